@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/puzzle_grid.h"
+
+namespace lanternfold {
+
+// The folder under "Puzzles/", with its final slash, that holds a pack of the Lanternfold edition.
+// The nine single-rule packs have fixed folders ("killer" is "Killer/"). A named pack's id is its
+// kind ("guest", "series", "season" or "theme"), "_" and a name, and is its own folder. Any other
+// id has no folder.
+std::string GetPackFolder(std::string_view packId);
+
+// Gives the packaged text at a resource path, or nothing when there is none.
+using TextLoader = std::function<std::optional<std::string>(const std::string& path)>;
+
+// Reads a level's packaged puzzle. Throws when the level has no text or its text is malformed.
+std::shared_ptr<PuzzleGrid> LoadPackagedPuzzle(std::string_view levelName, GameID edition,
+                                               std::string_view openPackId,
+                                               const TextLoader& loadText);
+
+}  // namespace lanternfold

@@ -1,0 +1,138 @@
+#include "support/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "support/debug_log.h"
+
+namespace lanternfold {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".partial";
+constexpr mode_t kNewFileMode = 0666;  // Narrowed by the user's umask.
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags)
+      : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (IsOpen()) ::close(descriptor_);
+  }
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  bool Flush() { return ::fsync(descriptor_) == 0; }
+
+  bool ReadAll(std::string& text) {
+    std::array<char, 16384> block;
+    while (const ssize_t count = ::read(descriptor_, block.data(), block.size())) {
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) text.append(block.data(), count);
+    }
+    return true;
+  }
+
+  bool WriteAll(std::string_view text) {
+    while (!text.empty()) {
+      const ssize_t count = ::write(descriptor_, text.data(), text.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) text.remove_prefix(count);
+    }
+    return true;
+  }
+
+ private:
+  int descriptor_;
+};
+
+void LogFailure(std::string_view action, const std::string& path, int error = errno) {
+  DebugLog("could not ", action, " ", path, ": ", std::generic_category().message(error));
+}
+
+// Leads the rename to the disk. Not every file system can, and the file is whole either way.
+void FlushFolderOf(const std::string& path) {
+  OpenFile folder(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) folder.Flush();
+}
+
+std::vector<std::string> ListEntries(const std::string& folder, fs::file_type type) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    std::string name = entry->path().filename();
+    if (entry->status(ignored).type() == type) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+bool PathExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  // A pipe or a device would never end.
+  if (std::error_code ignored; !fs::is_regular_file(path, ignored)) return std::nullopt;
+  OpenFile file(path, O_RDONLY);
+  if (std::string text; file.IsOpen() && file.ReadAll(text)) return text;
+  LogFailure("read", path);
+  return std::nullopt;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view text) {
+  // The process id keeps two running copies of the program out of each other's temporary file.
+  const std::string temporary =
+      path + "." + std::to_string(::getpid()) + std::string(kTemporarySuffix);
+  OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!file.IsOpen() || !file.WriteAll(text) || !file.Flush() ||
+      ::rename(temporary.c_str(), path.c_str()) != 0) {
+    LogFailure("write", path);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  FlushFolderOf(path);
+  return true;
+}
+
+bool RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  LogFailure("remove", path);
+  return false;
+}
+
+bool CreateFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) LogFailure("create", path, error.value());
+  return !error;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> names = ListEntries(folder, fs::file_type::regular);
+  std::erase_if(names, [](const std::string& name) { return name.ends_with(kTemporarySuffix); });
+  return names;
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+  return ListEntries(folder, fs::file_type::directory);
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files, by UTF-8 path. Nothing here throws: a failure is logged and told by the result.
+namespace lanternfold {
+
+// True for anything at the path, readable or not. With ReadWholeFile it tells a missing file from
+// one that could not be read.
+bool PathExists(const std::string& path);
+
+// Links to folders count.
+bool FolderExists(const std::string& path);
+
+// Nothing when the path is missing, unreadable or not a regular file.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes a temporary file beside `path`, flushes it and renames it, so whatever happens the path
+// holds either its old contents or all of `text`. The folder must exist.
+bool WriteFileAtomically(const std::string& path, std::string_view text);
+
+// True when the file is gone afterwards.
+bool RemoveFile(const std::string& path);
+
+// Creates the folder and its parents; true when it exists afterwards.
+bool CreateFolders(const std::string& path);
+
+// The sorted names (not paths) of a folder's files or subfolders; none for a missing folder. The
+// temporary files of unfinished writes are left out.
+std::vector<std::string> ListFiles(const std::string& folder);
+std::vector<std::string> ListFolders(const std::string& folder);
+
+}  // namespace lanternfold
