@@ -31,7 +31,7 @@ class CellArray {
   constexpr auto end() { return values_.end(); }
   constexpr auto begin() const { return values_.begin(); }
   constexpr auto end() const { return values_.end(); }
-  constexpr bool operator==(const CellArray&) const = default;
+  constexpr bool operator==(const CellArray& other) const { return values_ == other.values_; }
 
  private:
   static constexpr CellIndex Checked(GridPosition position) {

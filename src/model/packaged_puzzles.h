@@ -10,10 +10,9 @@
 
 namespace lanternfold {
 
-// The folder under "Puzzles/", with its final slash, that holds a pack of the Lanternfold edition.
-// The nine single-rule packs have fixed folders ("killer" is "Killer/"). A named pack's id is its
-// kind ("guest", "series", "season" or "theme"), "_" and a name, and is its own folder. Any other
-// id has no folder.
+// The folder under "Puzzles/" that holds a pack of the Lanternfold edition: its id in upper camel
+// case ("first_steps" is "FirstSteps/"), with the three chess packs gathered under "Chess/". An id
+// is lower-case words joined by "_"; any other text, the empty one too, has no folder.
 std::string GetPackFolder(std::string_view packId);
 
 // Gives the packaged text at a resource path, or nothing when there is none.
