@@ -63,7 +63,7 @@ class Fill {
   Fill(FillRules rules, Random& random) : rules_(rules), random_(random) {}
 
   std::optional<CellArray<int>> Try() {
-    constexpr int kPlacementsPerTry = 1500;
+    constexpr int kPlacementsPerTry = 4000;
     placementsLeft_ = kPlacementsPerTry;
     if (!Complete(CellSet::All(), CellArray<DigitSet>(DigitSet::All()))) return std::nullopt;
     return digits_;
