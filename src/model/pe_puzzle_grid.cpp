@@ -32,11 +32,19 @@ PE_PuzzleGrid PE_PuzzleGrid::ConvertPuzzleGrid(const PuzzleGrid& grid) {
   }
   for (const auto& [family, lines] : grid.allLines) {
     for (const Line& line : lines) {
-      if (AllOnBoard(line.GetPositions())) converted.allLines.Edit(family).push_back(line);
+      if (AllOnBoard(line.GetPositions())) {
+        converted.allLines.Edit(family).push_back(line);
+      } else {
+        converted.lostConstraints = true;
+      }
     }
   }
   for (const Cage& cage : grid.cages) {
-    if (AllOnBoard(cage.GetPositions())) converted.cages.push_back(cage);
+    if (AllOnBoard(cage.GetPositions())) {
+      converted.cages.push_back(cage);
+    } else {
+      converted.lostConstraints = true;
+    }
   }
   converted.overrideEdgeTypes = grid.overrideEdgeTypes;
   converted.evenCells = OnlyOnBoard(grid.GetCellOverlays("even"));

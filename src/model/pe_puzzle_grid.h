@@ -42,6 +42,8 @@ class PE_PuzzleGrid {
   int sum = 0;
   EdgeMarks overrideEdgeTypes;
   SharedList<std::string> variants;
+  // The conversion left out a line or a cage, so this is not the whole puzzle.
+  bool lostConstraints = false;
 
   // Reads the editor dialect (docs/puzzle-format.md); throws FormatError.
   static PE_PuzzleGrid ParsePuzzleGrid(std::string_view text);
