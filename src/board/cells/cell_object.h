@@ -1,0 +1,187 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board_host.h"
+#include "board/history/game_state_update_listener.h"
+#include "board/history/move_history.h"
+#include "board/tool.h"
+#include "engine/scene/component.h"
+#include "model/puzzle_grid.h"
+#include "services/theme/theme.h"
+
+namespace lanternfold {
+
+class BoxCollider;
+class CellCageObject;
+class CellPlate;
+class CellStamp;
+class Drawable;
+class Text;
+
+// The note of the 1/9 tool, which stands for both digits.
+inline constexpr int kOneNineNote = 10;
+
+// One cell of the board: what the player put in it, how that looks, and its undo history.
+class CellObject : public Component, public ThemeListener, public GameStateUpdateListener {
+ public:
+  enum class NotesNotation { NotesCorner, NotesCenter };
+
+  // The pieces that the template wires up.
+  struct Views {
+    CellPlate* sr = nullptr;
+    CellPlate* selectionHighlightSR = nullptr;
+    CellStamp* stampSR = nullptr;
+    Drawable* fogSR = nullptr;
+    Text* valueText = nullptr;
+    Text* notesText = nullptr;
+    Text* secondaryNotesText = nullptr;
+    BoxCollider* boxCollider = nullptr;
+  };
+
+  // The creator sets these before Initialize. Both outlive the cell.
+  BoardHost* manager = nullptr;
+  const PuzzleGrid* puzzle = nullptr;
+
+  Views views;
+  Cell cell;
+  const Cage* cage = nullptr;
+  // The kind of note that the cell takes next, and under single notation the kind it shows.
+  NotesNotation notesType = NotesNotation::NotesCorner;
+
+  void Initialize(const Cell& c);
+  // A cell around this one, whose right digit lifts the fog here.
+  void AddNeighbor(const CellObject& neighbor) { neighbors_.push_back(&neighbor); }
+  void SetupCageObject(const Cage& ownCage);
+  void UpdateVisuals();
+
+  // The digit; 0 is none. A given that shows its digit changes only with `overrideValue`.
+  void SetValue(int n, bool overrideValue = false);
+  int GetValue() const { return value_; }
+  bool IsValueCorrect() const { return value_ == cell.value; }
+  bool IsGiven() const { return cell.isGiven; }
+  const Cell& GetCell() const { return cell; }
+  GridPosition GetPosition() const { return cell.position; }
+
+  // Notes. An entry is a digit, or minus a digit for one that is ruled out; `n` may also be
+  // kOneNineNote. Double notation keeps corner notes in the primary list and centre notes in the
+  // secondary one; single notation keeps all in the primary list.
+  void AddNote(int n);
+  void RemoveNote(int n, bool removeFromBoth = false);
+  void SetNotesNotation(NotesNotation notation);
+  bool ContainsNote(int n, bool matchNotationType = false) const;
+  bool ContainsCornerNote(int n) const;
+  bool ContainsCenterNote(int n) const;
+  int GetCornerNoteCount() const;
+  int GetCenterNoteCount() const;
+  int GetNumNotes() const { return static_cast<int>(pencilMarks_.size()); }
+  int GetNumSecondaryNotes() const { return static_cast<int>(secondaryPencilMarks_.size()); }
+  const std::vector<int>& GetNotes() const { return pencilMarks_; }
+  const std::vector<int>& GetSecondaryNotes() const { return secondaryPencilMarks_; }
+  void ClearNotes();
+  void ClearCenterNotes();
+
+  // Colour marks, numbered from 1 in ThemeManager::GetHighlightColors. A negative index removes
+  // that mark, 0 removes all, and one beyond the palette is ignored.
+  void SetHighlight(int index, bool overrideAdd = false);
+  void SetHighlight(std::string_view indicesString);
+  bool ContainsHighlight(Color c) const;
+  std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
+  int GetNumHighlights() const { return static_cast<int>(highlightIndices_.size()); }
+
+  // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.
+  void SetStamp(int stampIndex, bool toggle, int stampColorIndex = -1);
+  int GetStampIndex() const { return stampIndex_; }
+  int GetStampColorIndex() const { return stampColorIndex_; }
+  void SetBackgroundX(bool x);
+  bool IsBackgroundX() const;
+
+  // Removes the notes, the digit and the colour marks.
+  void Clear(bool saveGameState);
+  // Removes what `tool` writes. True when there was something.
+  bool Delete(Tool tool, bool saveGameState);
+
+  // The colour of selection and highlighting, which the cell eases towards. Clear shows none.
+  void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+  Color GetBackgroundColor() const { return backgroundColor_; }
+  void SetError(bool isError);
+  bool IsError() const { return errorState_; }
+  Color GetCellColor() const;
+  Color GetGoalColor() const;
+  // The puzzle, when given, may change the colour of fortress and moat cells.
+  static Color GetColorFromString(std::string_view color, const PuzzleGrid* puzzle = nullptr);
+  static Color GetColorFromCloneIndex(int cloneIndex);
+
+  void SetFog(bool isFog);
+  bool IsStartingFog() const { return isFog_; }
+  bool IsCoveredByFog() const;
+  void UpdateFog();
+
+  // The side of the square that takes presses; less than 1 lets a drag pass between two cells.
+  void SetColliderSize(float side);
+  void AddBorderCollider(CellObjectBorderCollider& borderCollider);
+  void UpdateBorderColliders(Tool tool, HighlighterType highlighterType, bool lineCenter);
+
+  void OnGameStateChanged() override;
+  void UndoGameState() override { Load(history_.Undo()); }
+  bool CanRedoGameState() const override { return history_.CanRedo(); }
+  void RedoGameState() override { Load(history_.Redo()); }
+
+  void OnThemeChanged(const Theme& theme) override;
+  void Start() override;
+  void Update() override;
+  void OnPointerDown() override;
+  void OnPointerEnter() override;
+  void OnPointerOver() override;
+
+ private:
+  struct CellObjectState {
+    int value;
+    int highlightIndex;
+    std::vector<int> highlightIndices, pencilMarks, secondaryPencilMarks;
+    int stampIndex, stampColorIndex;
+    NotesNotation notation;
+
+    bool operator==(const CellObjectState& other) const;
+  };
+
+  bool ShowsGiven() const;
+  bool RemoveLayer(Tool tool);
+  void Load(const CellObjectState* state);
+
+  bool ShowsPrimaryListInCenter() const;
+  bool TakesSecondaryNotes() const;
+  void ResetNotesType();
+
+  void UpdateNoteTexts();
+  std::size_t CornerLabelLength() const;
+  void UpdateStamp();
+  void UpdateHighlightColors();
+  Color StyleColor() const;
+
+  int value_ = 0;
+  std::vector<int> pencilMarks_, secondaryPencilMarks_;
+  int highlightIndex_ = 0;
+  std::vector<int> highlightIndices_;  // Ascending.
+  int stampIndex_ = 0;
+  int stampColorIndex_ = 1;
+  MoveHistory<CellObjectState> history_;
+
+  Color backgroundColor_ = kWhite;
+  Color styleColor_;  // Kept, because the easing asks for it every frame.
+  bool errorState_ = false;
+  bool isFog_ = false;
+  bool isCurrentFog_ = false;
+  double selectTime_ = -1;  // Of a press that found this cell the only one selected.
+
+  std::vector<const CellObject*> neighbors_;
+  std::vector<CellObjectBorderCollider*> borderColliders_;
+  CellCageObject* cagePiece_ = nullptr;
+};
+
+// The template of a cell.
+void CellObjectPrefab(SceneObject& root);
+
+}  // namespace lanternfold

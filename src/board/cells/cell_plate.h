@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/drawable.h"
+#include "services/theme/theme.h"
+
+namespace lanternfold {
+
+// `color` as a cell shows it: toned towards the theme's cell background until digits can be read
+// on it. Most colours come back unchanged.
+Color ReadableGround(Color color, const Theme& theme);
+
+// The face of a cell, or the selection on it: a square in its own colour, or else divided among
+// several colours like a pie.
+class CellPlate : public Drawable {
+ public:
+  const std::vector<Color>& Parts() const { return parts_; }
+  void SetParts(std::vector<Color> parts) { Change(parts_, std::move(parts)); }
+  void SetCornerRadius(float radius) { Change(cornerRadius_, radius); }
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  std::vector<Color> parts_;
+  float cornerRadius_ = 0;
+};
+
+// The template of the thin lines on a cell's top and left side. Its neighbours and the box lines
+// close the other two.
+void CellOutlinePrefab(SceneObject& root);
+
+}  // namespace lanternfold
