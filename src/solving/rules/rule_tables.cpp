@@ -1,0 +1,166 @@
+#include "solving/rules/rule_tables.h"
+
+#include <optional>
+
+#include "model/pe_puzzle_grid.h"
+#include "solving/rules/drawn_edges.h"
+
+namespace lanternfold::solving {
+namespace {
+
+using CellSets = std::array<CellSet, kCellCount>;
+
+constexpr CellSets MoveTable(bool (GridPosition::*isMove)(GridPosition) const) {
+  CellSets table;
+  for (CellIndex from = 0; from < kCellCount; ++from) {
+    for (GridPosition to : kAllPositions) {
+      if ((kAllPositions[from].*isMove)(to)) table[from].Add(to);
+    }
+  }
+  return table;
+}
+
+constexpr CellSets kRookMoves = MoveTable(&GridPosition::IsAligned);
+constexpr CellSets kKnightMoves = MoveTable(&GridPosition::IsKnightMove);
+constexpr CellSets kKingMoves = MoveTable(&GridPosition::IsKingMove);
+constexpr CellSets kBishopMoves = MoveTable(&GridPosition::IsDiagonalMove);
+
+// What a cell sees by geometry alone, in sight order.
+std::array<CellSet, 4> SightLayers(const StyleRules& style, CellIndex cell) {
+  return {GetPositionsInSameUnit(UnitKind::Box, cell), kRookMoves[cell],
+          style.knight ? kKnightMoves[cell] : CellSet(), style.king ? kKingMoves[cell] : CellSet()};
+}
+
+std::optional<CellList> CellsOnBoard(const std::vector<GridPosition>& positions) {
+  if (positions.empty() || positions.size() > kCellCount) return std::nullopt;
+  CellList cells;
+  for (GridPosition position : positions) {
+    if (!position.IsOnStandardGrid()) return std::nullopt;
+    cells.Add(position.Index());
+  }
+  return cells;
+}
+
+// A sum over a list that names a cell twice has no agreed meaning.
+bool RepeatsCell(const CellList& cells) { return CellSet::From(cells).Count() != cells.Count(); }
+
+CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>& lines) {
+  CellList group;
+  for (CellIndex cell : line) group.AddOnce(cell);
+  for (int sizeBefore = 0; sizeBefore != group.Count();) {
+    sizeBefore = group.Count();
+    for (const CellList& other : lines) {
+      if (!CellSet::From(other).Intersects(CellSet::From(group))) continue;
+      for (CellIndex cell : other) group.AddOnce(cell);
+    }
+  }
+  return group;
+}
+
+}  // namespace
+
+RuleTables::RuleTables(const PE_PuzzleGrid& grid) : style_(grid) {
+  TableCages(grid);
+  TableSight();
+  TableEdges(grid);
+  TableLines(grid);
+}
+
+CellSet RuleTables::SeenByAll(CellSet cells, int digit) const {
+  CellSet seen = CellSet::All();
+  for (CellIndex cell : cells) seen &= Sight(cell, digit);
+  return seen;
+}
+
+CellList RuleTables::InSightOrder(CellIndex viewer, CellSet cells, int digit) const {
+  CellList ordered;
+  cells &= Sight(viewer, digit);
+  const auto take = [&](CellSet layer) {
+    ordered.AddAll(cells & layer);
+    cells -= layer;
+  };
+  for (CellSet layer : SightLayers(style_, viewer)) take(layer);
+  if (style_.queen && digit == kQueenDigit) take(kBishopMoves[viewer]);
+  for (const CageRule& cage : cages_) {
+    if (!cells) break;
+    if (!cage.cellSet.Contains(viewer)) continue;
+    for (CellIndex mate : cage.cells) take(CellSet::Of(mate));
+  }
+  return ordered;
+}
+
+NeighborList RuleTables::JoinedTo(CellIndex cell, Mark mark) const {
+  NeighborList joined;
+  for (CellIndex neighbor : NeighborsOf(cell)) {
+    if (EdgeBetween(cell, neighbor).Has(mark)) joined.Add(neighbor);
+  }
+  return joined;
+}
+
+CellSet RuleTables::QueenSight(CellIndex cell) const { return sight_[cell] | kBishopMoves[cell]; }
+
+void RuleTables::TableCages(const PE_PuzzleGrid& grid) {
+  cageAt_.fill(kNoCage);
+  if (grid.cages.empty() || StyleMentions(grid, "serial_killer")) return;
+  const bool numbersAreSums = !IsPresentedWith(grid, "zone") && !IsPresentedWith(grid, "round_off");
+
+  CellSet sharedCells;
+  for (const Cage& cage : grid.cages) {
+    const auto cells = CellsOnBoard(cage.GetPositions());
+    if (!cells || RepeatsCell(*cells)) continue;
+    for (CellIndex cell : *cells) {
+      if (cageAt_[cell] == kNoCage) {
+        cageAt_[cell] = static_cast<int>(cages_.size());
+      } else {
+        sharedCells.Add(cell);
+      }
+    }
+    const int sum = grid.GetCageSum(cage);
+    const bool sumShown =
+        numbersAreSums && !cage.hideSum && (!cage.overrideNumber || cage.num == sum);
+    cages_.push_back({*cells, CellSet::From(*cells), sum, sumShown});
+  }
+  for (const CageRule& cage : cages_) {
+    if (cage.cellSet.Intersects(sharedCells)) overlappingCageCells_ |= cage.cellSet;
+  }
+}
+
+void RuleTables::TableSight() {
+  for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+    for (CellSet layer : SightLayers(style_, cell)) sight_[cell] |= layer;
+  }
+  if (!style_.killer) return;
+  for (const CageRule& cage : cages_) {
+    for (CellIndex cell : cage.cells) sight_[cell] |= cage.cellSet;
+  }
+}
+
+void RuleTables::TableEdges(const PE_PuzzleGrid& grid) {
+  if (!style_.kropki && !style_.xv) return;
+  const DrawnEdges drawn(grid);
+  for (CellIndex cell = 0; cell < kCellCount; ++cell) {
+    for (CellIndex neighbor : NeighborsOf(cell)) {
+      if (neighbor > cell) edges_[EdgeSlot(cell, neighbor)] = drawn.Between(cell, neighbor);
+    }
+  }
+}
+
+void RuleTables::TableLines(const PE_PuzzleGrid& grid) {
+  thermometers_ = LinesOnBoard(grid, kThermoFamily);
+  palindromes_ = LinesOnBoard(grid, "palindrome");
+  for (const CellList& line : LinesOnBoard(grid, kArrowFamily)) {
+    if (line.Count() >= 2 && !RepeatsCell(line)) arrows_.push_back({line[0], line.WithoutIndex(0)});
+  }
+  const std::vector<CellList> renbans = LinesOnBoard(grid, "renban");
+  for (const CellList& line : renbans) renbanGroups_.push_back(ConnectedRenbanCells(line, renbans));
+}
+
+std::vector<CellList> LinesOnBoard(const PE_PuzzleGrid& grid, std::string_view family) {
+  std::vector<CellList> lines;
+  for (const Line& line : grid.GetLines(family)) {
+    if (const auto cells = CellsOnBoard(line.GetPositions())) lines.push_back(*cells);
+  }
+  return lines;
+}
+
+}  // namespace lanternfold::solving
