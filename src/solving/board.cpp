@@ -10,7 +10,8 @@ Board::Board(const RuleTables& rules, const PE_PuzzleGrid& grid) : rules_(&rules
   Keep(CellSet::From(grid.evenCells), DigitSet::Even());
   Keep(CellSet::From(grid.oddCells), DigitSet::Odd());
   for (CellIndex cell : CellSet::All()) {
-    if (grid.givens[cell] && DigitSet::All().Contains(grid.cells[cell])) Place(cell, grid.cells[cell]);
+    if (grid.givens[cell] && DigitSet::All().Contains(grid.cells[cell]))
+      Place(cell, grid.cells[cell]);
   }
 }
 
@@ -28,7 +29,7 @@ int Board::SumOfDigitsIn(CellSet cells) const {
 
 DigitSet Board::NotesIn(CellSet cells) const {
   DigitSet digits;
-  for (CellIndex cell : cells & open_) digits |= notes_[cell];
+  for (CellIndex cell : cells& open_) digits |= notes_[cell];
   return digits;
 }
 
@@ -50,7 +51,7 @@ NumberList Board::DigitsAsMet(Unit unit) const {
 
 DigitSet Board::Remove(CellSet cells, DigitSet digits) {
   DigitSet removed;
-  for (CellIndex cell : cells & open_) removed |= Remove(cell, digits);
+  for (CellIndex cell : cells& open_) removed |= Remove(cell, digits);
   return removed;
 }
 

@@ -37,7 +37,7 @@ void PruneShaft(Board& board, const ArrowRule& arrow) {
     if (!board.IsOpen(arrow.shaft[i])) continue;
     const CellList others = arrow.shaft.WithoutIndex(i);
     board.Keep(arrow.shaft[i], DigitSet::Between(bulbMin - GetMaximumSum(board, others),
-                                               bulbMax - GetMinimumSum(board, others)));
+                                                 bulbMax - GetMinimumSum(board, others)));
   }
 }
 
@@ -81,7 +81,7 @@ void RemoveImpossibleNotesXV(Board& board) {
 void RemoveImpossibleNotesArrow(Board& board) {
   for (const ArrowRule& arrow : board.Rules().Arrows()) {
     board.Keep(arrow.bulb, DigitSet::Between(GetMinimumSum(board, arrow.shaft),
-                                           GetMaximumSum(board, arrow.shaft)));
+                                             GetMaximumSum(board, arrow.shaft)));
   }
   for (const ArrowRule& arrow : board.Rules().Arrows()) PruneShaft(board, arrow);
 }

@@ -62,7 +62,8 @@ CellList TargetsOf(const Board& board, const BoxLines& pattern) {
   const CellSet losers = Losers(board, pattern.digit, CellsOfUnits(UnitKind::Box, pattern.boxes),
                                 CellsOfUnits(pattern.lineKind, pattern.lines));
   CellList targets;
-  for (int line : pattern.lines) targets.AddAll(losers & GetUnitPositions({pattern.lineKind, line}));
+  for (int line : pattern.lines)
+    targets.AddAll(losers & GetUnitPositions({pattern.lineKind, line}));
   return targets;
 }
 

@@ -43,7 +43,8 @@ bool IsPresentedWith(const PE_PuzzleGrid& grid, std::string_view constraint) {
 }
 
 bool StyleMentions(const PE_PuzzleGrid& grid, std::string_view word) {
-  return AnyStyleKey(grid, [word](std::string_view key) { return ContainsText(ToLower(key), word); });
+  return AnyStyleKey(grid,
+                     [word](std::string_view key) { return ContainsText(ToLower(key), word); });
 }
 
 }  // namespace lanternfold::solving
