@@ -36,3 +36,7 @@ if(LANTERNFOLD_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(LANTERNFOLD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

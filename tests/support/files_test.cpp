@@ -1,0 +1,88 @@
+#include "support/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "support/random.h"
+
+namespace lanternfold {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(::mkdtemp(folder.data()), nullptr); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string Path() const { return folder + "/save.txt"; }
+
+  std::string folder = ::testing::TempDir() + "lanternfold-XXXXXX";
+};
+
+TEST_F(Files, AreWrittenListedReadAndRemoved) {
+  const std::string text("a\r\n\0b", 5);
+  EXPECT_EQ(ReadWholeFile(Path()), std::nullopt);
+  EXPECT_FALSE(WriteFileAtomically(folder + "/deep/file", text));
+  ASSERT_TRUE(CreateFolders(folder + "/deep/deeper"));
+  ASSERT_TRUE(WriteFileAtomically(Path(), text));
+  EXPECT_EQ(ReadWholeFile(Path()), text);
+  EXPECT_THAT(ListFiles(folder), ElementsAre("save.txt"));
+  EXPECT_THAT(ListFolders(folder), ElementsAre("deep"));
+  EXPECT_TRUE(RemoveFile(Path()));
+  EXPECT_FALSE(PathExists(Path()));
+}
+
+TEST_F(Files, APipeExistsButIsNeverRead) {
+  ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+  EXPECT_TRUE(PathExists(Path()));
+  EXPECT_EQ(ReadWholeFile(Path()), std::nullopt);
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
+  ASSERT_TRUE(WriteFileAtomically(Path(), "old"));
+  const auto writeBeyondLimit = [&] {
+    const rlimit limit{.rlim_cur = 8, .rlim_max = 8};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(WriteFileAtomically(Path(), "more than eight bytes") ? 1 : 0);
+  };
+  EXPECT_EXIT(writeBeyondLimit(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadWholeFile(Path()), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
+  const std::string versions[] = {std::string(90'000, 'a'), std::string(60'000, 'b')};
+  ASSERT_TRUE(WriteFileAtomically(Path(), versions[0]));
+  Random random(1);
+  for (int round = 0; round < 200; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    ::close(started[1]);
+    if (writer == 0) {
+      for (int version = round;; ++version) WriteFileAtomically(Path(), versions[version % 2]);
+    }
+    // The pipe ends once the writer has closed its copy too, so it is running by then.
+    char ignored;
+    ASSERT_EQ(::read(started[0], &ignored, 1), 0);
+    ::close(started[0]);
+    ::usleep(random.Range(0, 3000));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+
+    const std::optional<std::string> text = ReadWholeFile(Path());
+    ASSERT_TRUE(text == versions[0] || text == versions[1]) << "round " << round;
+  }
+  EXPECT_THAT(ListFiles(folder), ElementsAre("save.txt"));
+}
+
+}  // namespace
+}  // namespace lanternfold
