@@ -39,10 +39,10 @@ CellSet Board::PlacesOfAny(DigitSet digits) const {
   return cells;
 }
 
-NumberList Board::DigitsAsMet(Unit unit) const {
+NumberList Board::DigitsAsMet(CellSet cells) const {
   NumberList order;
   DigitSet met;
-  for (CellIndex cell : GetUnitPositions(unit) & open_) {
+  for (CellIndex cell : cells & open_) {
     order.AddAll(notes_[cell] - met);
     met |= notes_[cell];
   }

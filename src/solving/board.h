@@ -46,8 +46,9 @@ class Board {
   CellSet Places(int digit) const { return places_[digit - 1]; }
   CellSet Places(int digit, Unit unit) const { return Places(digit) & GetUnitPositions(unit); }
   CellSet PlacesOfAny(DigitSet digits) const;
-  // The candidates of a unit in order of first appearance: cell by cell, each cell's ascending.
-  NumberList DigitsAsMet(Unit unit) const;
+  // The candidates in order of first appearance: cell by cell, each cell's ascending.
+  NumberList DigitsAsMet(CellSet cells) const;
+  NumberList DigitsAsMet(Unit unit) const { return DigitsAsMet(GetUnitPositions(unit)); }
 
   // These four return the digits that went.
   DigitSet Remove(CellIndex cell, DigitSet digits) {

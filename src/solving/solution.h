@@ -15,7 +15,7 @@ class Solution {
 
   // Whether every row, column and 3×3 box holds 1 to 9, as all techniques assume. It is false for
   // 6×6 and most irregular puzzles.
-  bool IsClassicGrid() const;
+  bool IsClassicGrid() const { return isClassicGrid_; }
 
   // Whether every placed digit is right and every open cell still has its right digit.
   bool AgreesWith(const Board& board) const;
@@ -23,6 +23,7 @@ class Solution {
  private:
   std::array<int, kCellCount> digits_;
   std::array<CellSet, kGridSize> cellsOfDigit_;
+  bool isClassicGrid_;
 };
 
 }  // namespace lanternfold::solving

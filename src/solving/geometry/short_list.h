@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "model/cell_set.h"
+#include "model/digit_set.h"
 
 namespace lanternfold::solving {
 
@@ -69,6 +70,12 @@ class ShortList {
 using CellList = ShortList<kCellCount>;
 // Digits or unit numbers where their order matters.
 using NumberList = ShortList<kGridSize>;
+
+constexpr DigitSet AsSet(const NumberList& numbers) {
+  DigitSet set;
+  for (int number : numbers) set.Add(number);
+  return set;
+}
 
 // The cells of `cells` that lie in `wanted`, in list order.
 constexpr CellList Among(const CellList& cells, CellSet wanted) {

@@ -25,7 +25,7 @@ std::optional<BoxLines> FindInBoxes(const Board& board, UnitKind lineKind,
                                     const NumberList& boxes) {
   const CellSet boxCells = CellsOfUnits(UnitKind::Box, boxes);
   // A digit that is missing from the first box is placed there, and makes no pattern.
-  for (int digit : board.DigitsAsMet({UnitKind::Box, boxes[0]})) {
+  for (int digit : board.DigitsAsMet(GetBoxPositions(boxes[0]))) {
     NumberList lines;
     for (int box : boxes) {
       const CellSet places = board.Places(digit) & GetBoxPositions(box);

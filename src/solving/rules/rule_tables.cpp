@@ -1,5 +1,6 @@
 #include "solving/rules/rule_tables.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/pe_puzzle_grid.h"
@@ -7,29 +8,6 @@
 
 namespace lanternfold::solving {
 namespace {
-
-using CellSets = std::array<CellSet, kCellCount>;
-
-constexpr CellSets MoveTable(bool (GridPosition::*isMove)(GridPosition) const) {
-  CellSets table;
-  for (CellIndex from = 0; from < kCellCount; ++from) {
-    for (GridPosition to : kAllPositions) {
-      if ((kAllPositions[from].*isMove)(to)) table[from].Add(to);
-    }
-  }
-  return table;
-}
-
-constexpr CellSets kRookMoves = MoveTable(&GridPosition::IsAligned);
-constexpr CellSets kKnightMoves = MoveTable(&GridPosition::IsKnightMove);
-constexpr CellSets kKingMoves = MoveTable(&GridPosition::IsKingMove);
-constexpr CellSets kBishopMoves = MoveTable(&GridPosition::IsDiagonalMove);
-
-// What a cell sees by geometry alone, in sight order.
-std::array<CellSet, 4> SightLayers(const StyleRules& style, CellIndex cell) {
-  return {GetPositionsInSameUnit(UnitKind::Box, cell), kRookMoves[cell],
-          style.knight ? kKnightMoves[cell] : CellSet(), style.king ? kKingMoves[cell] : CellSet()};
-}
 
 std::optional<CellList> CellsOnBoard(const std::vector<GridPosition>& positions) {
   if (positions.empty() || positions.size() > kCellCount) return std::nullopt;
@@ -43,6 +21,18 @@ std::optional<CellList> CellsOnBoard(const std::vector<GridPosition>& positions)
 
 // A sum over a list that names a cell twice has no agreed meaning.
 bool RepeatsCell(const CellList& cells) { return CellSet::From(cells).Count() != cells.Count(); }
+
+PE_PuzzleGrid WithUsableCages(PE_PuzzleGrid grid) {
+  const auto isUnusable = [](const Cage& cage) {
+    const auto cells = CellsOnBoard(cage.GetPositions());
+    return !cells || RepeatsCell(*cells);
+  };
+  if (StyleMentions(grid, "serial_killer")) grid.cages.clear();
+  if (std::any_of(grid.cages.begin(), grid.cages.end(), isUnusable)) {
+    std::erase_if(grid.cages.Edit(), isUnusable);
+  }
+  return grid;
+}
 
 CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>& lines) {
   CellList group;
@@ -59,9 +49,11 @@ CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>&
 
 }  // namespace
 
-RuleTables::RuleTables(const PE_PuzzleGrid& grid) : style_(grid) {
+RuleTables::RuleTables(const PE_PuzzleGrid& grid) : RuleTables(WithUsableCages(grid), Usable{}) {}
+
+RuleTables::RuleTables(const PE_PuzzleGrid& grid, Usable) : style_(grid), restrictions_(grid) {
+  for (CellIndex cell = 0; cell < kCellCount; ++cell) sight_[cell] = restrictions_.Seen(cell, 0);
   TableCages(grid);
-  TableSight();
   TableEdges(grid);
   TableLines(grid);
 }
@@ -73,18 +65,11 @@ CellSet RuleTables::SeenByAll(CellSet cells, int digit) const {
 }
 
 CellList RuleTables::InSightOrder(CellIndex viewer, CellSet cells, int digit) const {
-  CellList ordered;
   cells &= Sight(viewer, digit);
-  const auto take = [&](CellSet layer) {
-    ordered.AddAll(cells & layer);
-    cells -= layer;
-  };
-  for (CellSet layer : SightLayers(style_, viewer)) take(layer);
-  if (style_.queen && digit == kQueenDigit) take(kBishopMoves[viewer]);
-  for (const CageRule& cage : cages_) {
-    if (!cells) break;
-    if (!cage.cellSet.Contains(viewer)) continue;
-    for (CellIndex mate : cage.cells) take(CellSet::Of(mate));
+  if (cells.Count() < 2) return CellList::From(cells);
+  CellList ordered;
+  for (GridPosition position : restrictions_.SeenInOrder(viewer, digit)) {
+    if (cells.Contains(position)) ordered.Add(position.Index());
   }
   return ordered;
 }
@@ -97,18 +82,15 @@ NeighborList RuleTables::JoinedTo(CellIndex cell, Mark mark) const {
   return joined;
 }
 
-CellSet RuleTables::QueenSight(CellIndex cell) const { return sight_[cell] | kBishopMoves[cell]; }
-
 void RuleTables::TableCages(const PE_PuzzleGrid& grid) {
   cageAt_.fill(kNoCage);
-  if (grid.cages.empty() || StyleMentions(grid, "serial_killer")) return;
+  if (grid.cages.empty()) return;
   const bool numbersAreSums = !IsPresentedWith(grid, "zone") && !IsPresentedWith(grid, "round_off");
 
   CellSet sharedCells;
   for (const Cage& cage : grid.cages) {
-    const auto cells = CellsOnBoard(cage.GetPositions());
-    if (!cells || RepeatsCell(*cells)) continue;
-    for (CellIndex cell : *cells) {
+    const CellList cells = *CellsOnBoard(cage.GetPositions());
+    for (CellIndex cell : cells) {
       if (cageAt_[cell] == kNoCage) {
         cageAt_[cell] = static_cast<int>(cages_.size());
       } else {
@@ -118,20 +100,10 @@ void RuleTables::TableCages(const PE_PuzzleGrid& grid) {
     const int sum = grid.GetCageSum(cage);
     const bool sumShown =
         numbersAreSums && !cage.hideSum && (!cage.overrideNumber || cage.num == sum);
-    cages_.push_back({*cells, CellSet::From(*cells), sum, sumShown});
+    cages_.push_back({cells, CellSet::From(cells), sum, sumShown});
   }
   for (const CageRule& cage : cages_) {
     if (cage.cellSet.Intersects(sharedCells)) overlappingCageCells_ |= cage.cellSet;
-  }
-}
-
-void RuleTables::TableSight() {
-  for (CellIndex cell = 0; cell < kCellCount; ++cell) {
-    for (CellSet layer : SightLayers(style_, cell)) sight_[cell] |= layer;
-  }
-  if (!style_.killer) return;
-  for (const CageRule& cage : cages_) {
-    for (CellIndex cell : cage.cells) sight_[cell] |= cage.cellSet;
   }
 }
 

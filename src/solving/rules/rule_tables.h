@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/cell_set.h"
+#include "model/restrictions.h"
 #include "solving/geometry/short_list.h"
 #include "solving/geometry/units.h"
 #include "solving/rules/edge.h"
@@ -40,7 +41,7 @@ class RuleTables {
   // The cells that cannot hold the same digit as `cell`, and `cell` itself. Only queens care about
   // `digit`: their nines also see along the diagonals.
   CellSet Sight(CellIndex cell, int digit = 0) const {
-    return digit == kQueenDigit && style_.queen ? QueenSight(cell) : sight_[cell];
+    return style_.queen ? restrictions_.Seen(cell, digit) : sight_[cell];
   }
   // The cells in the sight of every one of `cells`.
   CellSet SeenByAll(CellSet cells, int digit = 0) const;
@@ -69,7 +70,6 @@ class RuleTables {
   const std::vector<CellList>& RenbanGroups() const { return renbanGroups_; }
 
  private:
-  static constexpr int kQueenDigit = 9;
   static constexpr int kNoCage = -1;
 
   // Each cell owns the edge below it and the edge to its right.
@@ -77,13 +77,16 @@ class RuleTables {
     return 2 * std::min(a, b) + (a - b == 1 || b - a == 1 ? 1 : 0);
   }
 
-  CellSet QueenSight(CellIndex cell) const;
+  // Marks a grid whose unusable cages are gone.
+  struct Usable {};
+  RuleTables(const PE_PuzzleGrid& grid, Usable);
+
   void TableCages(const PE_PuzzleGrid& grid);
-  void TableSight();
   void TableEdges(const PE_PuzzleGrid& grid);
   void TableLines(const PE_PuzzleGrid& grid);
 
   StyleRules style_;
+  Restrictions restrictions_;
   std::array<CellSet, kCellCount> sight_;
   std::array<Edge, 2 * kCellCount> edges_;
   std::array<int, kCellCount> cageAt_;

@@ -17,9 +17,7 @@ bool AnyStyleKey(const PE_PuzzleGrid& grid, Predicate matches) {
 }  // namespace
 
 StyleRules::StyleRules(const PE_PuzzleGrid& grid)
-    : knight(grid.style == "miracle" || ContainsText(grid.style, "knight")),
-      king(grid.style == "miracle" || ContainsText(grid.style, "king")),
-      queen(grid.style == "queen_chess"),
+    : queen(grid.style == "queen_chess"),
       nonConsecutive(grid.HasNonConsecutiveRestriction()),
       slowThermo(StyleMentions(grid, "slow_thermo")),
       thermo(grid.HasStyleConstraint("thermo") && !slowThermo),

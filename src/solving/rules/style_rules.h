@@ -12,8 +12,6 @@ namespace lanternfold::solving {
 struct StyleRules {
   explicit StyleRules(const PE_PuzzleGrid& grid);
 
-  bool knight;
-  bool king;
   bool queen;
   bool nonConsecutive;
   bool slowThermo;  // Digits may repeat along thermometers.
