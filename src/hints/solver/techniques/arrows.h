@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hints/solver/step.h"
+
+// The totals that an arrow's shaft can reach, against its bulb. A cell that such a step leaves with
+// one candidate is placed at once.
+namespace lanternfold::hints {
+
+// Tries each arrow; the step's cells are the bulb and then the shaft.
+bool ArrowBulbHelper(Board& board, Step& step);
+bool ApplyArrowSumBulbMinMax(Board& board, const Step& step, Hints* hints);
+bool ApplyArrowBulbImpossibleSum(Board& board, const Step& step, Hints* hints);
+
+// Tries each shaft cell; the step's cells are the bulb, that cell and the rest of the shaft.
+bool ArrowSumLineMinMaxHelper(Board& board, Step& step);
+bool ApplyArrowSumLineMinMax(Board& board, const Step& step, Hints* hints);
+
+}  // namespace lanternfold::hints

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hints/solver/step.h"
+
+// A cell's smallest candidate bounds the next cell of a thermometer (Min); its largest bounds the
+// one before (Max).
+namespace lanternfold::hints {
+
+// One step carries the bound along the whole thermometer.
+bool ThermoMinMaxHelper(Board& board, Step& step);
+bool ApplyThermoMinMax(Board& board, const Step& step, Hints* hints);
+
+// One step for a single pair of neighbours in a non-consecutive puzzle. The technique list leaves
+// it out, since the step above covers every such pair.
+bool NonConsecutiveThermoMinMaxHelper(Board& board, Step& step);
+bool ApplyNonConsecutiveThermoMinMax(Board& board, const Step& step, Hints* hints);
+
+}  // namespace lanternfold::hints
