@@ -42,7 +42,7 @@ CellSet Board::PlacesOfAny(DigitSet digits) const {
 NumberList Board::DigitsAsMet(CellSet cells) const {
   NumberList order;
   DigitSet met;
-  for (CellIndex cell : cells & open_) {
+  for (CellIndex cell : cells& open_) {
     order.AddAll(notes_[cell] - met);
     met |= notes_[cell];
   }

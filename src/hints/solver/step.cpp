@@ -123,7 +123,8 @@ std::string NumbersText(const NumberList& numbers, std::string_view separator) {
 }
 
 std::string CellsText(const CellList& cells, std::string_view separator) {
-  return Join(cells, separator, [](CellIndex cell) { return Sentence(RowOf(cell), ColumnOf(cell)); });
+  return Join(cells, separator,
+              [](CellIndex cell) { return Sentence(RowOf(cell), ColumnOf(cell)); });
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ bool ApplyArrowSumLineMinMax(Board& board, const Step& step, Hints* hints) {
   const CellList others = step.cells.WithoutIndex(0).WithoutIndex(0);
   const int total = GetMinMaxSumRestricted(board, others, step.bound);
   const int room = BulbLimit(board, bulb, step.bound) - total;
-  const DigitSet removed = board.Keep(cell, isMin ? DigitSet::AtMost(room) : DigitSet::AtLeast(room));
+  const DigitSet removed =
+      board.Keep(cell, isMin ? DigitSet::AtMost(room) : DigitSet::AtLeast(room));
   if (!removed) return false;
 
   // Worded before the placement, which may take a candidate from the bulb.

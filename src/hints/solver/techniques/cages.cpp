@@ -130,11 +130,10 @@ bool ApplyKillerImpossibleCombinationInUnit(Board& board, const Step& step, Hint
   const DigitSet removed =
       board.Keep(cage->cellSet, combinations.WithAllOf({step.digit}).GetPossibleNumbers());
   if (!removed) return false;
-  return !hints ||
-         Say(hints, "Impossible Killer Combinations:  all candidates for ", step.digit, " in ",
-             step.unit, " are within the cage at ", Named(cage->TopLeft()),
-             " which means the cage must contain ", step.digit, " and cannot be ",
-             CombinationsText(without), " which removes ", RemovedFromCage(removed));
+  return !hints || Say(hints, "Impossible Killer Combinations:  all candidates for ", step.digit,
+                       " in ", step.unit, " are within the cage at ", Named(cage->TopLeft()),
+                       " which means the cage must contain ", step.digit, " and cannot be ",
+                       CombinationsText(without), " which removes ", RemovedFromCage(removed));
 }
 
 bool KillerUnitGroupHelper(Board& board, Step& step) {

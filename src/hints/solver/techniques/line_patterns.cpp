@@ -136,7 +136,8 @@ bool ApplyNWing(Board& board, const Step& step, Hints* hints) {
   }
 
   CellList targets;
-  for (int line : crossLines) targets.AddAll(board.Places(step.digit, {crossKind, line}) - baseCells);
+  for (int line : crossLines)
+    targets.AddAll(board.Places(step.digit, {crossKind, line}) - baseCells);
   if (!board.Remove(CellSet::From(targets), DigitSet::Of(step.digit))) return false;
   const char* name = step.size == 2 ? "X-Wing" : step.size == 3 ? "Swordfish" : "Jellyfish";
   return Say(hints, name, " (", baseKind, "): ", step.digit, " is restricted to ", crossKind, "s ",

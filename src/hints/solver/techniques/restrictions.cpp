@@ -17,11 +17,11 @@ bool ClearTargets(Board& board, const Step& step, Hints* hints, std::string_view
                   const CellList& targets, DigitSet digits) {
   const DigitSet removed = board.Remove(CellSet::From(targets), digits);
   if (!removed) return false;
-  return !hints || Say(hints, heading, " (", step.unit.kind, "): ",
-                       RestrictedTo(step.digit, CellSet::From(step.cells), step.unit), ", ",
-                       BothOrAll(step.size), " of which see cell", targets.Count() > 1 ? "s " : " ",
-                       targets, " removing ", removed, AsCandidates(removed), " from ",
-                       ThoseCells(targets), ".");
+  return !hints ||
+         Say(hints, heading, " (", step.unit.kind,
+             "): ", RestrictedTo(step.digit, CellSet::From(step.cells), step.unit), ", ",
+             BothOrAll(step.size), " of which see cell", targets.Count() > 1 ? "s " : " ", targets,
+             " removing ", removed, AsCandidates(removed), " from ", ThoseCells(targets), ".");
 }
 
 // The cells that mirror `places` on the palindrome, in line order.
@@ -116,13 +116,15 @@ bool ApplyPalindromeCandidateRestriction(Board& board, const Step& step, Hints* 
     if (!places.IsSubsetOf(CellSet::From(palindrome))) continue;
     const CellList reciprocals = ReciprocalCells(palindrome, places);
     const CellSet mirrored = CellSet::From(reciprocals);
-    const CellSet losers = (board.Rules().SeenByAll(mirrored) & board.Places(step.digit)) - mirrored;
+    const CellSet losers =
+        (board.Rules().SeenByAll(mirrored) & board.Places(step.digit)) - mirrored;
     if (!board.Remove(losers, DigitSet::Of(step.digit))) continue;
     if (hints == nullptr) return true;
 
     Say(hints, "Palindrome Restricted Candidates (", step.unit.kind,
         "): ", RestrictedTo(step.digit, places, step.unit), ", ", BothOrAll(places.Count()),
-        " of which fall along a palindrome. The reciprocal positions on the palindrome all restrict ",
+        " of which fall along a palindrome. The reciprocal positions on the palindrome all "
+        "restrict ",
         board.Rules().InSightOrder(reciprocals[0], losers), " removing ", step.digit,
         " as a candidate from ", losers.Count() == 1 ? "that" : "those", " cells.");
     DebugLog(hints->back());

@@ -10,7 +10,7 @@ namespace {
 DigitSet DigitsWithOnePlace(const Board& board, CellSet unitCells) {
   DigitSet once;
   DigitSet again;
-  for (CellIndex cell : unitCells & board.OpenCells()) {
+  for (CellIndex cell : unitCells& board.OpenCells()) {
     again |= once & board.Notes(cell);
     once |= board.Notes(cell);
   }
@@ -38,8 +38,8 @@ CellSet FindNakedPositions(const Board& board, int size, CellSet untried, int mi
 // "Pair (row): 1/6 pair at r3c1 and r3c7".
 std::string SetHeading(const Step& step) {
   const std::string_view title = step.size == 2 ? "Pair" : step.size == 3 ? "Triple" : "Quad";
-  return Sentence(title, " (", step.unit.kind, "): ", AsSet(step.numbers), " ", ToLower(title), " at ",
-                  step.cells);
+  return Sentence(title, " (", step.unit.kind, "): ", AsSet(step.numbers), " ", ToLower(title),
+                  " at ", step.cells);
 }
 
 }  // namespace
@@ -108,8 +108,8 @@ bool ApplyHiddenSet(Board& board, const Step& step, Hints* hints) {
     return false;
   }
   if (!board.Keep(cells, digits)) return false;
-  return !hints || Say(hints, "Hidden ", SetHeading(step),
-                       " removes all other candidates from those cells.");
+  return !hints ||
+         Say(hints, "Hidden ", SetHeading(step), " removes all other candidates from those cells.");
 }
 
 // Only the first set of each unit is tried, even when it removes nothing: grades depend on that.
@@ -129,7 +129,8 @@ bool NakedSetsHelper(Board& board, Step& step) {
 bool ApplyNakedSet(Board& board, const Step& step, Hints* hints) {
   const DigitSet digits = AsSet(step.numbers);
   const CellSet cells = CellSet::From(step.cells);
-  if (!cells.IsSubsetOf(board.OpenCells()) || !board.NotesIn(cells).IsSubsetOf(digits)) return false;
+  if (!cells.IsSubsetOf(board.OpenCells()) || !board.NotesIn(cells).IsSubsetOf(digits))
+    return false;
   if (!board.Remove(GetUnitPositions(step.unit) - cells, digits)) return false;
   return !hints || Say(hints, "Naked ", SetHeading(step), " removes ", digits,
                        " as candidates in all other cells in ", step.unit, ".");

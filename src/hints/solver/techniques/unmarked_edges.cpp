@@ -65,7 +65,8 @@ bool RemovePartnersInUnit(Board& board, const Step& step, Hints* hints, MarkPair
                        " which means those cells can not contain ", forbidden, ".");
 }
 
-// The digits that `cell` cannot hold, whichever of the neighbouring `places` takes the step's digit.
+// The digits that `cell` cannot hold, whichever of the neighbouring `places` takes the step's
+// digit.
 DigitSet RuledOutBesideAll(const Board& board, const Step& step, CellIndex cell, CellSet places) {
   DigitSet digits = DigitSet::All();
   for (CellIndex place : places) {
@@ -86,7 +87,8 @@ bool ApplyKropkiNonConnectionImpossibleNotes(Board& board, const Step& step, Hin
   if (EdgeOf(board, step).white) return false;
   const DigitSet removed = RemoveClashes(board, step, std::array{step.mark});
   if (!removed) return false;
-  return !hints || Say(hints, "Kropki Non-", MarkTitle(step.mark), ClashClause(board, step, removed));
+  return !hints ||
+         Say(hints, "Kropki Non-", MarkTitle(step.mark), ClashClause(board, step, removed));
 }
 
 bool DominoXVNonConnectionImpossibleNotesHelper(Board& board, Step& step) {
