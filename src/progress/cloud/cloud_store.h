@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lanternfold {
+
+// A key-value store that a player's devices share.
+class CloudStore {
+ public:
+  class Listener {
+   public:
+    virtual void OnSynchronizeComplete(bool success) = 0;
+    // Only for changes made elsewhere, never for this device's own writes.
+    virtual void OnSavedDataChange(const std::string& reason,
+                                   const std::vector<std::string>& keys) = 0;
+    virtual void OnUserChange(const std::string& user) = 0;
+
+   protected:
+    ~Listener() = default;
+  };
+
+  virtual ~CloudStore() = default;
+
+  virtual bool IsAvailable() const = 0;
+  // Asks for the latest values; the outcome comes as an event.
+  virtual void Synchronize() = 0;
+  virtual std::optional<std::string> GetString(const std::string& key) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+  // Called every frame with the time in seconds. Events are raised only from here, so they always
+  // arrive on the main thread.
+  virtual void DeliverEvents(double now, Listener& listener) = 0;
+};
+
+}  // namespace lanternfold

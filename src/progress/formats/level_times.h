@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/ordered_map.h"
+
+namespace lanternfold {
+
+// The best time, in whole seconds, of each completed level. A time of 0 or -1 is unknown.
+using LevelTimes = OrderedMap<std::string, int>;
+
+inline constexpr int kUnknownTime = -1;
+
+// Adds the level, or keeps the better of its two times; any real time is better than an unknown
+// one. The order of the two never matters, so devices that merge each other's times agree.
+void KeepBestTime(LevelTimes& times, const std::string& levelID, int seconds);
+
+// The same levels with the same times, in any order.
+bool SameTimes(const LevelTimes& a, const LevelTimes& b);
+
+// The cloud's form, "id:seconds,id:seconds". Damaged items are skipped.
+LevelTimes ReadCloudTimes(std::string_view text);
+std::string WriteCloudTimes(const LevelTimes& times);
+
+}  // namespace lanternfold

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/service.h"
+#include "progress/formats/level_times.h"
+#include "progress/level_select.h"
+#include "progress/pack_list.h"
+#include "progress/player_files.h"
+
+namespace lanternfold {
+
+// The storage service: the player's progress, the settings file, the saves of levels in progress
+// and the catalogue of packs (docs/save-files.md). Nothing here throws on a damaged or unwritable
+// file; such failures are logged, and what is on disk stays as it was.
+class LevelManager : public Service<LevelManager> {
+ public:
+  LevelTimes completedLevels;
+  std::set<std::string> hollowStarLevels;  // Completed levels that are marked for replay.
+  std::set<std::string> seenPopupMessages;
+  std::string newLevelClearID;  // The last level won for the first time, until its stars are shown.
+  bool loaded = false;          // Set once the progress has been read.
+
+  // The data folder, and the edition's three files in it (empty for an edition without files).
+  std::string basePath;
+  std::string savePath;
+  std::string saveMessages;
+  std::string saveSettingsPath;
+
+  void OnCreated() override;
+  void Start() override { LoadData(); }
+
+  // The progress and messages files. Whoever changes progress calls SaveData.
+  void LoadData();
+  void SaveData();
+  void LoadSettings();
+  void SaveSettings();
+
+  // Records and saves a win. The level's opening message, when it has one, counts as seen.
+  void OnLevelWon(const std::string& levelID, int seconds, const std::string& popupMessageID = {});
+  void UpdateCompletedLevel(const std::string& levelID, int seconds);
+  bool IsLevelCompleted(std::string_view levelID) const;
+  bool IsLevelMarkedReplay(const std::string& levelID) const;
+  // -1 for a level that is not completed; 0 or -1 for one whose time is unknown.
+  int GetCompletionTime(std::string_view levelID) const;
+  // "1:15", "60:05".
+  static std::string GetTimeAsString(int seconds);
+
+  void AddHollowStar(const std::string& levelID) { hollowStarLevels.insert(levelID); }
+  void AddHollowStars(const LevelSelect& ls);
+  void RemoveHollowStars(const LevelSelect& ls);
+  // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
+  void RemoveSaveData(const LevelSelect& ls);
+
+  // Save and restore the scene's LiveBoard. A save without progress is removed.
+  void SaveLevel();
+  void LoadLevel();
+  bool DoesLevelHaveSaveFile(std::string_view levelID) const;
+  // -1 without a save; the time is also -1 for a save that holds none.
+  std::int64_t GetTimeStampSaveFile(std::string_view levelID);
+  int GetElapsedTimeSaveFile(std::string_view levelID);
+  std::string GetLevelSaveFileString(std::string_view levelID);
+  // Stores a save from another device, unless the level's own is newer.
+  void UpdateSaveFile(std::string_view saveFile);
+  void RemoveLevelSaveFile(std::string_view levelID);
+
+  // Adds a pack to the catalogue, numbering its levels and their titles. The Lanternfold edition
+  // starts with the packs of the pack list, the others with none.
+  LevelSelect& AddPack(LevelSelect pack);
+  const std::vector<PackMenuGroup>& GetPackMenu() const { return packMenu_; }
+  // Reads a packaged level of the pack CURRENT_LEVEL_SELECT_ID; throws when that fails.
+  std::shared_ptr<PuzzleGrid> LoadPuzzle(std::string_view levelID);
+
+  // For an unknown pack or level these give null, nothing, an empty list or -1.
+  LevelSelect* GetLevelSelect(std::string_view levelSelectID);
+  LevelSelect* GetLevelSelectContainingLevel(std::string_view levelID);
+  std::vector<LevelSelect*> GetLevelSelects();
+  const std::vector<LevelInfo>& GetLevelInfos(std::string_view levelSelectID);
+  int GetNumLevels(std::string_view levelSelectID);
+  int GetNumLevelsCompleted(std::string_view levelSelectID);
+  std::vector<std::string> GetLevelSelectGroupIDs() const;
+  std::optional<std::string> GetLevelGroupID(std::string_view levelID);
+  // How many levels have each difficulty from 1 to 10; others are not counted.
+  std::map<int, int> GetDifficultyMap(std::string_view levelSelectID);
+
+ private:
+  void AddShippedPacks();
+  void MergeProgressFile();
+  void MergeMessagesFile();
+  std::string ReadOrCreate(const std::string& path);
+  // Nothing for an id that may not name a file.
+  std::optional<std::string> SavePathOf(std::string_view levelID) const;
+  std::optional<std::string> ReadSave(std::string_view levelID);
+
+  PlayerFiles files_;
+  std::deque<LevelSelect> packs_;
+  std::vector<PackMenuGroup> packMenu_;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "progress/level_select.h"
+
+namespace lanternfold {
+
+enum class Medal { None, Gold, Silver, Bronze };
+
+// What finishing in `seconds` earns: nothing in a level without a gold time, and never more than
+// bronze for an unknown time (0 or less).
+constexpr Medal MedalFor(int seconds, int goldTime, int silverTime) {
+  if (goldTime <= 0) return Medal::None;
+  if (seconds <= 0) return Medal::Bronze;
+  if (seconds <= goldTime) return Medal::Gold;
+  return seconds <= silverTime ? Medal::Silver : Medal::Bronze;
+}
+
+// Filled for counters and the win screen, outlined for level cards. Medal::None has no picture.
+Sprite MedalSprite(const LevelSelect& pack, Medal medal);
+Sprite OutlinedMedalSprite(const LevelSelect& pack, Medal medal);
+
+}  // namespace lanternfold
