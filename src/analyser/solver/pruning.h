@@ -1,0 +1,12 @@
+#pragma once
+
+#include "analyser/solver/solve_state.h"
+
+namespace lanternfold::analyser {
+
+// The direct consequences of the variant rules, which cost nothing in the grade. It runs once
+// before each step and not to a fixed point: grades depend on what it leaves to the techniques.
+// Repeats within a cell's sight, a queen's diagonals included, go when a digit is placed.
+void RemoveImpossibleNotes(Board& board, const Gates& gates);
+
+}  // namespace lanternfold::analyser

@@ -1,0 +1,127 @@
+#include "analyser/solver/techniques/marks.h"
+#include "analyser/solver/techniques/techniques.h"
+#include "analyser/solver/techniques/wording.h"
+#include "support/text.h"
+
+namespace lanternfold::analyser {
+namespace {
+
+// The places of a digit in a unit.
+struct Confinement {
+  Unit unit;
+  int digit;
+  CellSet places;
+};
+
+template <class Step>
+bool AnyConfinement(const Board& board, UnitKind kind, Step step) {
+  for (Unit unit : UnitsOf(kind)) {
+    for (int digit : board.DigitsAsMet(unit)) {
+      if (step(Confinement{unit, digit, board.Places(digit, unit)})) return true;
+    }
+  }
+  return false;
+}
+
+// Visits the digits whose two places in a unit are neighbours, with the edge between the two.
+template <class Step>
+bool AnyConfinedDomino(const Board& board, UnitKind kind, Step step) {
+  return AnyConfinement(board, kind, [&](const Confinement& found) {
+    const CellIndex first = found.places.First();
+    const CellSet rest = found.places.Without(first);
+    return rest.IsSubsetOf(NeighborSetOf(first)) && rest.Count() == 1 &&
+           step(found, board.Rules().EdgeBetween(first, rest.First()));
+  });
+}
+
+template <class... Conclusion>
+void SayRestricted(SolveState& state, std::string_view title, const Confinement& found,
+                   const Conclusion&... conclusion) {
+  state.Say(title, " Restriction: (", found.unit.kind, ") ", found.digit, " is restricted to ",
+            found.places, " in ", found.unit, " which means ", conclusion..., ".");
+}
+
+bool RemoveFromBoth(SolveState& state, std::string_view title, const Confinement& found,
+                    DigitSet impossible) {
+  if (!state.board.Remove(found.places, impossible)) return false;
+  SayRestricted(state, title, found, "those cells cannot contain ", impossible);
+  return true;
+}
+
+// The cells that `mark` joins to any of `cells`, repeats included.
+CellList JoinedToEach(const RuleTables& rules, CellSet cells, Mark mark) {
+  CellList joined;
+  for (CellIndex cell : cells) joined.AddAll(rules.JoinedTo(cell, mark));
+  return joined;
+}
+
+bool RestrictPartner(SolveState& state, const Confinement& found, Mark mark, int partner) {
+  Board& board = state.board;
+  const RuleTables& rules = board.Rules();
+  for (CellIndex place : found.places) {
+    if (rules.JoinedTo(place, mark).IsEmpty()) return false;
+  }
+  // Whichever place takes the digit, all cells joined to it take the partner. So one place needs
+  // only one of its joined cells on the list, and a shorter list is seen by more cells.
+  for (CellIndex place : found.places) {
+    for (CellIndex joined : rules.JoinedTo(place, mark)) {
+      CellList connected{joined};
+      connected.AddAll(JoinedToEach(rules, found.places.Without(place), mark));
+      const CellSet cells = CellSet::From(connected);
+      const CellSet losers = (rules.SeenByAll(cells) & board.Places(partner)) - cells;
+      if (!board.Remove(losers, DigitSet::Of(partner))) continue;
+      SayRestricted(state, Sentence("Domino ", ToUpper(MarkTitle(mark)), "-Dot Matching"), found,
+                    partner, " has to be in ", connected, " removing ", partner,
+                    " as a candidate in ", rules.InSightOrder(joined, losers));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ConnectionCandidateInUnit(SolveState& state, UnitKind kind, Mark mark) {
+  if (!IsInForce(mark, state.board.Style())) return false;
+  return AnyConfinedDomino(state.board, kind, [&](const Confinement& found, Edge edge) {
+    const DigitSet possible = PartnersOf(mark, found.digit).With(found.digit);
+    if (!edge.Has(mark) || !state.board.Keep(found.places, possible)) return false;
+    const std::string title = IsDot(mark)
+                                  ? Sentence("Kropki ", ToLower(MarkTitle(mark)), " Dot Candidate")
+                                  : Sentence("Domino ", MarkTitle(mark), "-Dot Candidate");
+    SayRestricted(state, title, found, "those cells can only contain ", possible);
+    return true;
+  });
+}
+
+bool KropkiNonConnectionCandidateInUnit(SolveState& state, UnitKind kind) {
+  if (!state.gates.negativeKropki) return false;
+  const bool fired = AnyConfinedDomino(state.board, kind, [&](const Confinement& found, Edge edge) {
+    const bool mayBeTwoThree = edge.v && kTwoThreePair.Contains(found.digit);
+    return !edge.HasDot() && !edge.foreign && !mayBeTwoThree &&
+           RemoveFromBoth(state, "Kropki No Dot Candidate", found, DotPartnersOf(found.digit));
+  });
+  if (fired) state.LogLastSentence();
+  return fired;
+}
+
+bool DominoXVNonConnectionCandidateInUnit(SolveState& state, UnitKind kind) {
+  if (!state.gates.negativeXV) return false;
+  return AnyConfinedDomino(state.board, kind, [&](const Confinement& found, Edge edge) {
+    const DigitSet partners = XVPartnersOf(found.digit);
+    // A 5 is its own X partner.
+    return edge.IsBare() && !partners.Contains(found.digit) &&
+           RemoveFromBoth(state, "XV No Dot Candidate", found, partners);
+  });
+}
+
+bool DominoCandidatesMatchingRestriction(SolveState& state, UnitKind kind, Mark mark) {
+  const StyleRules& style = state.board.Style();
+  if (!IsInForce(mark, style) || (style.kropki && style.xv)) return false;
+  return AnyConfinement(state.board, kind, [&](const Confinement& found) {
+    const DigitSet partners = PartnersOf(mark, found.digit).Without(found.digit);
+    return partners.IsSingle() && RestrictPartner(state, found, mark, partners.Lowest());
+  });
+}
+
+}  // namespace lanternfold::analyser

@@ -1,0 +1,67 @@
+#include "analyser/solver/techniques/techniques.h"
+#include "analyser/solver/techniques/wording.h"
+
+namespace lanternfold::analyser {
+namespace {
+
+// The cells that are, or touch, every one of `cells`: the first of these, then its neighbours.
+CellList AtOrBesideAll(CellSet cells) {
+  CellSet common = CellSet::All();
+  for (CellIndex cell : cells) common &= NeighborSetOf(cell) | CellSet::Of(cell);
+  CellList around{cells.First()};
+  around.AddAll(NeighborsOf(cells.First()));
+  return Among(around, common);
+}
+
+bool RestrictAroundPlaces(SolveState& state, Unit unit, int digit) {
+  const CellSet places = state.board.Places(digit, unit);
+  const DigitSet consecutive = DigitSet::Of(digit).Adjacent();
+  const CellList losers = Among(AtOrBesideAll(places), state.board.PlacesOfAny(consecutive));
+  if (losers.IsEmpty()) return false;
+  state.board.Remove(CellSet::From(losers), consecutive);
+  state.Say("Non Consecutive Note ", SetWord(places.Count()), " Restriction (",
+            UnitTitle(unit.kind), "): ", digit, " can only go in ", places, " in ", unit,
+            " which restricts ", consecutive, " from ", losers, ".");
+  return true;
+}
+
+// The 5 between candidates 4/6 or 4/5/6; 0 for any other shape.
+int MiddleDigit(DigitSet candidates) {
+  return candidates.Highest() - candidates.Lowest() == 2 ? candidates.Lowest() + 1 : 0;
+}
+
+}  // namespace
+
+bool NoteNonConsecutive(SolveState& state, UnitKind kind, int maxSetSize) {
+  if (!state.board.Style().nonConsecutive) return false;
+  // No more places than this can be, or touch, one cell.
+  constexpr int kMostPlaces = 5;
+  for (Unit unit : UnitsOf(kind)) {
+    const NumberList digits = state.board.DigitsAsMet(unit);
+    for (int size = 2; size <= std::min(maxSetSize, kMostPlaces); ++size) {
+      for (int digit : digits) {
+        if (state.board.Places(digit, unit).Count() != size) continue;
+        if (RestrictAroundPlaces(state, unit, digit)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool NonConsecutiveSharedRestriction(SolveState& state) {
+  Board& board = state.board;
+  if (!board.Style().nonConsecutive) return false;
+  for (CellIndex cell : board.OpenCells()) {
+    const int digit = MiddleDigit(board.Notes(cell));
+    if (digit == 0) continue;
+    const CellList losers = Among(CellList::From(NeighborsOf(cell)), board.Places(digit));
+    if (losers.IsEmpty()) continue;
+    board.Remove(CellSet::From(losers), DigitSet::Of(digit));
+    state.Say("Shared Non Consecutive Restriction: ", CellSet::Of(cell), " can only be ",
+              board.Notes(cell), " which prevents ", losers, " from being ", digit, ".");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace lanternfold::analyser

@@ -1,0 +1,48 @@
+#include "analyser/solver/techniques/techniques.h"
+#include "analyser/solver/techniques/wording.h"
+
+namespace lanternfold::analyser {
+namespace {
+
+DigitSet DigitsWithOnePlace(const Board& board, Unit unit) {
+  DigitSet once;
+  DigitSet twice;
+  for (CellIndex cell : GetUnitPositions(unit) & board.OpenCells()) {
+    twice |= once & board.Notes(cell);
+    once |= board.Notes(cell);
+  }
+  return once - twice;
+}
+
+}  // namespace
+
+bool SinglePosition(SolveState& state, UnitKind kind, int onlyDigit) {
+  const DigitSet digits = onlyDigit == kAnyDigit ? DigitSet::All() : DigitSet::Of(onlyDigit);
+  for (Unit unit : UnitsOf(kind)) {
+    const DigitSet lonely = DigitsWithOnePlace(state.board, unit) & digits;
+    if (!lonely) continue;
+    const int digit = lonely.Lowest();
+    const CellSet place = state.board.Places(digit, unit);
+    state.Place(place.First(), digit, "SinglePosition" + UnitTitle(kind));
+    state.Say("Single Position (", UnitTitle(kind), "): ", digit, " can only go in ", place, " in ",
+              unit, ".");
+    return true;
+  }
+  return false;
+}
+
+bool SingleCandidate(SolveState& state, UnitKind kind, int maxSetSize) {
+  for (Unit unit : UnitsOf(kind)) {
+    const CellSet open = GetUnitPositions(unit) & state.board.OpenCells();
+    for (CellIndex cell : open) {
+      const DigitSet notes = state.board.Notes(cell);
+      if (!notes.IsSingle() || open.Count() > maxSetSize) continue;
+      state.Place(cell, notes.Lowest(), "SingleCandidate");
+      state.Say("Single Candidate: ", notes, " is the only candidate at ", CellSet::Of(cell), ".");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace lanternfold::analyser
