@@ -41,7 +41,7 @@ PE_AnalysisData Ungraded(const PE_PuzzleGrid& grid) {
 PE_PuzzleAnalysis::Analysis PE_PuzzleAnalysis::AnalyzeWithOutcome(const PE_PuzzleGrid& grid,
                                                                   bool debug) const {
   PE_AnalysisData data = Ungraded(grid);
-  if (!IsOnStandardBoard(grid)) return {data, Outcome::Stuck};
+  if (!IsOnStandardBoard(grid)) return {data, SolveOutcome::Stuck};
 
   const RuleTables rules(grid);
   const bool queen = rules.Style().queen;
@@ -51,14 +51,14 @@ PE_PuzzleAnalysis::Analysis PE_PuzzleAnalysis::AnalyzeWithOutcome(const PE_Puzzl
   const auto [outcome, steps] = Solve(state, catalogue);
 
   data.stepsTaken = static_cast<int>(steps.size());
-  data.completed = outcome == Outcome::Solved;
+  data.completed = outcome == SolveOutcome::Solved;
   if (data.completed) {
     const UseCounts uses = CountUses(catalogue, steps);
     data.difficulty = GetDifficulty(uses);
     data.quality = queen ? GetQualityQueen(uses, steps, state.Hints(), debug) : GetQuality(uses);
     data.techniquesUsed = GetTechniquesString(uses);
   }
-  if (debug || outcome == Outcome::Contradiction) {
+  if (debug || outcome == SolveOutcome::Contradiction) {
     for (const std::string& sentence : state.Hints()) DebugLog(sentence);
   }
   return {data, outcome};

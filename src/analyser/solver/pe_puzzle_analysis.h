@@ -7,7 +7,7 @@
 
 #include "model/pe_analysis_data.h"
 #include "model/pe_puzzle_grid.h"
-#include "solving/outcome.h"
+#include "solving/solve_outcome.h"
 #include "support/ordered_map.h"
 
 namespace lanternfold {
@@ -18,7 +18,7 @@ class PE_PuzzleAnalysis {
  public:
   struct Analysis {
     PE_AnalysisData data;
-    solving::Outcome outcome;
+    SolveOutcome outcome;
   };
 
   PE_PuzzleAnalysis() = default;

@@ -24,14 +24,14 @@ SolveResult Solve(SolveState& state, const Catalogue& catalogue) {
       RemoveImpossibleNotes(state.board, state.gates);
       state.RequireSolutionKept();
       const TechniqueData* row = TakeStep(state, catalogue);
-      if (row == nullptr) return {Outcome::Stuck, std::move(steps)};
+      if (row == nullptr) return {SolveOutcome::Stuck, std::move(steps)};
       steps.push_back(row);
     }
   } catch (const std::exception& failure) {
     DebugLog(failure.what());
-    return {Outcome::Contradiction, std::move(steps)};
+    return {SolveOutcome::Contradiction, std::move(steps)};
   }
-  return {Outcome::Solved, std::move(steps)};
+  return {SolveOutcome::Solved, std::move(steps)};
 }
 
 }  // namespace lanternfold::analyser

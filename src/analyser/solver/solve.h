@@ -2,12 +2,12 @@
 
 #include "analyser/solver/solve_state.h"
 #include "analyser/solver/technique_data.h"
-#include "solving/outcome.h"
+#include "solving/solve_outcome.h"
 
 namespace lanternfold::analyser {
 
 struct SolveResult {
-  Outcome outcome = Outcome::Stuck;
+  SolveOutcome outcome = SolveOutcome::Stuck;
   StepOrder steps;
 };
 
