@@ -8,15 +8,9 @@
 #include "model/grid_position.h"
 #include "model/pe_analysis_data.h"
 #include "model/pe_puzzle_grid.h"
+#include "solving/solve_outcome.h"
 
 namespace lanternfold {
-
-enum class SolveOutcome {
-  Solved,  // The call reached its goal: the next digit for a hint, the full grid for an analysis.
-  Stuck,   // No technique applies.
-  // The puzzle's solution breaks a rule that the engine relies on. Never for a valid puzzle.
-  Contradiction,
-};
 
 // The smart-hint engine. It solves as a person would, with a fixed list of techniques, and explains
 // the steps. Every operation takes a grid that holds the whole solution, with `givens` set where

@@ -3,6 +3,7 @@
 #include "hints/solver/techniques/wording.h"
 #include "solving/patterns/box_lines.h"
 #include "solving/patterns/y_wing.h"
+#include "solving/patterns/fish.h"
 
 namespace lanternfold::hints {
 namespace {
@@ -22,49 +23,6 @@ CellList ClearBoxLines(Board& board, const Step& step) {
   board.Remove(CellSet::From(targets), DigitSet::Of(step.digit));
   return targets;
 }
-
-// Line numbers run from 1 to 9 like digits, and share their set type.
-using LineSet = DigitSet;
-
-// One digit's candidates as a matrix of base lines against cross lines.
-class FishSearch {
- public:
-  FishSearch(const Board& board, int digit, UnitKind baseKind, int size) : size_(size) {
-    for (CellIndex cell : board.Places(digit)) {
-      const int base = UnitOf(cell, baseKind).number;
-      crossLines_[base].Add(UnitOf(cell, CrossKind(baseKind)).number);
-      openLines_.Add(base);
-    }
-  }
-
-  // The first base lines, in dictionary order, whose fish removes something.
-  LineSet FindNWing() const { return Extend({}, {}, openLines_); }
-
- private:
-  LineSet Extend(LineSet base, LineSet cross, LineSet untried) const {
-    if (base.Count() == size_) {
-      return cross.Count() == size_ && ReachesBeyond(base, cross) ? base : LineSet();
-    }
-    for (int line : LineSet(untried)) {
-      untried.Remove(line);
-      const LineSet wider = cross | crossLines_[line];
-      if (wider.Count() > size_) continue;
-      if (const LineSet found = Extend(base.With(line), wider, untried)) return found;
-    }
-    return {};
-  }
-
-  bool ReachesBeyond(LineSet base, LineSet cross) const {
-    for (int line : openLines_ - base) {
-      if (crossLines_[line].Intersects(cross)) return true;
-    }
-    return false;
-  }
-
-  int size_;
-  LineSet openLines_;
-  std::array<LineSet, kGridSize + 1> crossLines_{};
-};
 
 }  // namespace
 
@@ -111,10 +69,10 @@ bool ApplyYWing(Board& board, const Step& step, Hints* hints) {
 
 bool NWingHelper(Board& board, Step& step) {
   for (int digit : DigitSet::All()) {
-    const LineSet base = FishSearch(board, digit, step.unit.kind, step.size).FindNWing();
-    if (!base) continue;
+    const NumberList bases = FindFishBases(board, digit, step.unit.kind, step.size);
+    if (bases.IsEmpty()) continue;
     step.digit = digit;
-    step.numbers = NumberList::From(base).Reversed();
+    step.numbers = bases.Reversed();
     if (ApplyStep(board, step)) return true;
   }
   return false;
@@ -123,21 +81,7 @@ bool NWingHelper(Board& board, Step& step) {
 bool ApplyNWing(Board& board, const Step& step, Hints* hints) {
   const UnitKind baseKind = step.unit.kind;
   const UnitKind crossKind = CrossKind(baseKind);
-  CellSet baseCells;
-  NumberList crossLines;
-  for (int line : step.numbers) {
-    baseCells |= GetUnitPositions({baseKind, line});
-    for (int cross : UnitNumbersOf(board.Places(step.digit, {baseKind, line}), crossKind)) {
-      crossLines.AddOnce(cross);
-    }
-  }
-  if (crossLines.Count() != step.size || board.CellsWith(step.digit).Intersects(baseCells)) {
-    return false;
-  }
-
-  CellList targets;
-  for (int line : crossLines)
-    targets.AddAll(board.Places(step.digit, {crossKind, line}) - baseCells);
+  const auto [crossLines, targets] = CatchOf(board, step.digit, baseKind, step.numbers);
   if (!board.Remove(CellSet::From(targets), DigitSet::Of(step.digit))) return false;
   const char* name = step.size == 2 ? "X-Wing" : step.size == 3 ? "Swordfish" : "Jellyfish";
   return Say(hints, name, " (", baseKind, "): ", step.digit, " is restricted to ", crossKind, "s ",

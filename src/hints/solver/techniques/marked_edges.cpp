@@ -1,6 +1,7 @@
 #include "hints/solver/techniques/marked_edges.h"
 
 #include "hints/solver/techniques/wording.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::hints {
 namespace {
@@ -53,17 +54,6 @@ bool KeepPartnersInUnit(Board& board, const Step& step, Hints* hints, MarkPair m
   return !hints || Say(hints, ConnectionTitle(*mark), " Candidates (", step.unit.kind,
                        "): ", RestrictedTo(step.digit, cells, step.unit),
                        " which means those cells can only contain ", allowed, ".");
-}
-
-// The cells that `mark` joins to each of `places`; nothing when one place has no such mark.
-std::optional<CellList> JoinedToEach(const RuleTables& rules, CellSet places, Mark mark) {
-  CellList joined;
-  for (CellIndex place : places) {
-    const NeighborList neighbors = rules.JoinedTo(place, mark);
-    if (neighbors.IsEmpty()) return std::nullopt;
-    joined.AddAll(neighbors);
-  }
-  return joined;
 }
 
 }  // namespace
@@ -149,26 +139,15 @@ bool DominoCandidatesMatchingRestrictionsHelper(Board& board, Step& step) {
 }
 
 bool ApplyDominoCandidatesMatchingRestrictions(Board& board, const Step& step, Hints* hints) {
-  const DigitSet partner = PartnersOf(step.mark, step.digit).Without(step.digit);
-  if (!partner.IsSingle()) return false;
-  const RuleTables& rules = board.Rules();
   const CellSet places = board.Places(step.digit, step.unit);
-  for (CellIndex place : places) {
-    const auto acrossOthers = JoinedToEach(rules, places.Without(place), step.mark);
-    if (!acrossOthers) return false;
-    for (CellIndex across : rules.JoinedTo(place, step.mark)) {
-      CellList connected{across};
-      connected.AddAll(*acrossOthers);
-      const CellSet holders = CellSet::From(connected);
-      const CellSet losers = (rules.SeenByAll(holders) & board.PlacesOfAny(partner)) - holders;
-      if (!board.Remove(losers, partner)) continue;
-      return !hints || Say(hints, "Domino ", MarkTitle(step.mark), "-Dot Matching Restriction: (",
-                           step.unit.kind, ") ", RestrictedTo(step.digit, places, step.unit),
-                           " which means ", partner, " has to be in ", connected, " removing ",
-                           partner, " as a candidate in ", rules.InSightOrder(across, losers), ".");
-    }
-  }
-  return false;
+  const auto forced = FindForcedPartner(board, step.digit, places, step.mark);
+  if (!forced) return false;
+  const auto& [partner, connected, targets] = *forced;
+  board.Remove(CellSet::From(targets), DigitSet::Of(partner));
+  return !hints || Say(hints, "Domino ", MarkTitle(step.mark), "-Dot Matching Restriction: (",
+                       step.unit.kind, ") ", RestrictedTo(step.digit, places, step.unit),
+                       " which means ", partner, " has to be in ", connected, " removing ", partner,
+                       " as a candidate in ", targets, ".");
 }
 
 std::optional<Edge> EdgeBetweenOnlyPlaces(const Board& board, const Step& step) {

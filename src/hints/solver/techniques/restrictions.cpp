@@ -2,6 +2,7 @@
 
 #include "hints/solver/techniques/wording.h"
 #include "support/debug_log.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::hints {
 namespace {
@@ -50,9 +51,7 @@ bool CandidateRestrictionHelper(Board& board, Step& step) {
 }
 
 bool ApplyCandidateRestriction(Board& board, const Step& step, Hints* hints) {
-  const CellSet group = CellSet::From(step.cells);
-  const CellSet losers =
-      (board.Rules().SeenByAll(group, step.digit) & board.Places(step.digit)) - group;
+  const CellSet losers = RivalsOf(board, step.digit, CellSet::From(step.cells));
   if (!losers || !IsConfinedToGroup(board, step)) return false;
   return ClearTargets(board, step, hints, "Candidate Restriction",
                       board.Rules().InSightOrder(step.cells[0], losers, step.digit),
@@ -61,8 +60,7 @@ bool ApplyCandidateRestriction(Board& board, const Step& step, Hints* hints) {
 
 bool ApplyNonConsecutiveCandidateRestriction(Board& board, const Step& step, Hints* hints) {
   const DigitSet consecutive = DigitSet::Of(step.digit).Adjacent();
-  CellSet losers = board.PlacesOfAny(consecutive);
-  for (CellIndex cell : step.cells) losers &= NeighborSetOf(cell) | CellSet::Of(cell);
+  const CellSet losers = ConsecutiveRivalsOf(board, step.digit, CellSet::From(step.cells));
   if (!losers || !IsConfinedToGroup(board, step)) return false;
 
   CellList around = CellList::From(NeighborsOf(step.cells[0]));

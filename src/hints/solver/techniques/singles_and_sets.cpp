@@ -3,19 +3,10 @@
 #include "hints/solver/techniques/wording.h"
 #include "solving/patterns/hidden_sets.h"
 #include "support/text.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::hints {
 namespace {
-
-DigitSet DigitsWithOnePlace(const Board& board, CellSet unitCells) {
-  DigitSet once;
-  DigitSet again;
-  for (CellIndex cell : unitCells& board.OpenCells()) {
-    again |= once & board.Notes(cell);
-    once |= board.Notes(cell);
-  }
-  return once - again;
-}
 
 // The first `size` cells, in dictionary order, that have `size` candidates between them.
 CellSet FindNakedPositions(const Board& board, int size, CellSet untried, int missingCells,
@@ -37,7 +28,7 @@ CellSet FindNakedPositions(const Board& board, int size, CellSet untried, int mi
 
 // "Pair (row): 1/6 pair at r3c1 and r3c7".
 std::string SetHeading(const Step& step) {
-  const std::string_view title = step.size == 2 ? "Pair" : step.size == 3 ? "Triple" : "Quad";
+  const std::string_view title = SetWord(step.size);
   return Sentence(title, " (", step.unit.kind, "): ", AsSet(step.numbers), " ", ToLower(title),
                   " at ", step.cells);
 }
