@@ -9,11 +9,6 @@
 namespace lanternfold::bench {
 namespace {
 
-std::string_view OutcomeWord(SolveOutcome outcome) {
-  if (outcome == SolveOutcome::Solved) return "solved";
-  return outcome == SolveOutcome::Stuck ? "stuck" : "contradiction";
-}
-
 template <PE_PuzzleHints::Analysis (*Analyze)(const PE_PuzzleGrid&)>
 Measurement TimeAnalysis(const PE_PuzzleGrid& grid) {
   const Stopwatch watch = Stopwatch::StartNew();

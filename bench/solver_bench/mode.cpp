@@ -41,6 +41,11 @@ Mode::Mode(std::string_view name, std::string_view usage, Run run)
 
 const std::vector<Mode>& Mode::All() { return Registry(); }
 
+std::string_view OutcomeWord(SolveOutcome outcome) {
+  if (outcome == SolveOutcome::Solved) return "solved";
+  return outcome == SolveOutcome::Stuck ? "stuck" : "contradiction";
+}
+
 int MeasureFiles(Arguments paths, const std::function<Measurement(const PE_PuzzleGrid&)>& measure) {
   if (paths.empty()) return kExitUsage;
   int status = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/pe_puzzle_grid.h"
+#include "solving/solve_outcome.h"
 
 namespace lanternfold::bench {
 
@@ -28,6 +29,9 @@ struct Mode {
   std::string_view usage;
   Run run;
 };
+
+// "solved", "stuck" or "contradiction".
+std::string_view OutcomeWord(SolveOutcome outcome);
 
 // What a mode reports about one puzzle file.
 struct Measurement {
