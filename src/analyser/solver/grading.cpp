@@ -74,8 +74,8 @@ float GetQualityQueen(const UseCounts& techniquesUsed, const StepOrder& techniqu
   const float gaps = GapsBetweenNineSteps(techniquesOrder, hints);
   const auto stepsAndOne = static_cast<float>(techniquesOrder.size() + 1);
   if (debug) {
-    DebugLog(FormatFloat(gaps), " + 1 / ", techniquesOrder.size(), " + 1 = ",
-             FormatFloat((gaps + 1) / stepsAndOne));
+    DebugLog(FormatFloat(gaps), " + 1 / ", techniquesOrder.size(),
+             " + 1 = ", FormatFloat((gaps + 1) / stepsAndOne));
   }
   return (GetQuality(techniquesUsed) * (gaps + 1)) / stepsAndOne;
 }

@@ -32,7 +32,8 @@ float GetQuality(const UseCounts& techniquesUsed);
 float GetQualityQueen(const UseCounts& techniquesUsed, const StepOrder& techniquesOrder,
                       const std::vector<std::string>& hints, bool debug);
 
-// The uses by code, such as "hs,31,hp,2", in the order in which the catalogue first names the codes.
+// The uses by code, such as "hs,31,hp,2", in the order in which the catalogue first names the
+// codes.
 std::string GetTechniquesString(const UseCounts& techniquesUsed);
 
 }  // namespace lanternfold::analyser

@@ -11,7 +11,7 @@ namespace lanternfold::solving {
 inline DigitSet DigitsWithOnePlace(const Board& board, CellSet cells) {
   DigitSet once;
   DigitSet again;
-  for (CellIndex cell : cells & board.OpenCells()) {
+  for (CellIndex cell : cells& board.OpenCells()) {
     again |= once & board.Notes(cell);
     once |= board.Notes(cell);
   }

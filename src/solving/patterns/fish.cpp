@@ -9,7 +9,8 @@ using LineSet = DigitSet;
 // One digit's candidates as a matrix of base lines against cross lines.
 class FishSearch {
  public:
-  FishSearch(const Board& board, int digit, UnitKind baseKind, int size, int fewestPlaces) : size_(size) {
+  FishSearch(const Board& board, int digit, UnitKind baseKind, int size, int fewestPlaces)
+      : size_(size) {
     for (CellIndex cell : board.Places(digit)) {
       const int base = UnitOf(cell, baseKind).number;
       crossLines_[base].Add(UnitOf(cell, CrossKind(baseKind)).number);

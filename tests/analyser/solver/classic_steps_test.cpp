@@ -44,22 +44,26 @@ TEST(ClassicSteps, NakedSetsOnlyReachCellsWithFewCandidates) {
        "3 Naked Triple (Box): 1/2/3 pair at r1c1, r1c2 and r2c1 in box 1.", "r3c3=1"},
       // The cell that holds the whole set founds it.
       {"NakedQuadColumn", Puzzle(), "r1c1=12 r2c1=23 r3c1=34 r4c1=1234 r9c1=456", "",
-       "4 Naked Quad (Column): 1/2/3/4 pair at r4c1, r1c1, r2c1 and r3c1 in column 1.", "r9c1=4"},
+       "4 Naked Quad (Column): 1/2/3/4 pair at r4c1, r3c1, r1c1 and r2c1 in column 1.", "r9c1=4"},
   });
 }
 
 TEST(ClassicSteps, NoteRestrictionsFollowTheStylesSight) {
   ExpectSteps({
       {"NotePairRestrictionBox", Puzzle(), "", "r13c123=4 r2c24679=4",
-       "Note Pair Restriction (Box): all possible candidates for 4 in box 1 restrict cells r2c5 and "
+       "Note Pair Restriction (Box): all possible candidates for 4 in box 1 restrict cells r2c5 "
+       "and "
        "r2c8 removing 4 as a candidate in those cells.",
        "r2c58=4"},
       {"NotePairRestrictionBox", Puzzle(), "", "r13c123=4"},
-      {"NotePairRestrictionBox", Puzzle("knight_chess"), "", "r1c12=4 r2c123=4 r3c13=4 r1c456789=4 r4c3=4 r3c4=4",
-       "Note Pair Restriction (Box): all possible candidates for 4 in box 1 restrict cells r5c3 and "
-       "r3c5 removing 4 as a candidate in those cells.",
-       "r5c3=4 r3c5=4"},
-      {"NotePairRestrictionNines", Puzzle("queen_chess"), "", "r1c23=9 r2c13=9 r3c123=9 r45678c45678=9",
+      {"NotePairRestrictionBox", Puzzle("knight_chess"), "",
+       "r1c12=4 r2c123=4 r3c13=4 r1c456789=4 r4c3=4",
+       "Note Pair Restriction (Box): all possible candidates for 4 in box 1 restrict cells r5c3 "
+       "and "
+       "r3c4 removing 4 as a candidate in those cells.",
+       "r5c3=4 r3c4=4"},
+      {"NotePairRestrictionNines", Puzzle("queen_chess"), "",
+       "r1c23=9 r2c13=9 r3c123=9 r45678c45678=9",
        "Note Pair Restriction (Box): all possible candidates for 9 in box 1 restrict cell r9c9 "
        "removing 9 as a candidate in that cell.",
        "r9c9=9"},
@@ -90,7 +94,8 @@ TEST(ClassicSteps, FishAndWings) {
       {"XWingRow", Puzzle(), "", "r3c1345689=4 r8c1345679=4"},
       // The first open cell offers its 6 before any cell offers a 2.
       {"XWingColumn", Puzzle(), "r1c1=69", "r3456789c89=26 r2c1234567=26 r1c234567=6",
-       "X-Wing (Column): 6 is restricted to rows 1/2 in columns 8 and 9 removing 6 as a possibility "
+       "X-Wing (Column): 6 is restricted to rows 1/2 in columns 8 and 9 removing 6 as a "
+       "possibility "
        "from r1c1.",
        "r1c1=6"},
       {"SwordfishColumn", Puzzle(), "",

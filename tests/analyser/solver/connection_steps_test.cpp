@@ -84,7 +84,8 @@ TEST(ConnectionSteps, AMissingMarkProvesNothingWhenSomethingElseExplainsIt) {
       // Not every mark is drawn.
       {kNonWhite, Corner("kropki", KropkiEmpty).Variant("partial_kropki"), "r1c1=45", ""},
       {kNonV, Corner("xv", KropkiEmpty).Variant("partial_xv"), "r1c1=23", ""},
-      {"DominoNonConnectionImpossibleNotes", Corner("partial_kropki_xv", KropkiEmpty), "r1c1=37", ""},
+      {"DominoNonConnectionImpossibleNotes", Corner("partial_kropki_xv", KropkiEmpty), "r1c1=37",
+       ""},
       {kNoDot, Corner("kropki", KropkiEmpty).Variant("partial_kropki"), "", "r3456789c1=4"},
       {kNoXV, Corner("xv", KropkiEmpty).Variant("partial_xv"), "", "r3456789c1=1"},
   });
@@ -107,7 +108,8 @@ TEST(ConnectionSteps, ADigitConfinedToADomino) {
        "which means those cells cannot contain 2/3/5/8.",
        "r12c1=2358"},
       {"DominoXVNonConnectionCandidateInColumn", Corner("xv", KropkiEmpty), "", "r3456789c1=1",
-       "XV No Dot Candidate Restriction: (column) 1 is restricted to r1c1 and r2c1 in column 1 which "
+       "XV No Dot Candidate Restriction: (column) 1 is restricted to r1c1 and r2c1 in column 1 "
+       "which "
        "means those cells cannot contain 4/9.",
        "r12c1=49"},
       {"DominoXVNonConnectionCandidateInColumn", Corner("xv", KropkiEmpty), "", "r3456789c1=5"},
@@ -122,7 +124,8 @@ TEST(ConnectionSteps, APartnerFollowsItsDigitAcrossTheMarks) {
   };
   ExpectSteps({
       {kWhite, dots("partial_kropki"), "", "r4c1345689=1 r4c123=2 r5c79=2",
-       "Domino WHITE-Dot Matching Restriction: (row) 1 is restricted to r4c2 and r4c7 in row 4 which "
+       "Domino WHITE-Dot Matching Restriction: (row) 1 is restricted to r4c2 and r4c7 in row 4 "
+       "which "
        "means 2 has to be in r5c2 and r4c8 removing 2 as a candidate in r5c8.",
        "r5c8=2"},
       {kWhite, dots("partial_kropki"), "", "r4c134568=1"},

@@ -54,16 +54,20 @@ TEST(ArrowSteps, ShaftsAreSummedWithoutRepeatsInSight) {
   const Puzzle arrow = Puzzle("arrow").Line("arrow", "r5c5 r5c6 r6c6").Digits("r5c5=3");
   ExpectSteps({
       {"ArrowMinMaxBulbSum", arrow, "r56c6=123", "",
-       "Arrow Min Max Bulb: The arrow starting at r5c5 has a minimum value of 3 and a maximum value "
+       "Arrow Min Max Bulb: The arrow starting at r5c5 has a minimum value of 3 and a maximum "
+       "value "
        "of 5.",
        "r5c5=126789"},
       {"ArrowMinMaxBulbSum", arrow, "r56c6=12", "",
-       "Arrow Min Max Bulb: The arrow starting at r5c5 has a minimum value of 3 and a maximum value "
+       "Arrow Min Max Bulb: The arrow starting at r5c5 has a minimum value of 3 and a maximum "
+       "value "
        "of 3. Therefore r5c5 must be 3.",
        "", "r5c5=3"},
       {"ArrowMinMaxLineSum", Puzzle("arrow").Line("arrow", "r1c1234"), "r1c1=67 r1c234=12345", "",
-       "Arrow Min Max Cell: The arrow starting at r1c1 has a minimum value of 6 and a maximum value "
-       "of 7. The other cells have a minimum sum of 3 and a maximum sum of 9 which means r1c2 can no "
+       "Arrow Min Max Cell: The arrow starting at r1c1 has a minimum value of 6 and a maximum "
+       "value "
+       "of 7. The other cells have a minimum sum of 3 and a maximum sum of 9 which means r1c2 can "
+       "no "
        "longer be 5.",
        "r1c2=5"},
       {"ArrowBulbImpossibleSum", arrow, "r5c5=34567 r5c6=15 r6c6=2", "",

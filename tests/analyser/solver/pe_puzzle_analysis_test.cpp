@@ -10,6 +10,7 @@
 #include "model/format_error.h"
 #include "model/puzzle_grid.h"
 #include "puzzle_kit/random_puzzle.h"
+#include "support/random.h"
 
 namespace lanternfold::analyser {
 namespace {
@@ -37,7 +38,8 @@ TEST(Analysis, GradesASolveAndLogsItsStepsOnRequest) {
   const PE_PuzzleGrid grid = AllKnownBut("r1c1 r9c9");
   CapturedLog log;
 
-  EXPECT_EQ(PE_PuzzleAnalysis().AnalyzePuzzle(grid).ToString(), ":1:1.5:79:2:True:False:False:hs,2");
+  EXPECT_EQ(PE_PuzzleAnalysis().AnalyzePuzzle(grid).ToString(),
+            ":1:1.5:79:2:True:False:False:hs,2");
   EXPECT_THAT(log.lines, ElementsAre());
 
   PE_PuzzleAnalysis().AnalyzePuzzle(grid, true);
@@ -84,7 +86,8 @@ TEST(Analysis, PuzzlesOffTheStandardBoardAreNotAttempted) {
   };
   const auto convertedWith = [](std::string text) {
     for (GridPosition cell : kAllPositions) {
-      text += Sentence("\ncell:", cell.row, ":", cell.column, ":", Puzzle().Build().cells[cell], ":true");
+      text += Sentence("\ncell:", cell.row, ":", cell.column, ":", Puzzle().Build().cells[cell],
+                       ":true");
     }
     return PE_PuzzleGrid::ConvertPuzzleGrid(*PuzzleGrid::ParsePuzzleGrid(text));
   };
@@ -95,8 +98,12 @@ TEST(Analysis, PuzzlesOffTheStandardBoardAreNotAttempted) {
            edited([](PE_PuzzleGrid& grid) { grid.cells[80] = 12; }),
            edited([](PE_PuzzleGrid& grid) { std::swap(grid.cells[79], grid.cells[80]); }),
            edited([](PE_PuzzleGrid& grid) { grid.style = "irregular"; }),
-           edited([](PE_PuzzleGrid& grid) { grid.cages.push_back(Cage({{1, 9}, {1, 10}})); }),
-           edited([](PE_PuzzleGrid& grid) { grid.AddLine(Line({{0, 1}, {1, 1}}), "thermo"); }),
+           edited([](PE_PuzzleGrid& grid) {
+             grid.cages.push_back(Cage({{1, 9}, {1, 10}}));
+           }),
+           edited([](PE_PuzzleGrid& grid) {
+             grid.AddLine(Line({{0, 1}, {1, 1}}), "thermo");
+           }),
            convertedWith("cage:1,9:1,10"),
            convertedWith("arrowLine:9,9:10,9"),
        }) {
@@ -135,18 +142,20 @@ TEST(Analysis, ReadsATechniquesStringBack) {
 }
 
 // The easy techniques would take most steps from the hard ones, so each puzzle is also solved with
-// the catalogue reversed.
+// shuffled catalogues.
 TEST(Analysis, NoTechniqueRemovesASolutionDigitInAnyStyle) {
   constexpr int kSeeds = 4;
+  constexpr int kOrders = 4;
+  Random random(1);
   std::set<std::string_view> usedCodes;
   for (std::string_view style : kit::kModelledStyles) {
-    const Catalogue easiestFirst = GetTechniques(style);
-    const Catalogue hardestFirst(easiestFirst.rbegin(), easiestFirst.rend());
     for (int seed = 0; seed < kSeeds; ++seed) {
       const PE_PuzzleGrid grid = kit::RandomPuzzle(style, seed, 4 + 9 * seed);
-      for (const Catalogue* catalogue : {&easiestFirst, &hardestFirst}) {
+      Catalogue catalogue = GetTechniques(style);
+      for (int order = 0; order < kOrders; ++order) {
+        if (order > 0) random.Shuffle(catalogue);
         Position position(grid);
-        const SolveResult result = Solve(position.state, *catalogue);
+        const SolveResult result = Solve(position.state, catalogue);
         ASSERT_NE(result.outcome, SolveOutcome::Contradiction) << style << ", seed " << seed;
         ASSERT_EQ(position.state.Hints().size(), result.steps.size());
         for (const TechniqueData* row : result.steps) usedCodes.insert(row->code);

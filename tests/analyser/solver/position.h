@@ -38,7 +38,8 @@ struct Position {
 class CapturedLog {
  public:
   CapturedLog()
-      : earlierSink_(SetDebugLogSink([this](std::string_view line) { lines.emplace_back(line); })) {}
+      : earlierSink_(SetDebugLogSink([this](std::string_view line) { lines.emplace_back(line); })) {
+  }
   ~CapturedLog() { SetDebugLogSink(earlierSink_); }
 
   std::vector<std::string> lines;

@@ -26,7 +26,7 @@ TEST(AnalyserPruning, AppliesTheRulesThatTheStyleSwitchesOn) {
       {Puzzle("arrow_killer").Line("arrow", "r2c1 r1c12").Cage("r1c12"), "r1c12=12 r2c1=23456789"},
       {Puzzle("killer").HiddenCage("r1c12"), "r1c12=123456789"},
       {Puzzle("classic").Variant("killer").Cage("r1c12"), "r1c12=123456789"},
-      {Puzzle("kropki").Known("r5c1=5"), "r6c1=1234789 r5c2=46"},
+      {Puzzle("kropki").Known("r5c1=5"), "r6c1=123789 r5c2=46"},
       {Puzzle("kropki").Variant("partial_kropki").Known("r5c1=5"), "r6c1=12346789"},
       {Puzzle("xv").Known("r1c4=4"), "r2c4=235789"},
       {Puzzle("xv").Known("r1c4=4").Edge("r12c4", EdgeType::SumDot), "r2c4=12356789"},

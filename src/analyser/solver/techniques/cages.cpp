@@ -1,5 +1,6 @@
-#include "analyser/solver/techniques/techniques.h"
 #include "solving/patterns/cages.h"
+
+#include "analyser/solver/techniques/techniques.h"
 #include "solving/patterns/innies_outies.h"
 
 namespace lanternfold::analyser {
@@ -74,7 +75,7 @@ bool RemoveImpossibleKillerCombinationsFromUnitCandidates(SolveState& state, Uni
       const DigitSet removed = board.Keep(cage->cellSet, withDigit.GetPossibleNumbers());
       if (!removed) continue;
       state.Say("Impossible Killer Combinations: all candidates for ", digit, " in ", unit,
-                " are within the cage at ", CellSet::Of(cage->TopLeft()),
+                " are within the cage at ", Named(cage->TopLeft()),
                 " meaning the cage must contain ", digit, " removing ", removed,
                 " as possibilities from all cells in the cage.");
       return true;
@@ -91,7 +92,7 @@ bool OverlappingKillerCandidateRestriction(SolveState& state) {
     const CageOverlap overlap = FindCageOverlap(board, cage);
     if (overlap.targets.IsEmpty()) continue;
     board.Remove(CellSet::From(overlap.targets), overlap.digits);
-    state.Say("Overlapping Killer Candidate Restriction: the cage at ", CellSet::Of(cage.TopLeft()),
+    state.Say("Overlapping Killer Candidate Restriction: the cage at ", Named(cage.TopLeft()),
               " must contain ", overlap.digits, " removing them as candidates from ",
               overlap.targets, ".");
     return true;

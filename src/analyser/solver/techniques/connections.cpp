@@ -1,6 +1,5 @@
 #include "analyser/solver/techniques/marks.h"
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
 
 namespace lanternfold::analyser {
 namespace {
@@ -37,9 +36,9 @@ bool RemoveFromSecond(SolveState& state, const Domino& domino, DigitSet digits,
                       const Title&... title) {
   const DigitSet removed = state.board.Remove(domino.second, digits);
   if (!removed) return false;
-  state.Say(title..., "Connection Impossible Notes: ", CellSet::Of(domino.first), " can only be ",
+  state.Say(title..., "Connection Impossible Notes: ", Named(domino.first), " can only be ",
             state.board.Notes(domino.first), " removing ", removed, " as possibilities in ",
-            CellSet::Of(domino.second), ".");
+            Named(domino.second), ".");
   return true;
 }
 
@@ -61,14 +60,14 @@ bool ConnectionImpossibleNotes(SolveState& state, Mark mark) {
   if (!IsInForce(mark, board.Style())) return false;
   return AnyDomino(board, [&](const Domino& domino) {
     const auto [first, second, edge] = domino;
-    if (!edge.Has(mark) || (edge.HasDot() && edge.HasXV())) return false;
+    if (!edge.Has(mark) || (HasDot(edge) && HasXV(edge))) return false;
     const DigitSet forFirst = PartnersOf(mark, board.Notes(second));
     const DigitSet forSecond = PartnersOf(mark, board.Notes(first));
     const DigitSet fromFirst = board.Keep(first, forFirst);
     const DigitSet fromSecond = board.Keep(second, forSecond);
     if (!fromFirst && !fromSecond) return false;
-    state.Say(IsDot(mark) ? "Kropki " : "", MarkTitle(mark), " Connection Impossible Notes: ",
-              Clause(board, mark, first, second, fromSecond),
+    state.Say(IsDot(mark) ? "Kropki " : "", MarkTitle(mark),
+              " Connection Impossible Notes: ", Clause(board, mark, first, second, fromSecond),
               Clause(board, mark, second, first, fromFirst));
     return true;
   });
@@ -78,12 +77,12 @@ bool KropkiNonConnectionImpossibleNotes(SolveState& state, Mark mark) {
   if (!state.gates.negativeKropki) return false;
   return AnyDomino(state.board, [&](const Domino& domino) {
     const Edge edge = domino.edge;
-    if (edge.Has(mark) || edge.foreign || (mark == Mark::White && edge.HasXV())) return false;
+    if (edge.Has(mark) || edge.foreign || (mark == Mark::White && HasXV(edge))) return false;
     const DigitSet candidates = state.board.Notes(domino.first);
     DigitSet digits =
         RuledOutByAll(candidates, [mark](int digit) { return PartnersOf(mark, digit); });
     // The other dot may stand for a 1-2 pair.
-    if (edge.HasDot()) digits -= candidates.Contains(1) ? kOneTwoPair : DigitSet::Of(1);
+    if (HasDot(edge)) digits -= candidates.Contains(1) ? DigitSet{1, 2} : DigitSet{1};
     return RemoveFromSecond(state, domino, digits, "Kropki Non-", MarkTitle(mark), " ");
   });
 }
@@ -92,7 +91,7 @@ bool DominoXVNonConnectionImpossibleNotes(SolveState& state, Mark mark) {
   if (!state.gates.negativeXV) return false;
   return AnyDomino(state.board, [&](const Domino& domino) {
     const Edge edge = domino.edge;
-    if (edge.Has(mark) || edge.foreign || edge.HasDot()) return false;
+    if (edge.Has(mark) || edge.foreign || HasDot(edge)) return false;
     const DigitSet candidates = state.board.Notes(domino.first);
     const bool isPair = candidates.Count() == 2 && PartnersOf(mark, candidates) == candidates;
     return isPair &&

@@ -1,6 +1,6 @@
 #include "analyser/solver/techniques/marks.h"
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
+#include "solving/patterns/confinement.h"
 #include "support/text.h"
 
 namespace lanternfold::analyser {
@@ -48,37 +48,6 @@ bool RemoveFromBoth(SolveState& state, std::string_view title, const Confinement
   return true;
 }
 
-// The cells that `mark` joins to any of `cells`, repeats included.
-CellList JoinedToEach(const RuleTables& rules, CellSet cells, Mark mark) {
-  CellList joined;
-  for (CellIndex cell : cells) joined.AddAll(rules.JoinedTo(cell, mark));
-  return joined;
-}
-
-bool RestrictPartner(SolveState& state, const Confinement& found, Mark mark, int partner) {
-  Board& board = state.board;
-  const RuleTables& rules = board.Rules();
-  for (CellIndex place : found.places) {
-    if (rules.JoinedTo(place, mark).IsEmpty()) return false;
-  }
-  // Whichever place takes the digit, all cells joined to it take the partner. So one place needs
-  // only one of its joined cells on the list, and a shorter list is seen by more cells.
-  for (CellIndex place : found.places) {
-    for (CellIndex joined : rules.JoinedTo(place, mark)) {
-      CellList connected{joined};
-      connected.AddAll(JoinedToEach(rules, found.places.Without(place), mark));
-      const CellSet cells = CellSet::From(connected);
-      const CellSet losers = (rules.SeenByAll(cells) & board.Places(partner)) - cells;
-      if (!board.Remove(losers, DigitSet::Of(partner))) continue;
-      SayRestricted(state, Sentence("Domino ", ToUpper(MarkTitle(mark)), "-Dot Matching"), found,
-                    partner, " has to be in ", connected, " removing ", partner,
-                    " as a candidate in ", rules.InSightOrder(joined, losers));
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool ConnectionCandidateInUnit(SolveState& state, UnitKind kind, Mark mark) {
@@ -97,8 +66,8 @@ bool ConnectionCandidateInUnit(SolveState& state, UnitKind kind, Mark mark) {
 bool KropkiNonConnectionCandidateInUnit(SolveState& state, UnitKind kind) {
   if (!state.gates.negativeKropki) return false;
   const bool fired = AnyConfinedDomino(state.board, kind, [&](const Confinement& found, Edge edge) {
-    const bool mayBeTwoThree = edge.v && kTwoThreePair.Contains(found.digit);
-    return !edge.HasDot() && !edge.foreign && !mayBeTwoThree &&
+    const bool mayBeTwoThree = edge.PairUnderRivalOf(Mark::White).Contains(found.digit);
+    return !HasDot(edge) && !edge.foreign && !mayBeTwoThree &&
            RemoveFromBoth(state, "Kropki No Dot Candidate", found, DotPartnersOf(found.digit));
   });
   if (fired) state.LogLastSentence();
@@ -119,8 +88,14 @@ bool DominoCandidatesMatchingRestriction(SolveState& state, UnitKind kind, Mark 
   const StyleRules& style = state.board.Style();
   if (!IsInForce(mark, style) || (style.kropki && style.xv)) return false;
   return AnyConfinement(state.board, kind, [&](const Confinement& found) {
-    const DigitSet partners = PartnersOf(mark, found.digit).Without(found.digit);
-    return partners.IsSingle() && RestrictPartner(state, found, mark, partners.Lowest());
+    const auto forced = FindForcedPartner(state.board, found.digit, found.places, mark);
+    if (!forced) return false;
+    const auto& [partner, connected, targets] = *forced;
+    state.board.Remove(CellSet::From(targets), DigitSet::Of(partner));
+    SayRestricted(state, Sentence("Domino ", ToUpper(MarkTitle(mark)), "-Dot Matching"), found,
+                  partner, " has to be in ", connected, " removing ", partner,
+                  " as a candidate in ", targets);
+    return true;
   });
 }
 

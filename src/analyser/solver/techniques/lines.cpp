@@ -4,10 +4,6 @@ namespace lanternfold::analyser {
 namespace {
 
 constexpr Bound Opposite(Bound bound) { return bound == Bound::Min ? Bound::Max : Bound::Min; }
-constexpr std::string_view BoundTitle(Bound bound) { return bound == Bound::Min ? "Min" : "Max"; }
-constexpr std::string_view BoundWord(Bound bound) {
-  return bound == Bound::Min ? "minimum" : "maximum";
-}
 
 // The digits that respect `limit` as their floor (Min) or their ceiling (Max).
 constexpr DigitSet Within(Bound bound, int limit) {
@@ -30,7 +26,7 @@ bool PlaceBulbIfDecided(SolveState& state, const ArrowRule& arrow) {
 }
 
 std::string Conclusion(const ArrowRule& arrow, int digit) {
-  return Sentence(" Therefore ", CellSet::Of(arrow.bulb), " must be ", digit, ".");
+  return Sentence(" Therefore ", Named(arrow.bulb), " must be ", digit, ".");
 }
 
 }  // namespace
@@ -48,10 +44,10 @@ bool ThermoIncreasingLines(SolveState& state, Bound bound) {
       const int extreme = raising ? notes.Lowest() : notes.Highest();
       const DigitSet removed = board.Remove(target, Within(Opposite(bound), extreme));
       if (!removed) continue;
-      state.Say("Increasing Lines (", BoundTitle(bound), "): ", CellSet::Of(source), " has a ",
+      state.Say("Increasing Lines (", BoundTitle(bound), "): ", Named(source), " has a ",
                 BoundWord(bound), " value of ", extreme, " removing ", removed,
                 removed.IsSingle() ? " as a possible value in " : " as possible values in ",
-                CellSet::Of(target), ".");
+                Named(target), ".");
       return true;
     }
   }
@@ -66,7 +62,7 @@ bool ArrowMinMaxBulbSum(SolveState& state) {
     const SumRange shaft(board, arrow.shaft);
     if (!board.Keep(arrow.bulb, DigitSet::Between(shaft.least, shaft.greatest))) continue;
     PlaceBulbIfDecided(state, arrow);
-    state.Say("Arrow Min Max Bulb: The arrow starting at ", CellSet::Of(arrow.bulb),
+    state.Say("Arrow Min Max Bulb: The arrow starting at ", Named(arrow.bulb),
               " has a minimum value of ", shaft.least, " and a maximum value of ", shaft.greatest,
               ".", shaft.least == shaft.greatest ? Conclusion(arrow, shaft.least) : "");
     return true;
@@ -86,10 +82,10 @@ bool ArrowMinMaxLineSum(SolveState& state) {
       const DigitSet removed = board.Keep(
           cell, DigitSet::Between(bulb.Lowest() - others.greatest, bulb.Highest() - others.least));
       if (!removed) continue;
-      state.Say("Arrow Min Max Cell: The arrow starting at ", CellSet::Of(arrow.bulb),
+      state.Say("Arrow Min Max Cell: The arrow starting at ", Named(arrow.bulb),
                 " has a minimum value of ", bulb.Lowest(), " and a maximum value of ",
                 bulb.Highest(), ". The other cells have a minimum sum of ", others.least,
-                " and a maximum sum of ", others.greatest, " which means ", CellSet::Of(cell),
+                " and a maximum sum of ", others.greatest, " which means ", Named(cell),
                 " can no longer be ", removed, ".");
       return true;
     }
@@ -109,7 +105,7 @@ bool ArrowBulbImpossibleSum(SolveState& state) {
     // Taken first, because placing the bulb takes its digit from the shaft.
     const SumRange shaft(board, arrow.shaft);
     const bool placed = PlaceBulbIfDecided(state, arrow);
-    state.Say("Arrow Bulb Impossible Sums: The arrow starting at ", CellSet::Of(arrow.bulb),
+    state.Say("Arrow Bulb Impossible Sums: The arrow starting at ", Named(arrow.bulb),
               " cannot sum to ", impossibleSums, ". min ", shaft.least, ", max ", shaft.greatest,
               placed ? Conclusion(arrow, board.Digit(arrow.bulb)) : "");
     return true;
@@ -130,7 +126,7 @@ bool EqualSumLines(SolveState& state, Bound bound) {
       const int others = lines.GetSumWithout(board, line, i, Opposite(bound));
       const DigitSet removed = board.Keep(cells[i], Within(bound, *total - others));
       if (!removed) continue;
-      const CellSet cell = CellSet::Of(cells[i]);
+      const CellSet cell = Named(cells[i]);
       state.Say("Equal Lines ", BoundTitle(bound), " Value: the lines not containing ", cell,
                 " have a ", BoundWord(bound), " value of ", *total,
                 ". The other cells on the line have a ", BoundWord(Opposite(bound)), " value of ",

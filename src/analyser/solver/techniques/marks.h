@@ -9,6 +9,9 @@ constexpr bool IsDot(solving::Mark mark) {
   return mark == solving::Mark::Black || mark == solving::Mark::White;
 }
 
+constexpr bool HasDot(solving::Edge edge) { return edge.black || edge.white; }
+constexpr bool HasXV(solving::Edge edge) { return edge.x || edge.v; }
+
 // Whether the puzzle uses marks of this kind at all.
 constexpr bool IsInForce(solving::Mark mark, const solving::StyleRules& style) {
   return IsDot(mark) ? style.kropki : style.xv;

@@ -1,27 +1,19 @@
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::analyser {
 namespace {
 
-// The cells that are, or touch, every one of `cells`: the first of these, then its neighbours.
-CellList AtOrBesideAll(CellSet cells) {
-  CellSet common = CellSet::All();
-  for (CellIndex cell : cells) common &= NeighborSetOf(cell) | CellSet::Of(cell);
-  CellList around{cells.First()};
-  around.AddAll(NeighborsOf(cells.First()));
-  return Among(around, common);
-}
-
 bool RestrictAroundPlaces(SolveState& state, Unit unit, int digit) {
   const CellSet places = state.board.Places(digit, unit);
   const DigitSet consecutive = DigitSet::Of(digit).Adjacent();
-  const CellList losers = Among(AtOrBesideAll(places), state.board.PlacesOfAny(consecutive));
-  if (losers.IsEmpty()) return false;
-  state.board.Remove(CellSet::From(losers), consecutive);
+  const CellSet losers = ConsecutiveRivalsOf(state.board, digit, places);
+  if (!state.board.Remove(losers, consecutive)) return false;
+  CellList around{places.First()};
+  around.AddAll(NeighborsOf(places.First()));
   state.Say("Non Consecutive Note ", SetWord(places.Count()), " Restriction (",
             UnitTitle(unit.kind), "): ", digit, " can only go in ", places, " in ", unit,
-            " which restricts ", consecutive, " from ", losers, ".");
+            " which restricts ", consecutive, " from ", Among(around, losers), ".");
   return true;
 }
 
@@ -57,7 +49,7 @@ bool NonConsecutiveSharedRestriction(SolveState& state) {
     const CellList losers = Among(CellList::From(NeighborsOf(cell)), board.Places(digit));
     if (losers.IsEmpty()) continue;
     board.Remove(CellSet::From(losers), DigitSet::Of(digit));
-    state.Say("Shared Non Consecutive Restriction: ", CellSet::Of(cell), " can only be ",
+    state.Say("Shared Non Consecutive Restriction: ", Named(cell), " can only be ",
               board.Notes(cell), " which prevents ", losers, " from being ", digit, ".");
     return true;
   }

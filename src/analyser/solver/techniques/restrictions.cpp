@@ -1,6 +1,6 @@
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
 #include "solving/patterns/box_lines.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::analyser {
 namespace {
@@ -20,15 +20,14 @@ bool NoteRestriction(SolveState& state, UnitKind kind, int maxSetSize, int onlyD
       if (onlyDigit != kAnyDigit && digit != onlyDigit) continue;
       const CellSet places = board.Places(digit, unit);
       if (places.Count() > maxSetSize) continue;
-      const CellSet losers = (board.Rules().SeenByAll(places, digit) & board.Places(digit)) - places;
+      const CellSet losers = RivalsOf(board, digit, places);
       if (!losers) continue;
       board.Remove(losers, DigitSet::Of(digit));
-      const bool several = losers.Count() > 1;
+      const CellList targets = board.Rules().InSightOrder(places.First(), losers, digit);
       state.Say("Note ", SetWord(places.Count()), " Restriction (", UnitTitle(kind),
                 "): all possible candidates for ", digit, " in ", unit,
-                several ? " restrict cells " : " restrict cell ",
-                board.Rules().InSightOrder(places.First(), losers, digit), " removing ", digit,
-                " as a candidate in ", several ? "those cells." : "that cell.");
+                targets.Count() > 1 ? " restrict cells " : " restrict cell ", targets, " removing ",
+                digit, " as a candidate in ", ThoseCells(targets), ".");
       return true;
     }
   }
@@ -51,8 +50,8 @@ bool MultipleLines(SolveState& state, UnitKind lineKind) {
   const CellList targets = RemoveFromTargets(state.board, *found);
   state.Say("Multiple Lines (", UnitTitle(lineKind), "): ", found->digit, " is restricted to ",
             lineKind, "s ", found->lines[0], " and ", found->lines[1], " in box ", found->boxes[0],
-            " and ", found->boxes[1], " removing ", found->digit, " as a possibility from ", targets,
-            ".");
+            " and ", found->boxes[1], " removing ", found->digit, " as a possibility from ",
+            targets, ".");
   return true;
 }
 

@@ -1,5 +1,4 @@
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
 #include "solving/patterns/hidden_sets.h"
 
 namespace lanternfold::analyser {

@@ -1,25 +1,12 @@
 #include "analyser/solver/techniques/techniques.h"
-#include "analyser/solver/techniques/wording.h"
+#include "solving/patterns/confinement.h"
 
 namespace lanternfold::analyser {
-namespace {
-
-DigitSet DigitsWithOnePlace(const Board& board, Unit unit) {
-  DigitSet once;
-  DigitSet twice;
-  for (CellIndex cell : GetUnitPositions(unit) & board.OpenCells()) {
-    twice |= once & board.Notes(cell);
-    once |= board.Notes(cell);
-  }
-  return once - twice;
-}
-
-}  // namespace
 
 bool SinglePosition(SolveState& state, UnitKind kind, int onlyDigit) {
   const DigitSet digits = onlyDigit == kAnyDigit ? DigitSet::All() : DigitSet::Of(onlyDigit);
   for (Unit unit : UnitsOf(kind)) {
-    const DigitSet lonely = DigitsWithOnePlace(state.board, unit) & digits;
+    const DigitSet lonely = DigitsWithOnePlace(state.board, GetUnitPositions(unit)) & digits;
     if (!lonely) continue;
     const int digit = lonely.Lowest();
     const CellSet place = state.board.Places(digit, unit);
@@ -38,7 +25,7 @@ bool SingleCandidate(SolveState& state, UnitKind kind, int maxSetSize) {
       const DigitSet notes = state.board.Notes(cell);
       if (!notes.IsSingle() || open.Count() > maxSetSize) continue;
       state.Place(cell, notes.Lowest(), "SingleCandidate");
-      state.Say("Single Candidate: ", notes, " is the only candidate at ", CellSet::Of(cell), ".");
+      state.Say("Single Candidate: ", notes, " is the only candidate at ", Named(cell), ".");
       return true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "analyser/solver/solve_state.h"
 #include "solving/sums.h"
+#include "solving/wording.h"
 
 // The searches behind the catalogue. With its arguments bound, each is a Technique. Which of
 // several steps a search finds first is part of the grade: units go in number order, their cells in
@@ -12,6 +13,9 @@ namespace lanternfold::analyser {
 inline constexpr int kAnySize = kGridSize;
 // As `onlyDigit`: the search looks at all digits.
 inline constexpr int kAnyDigit = 0;
+
+// "Box", "Row" or "Column".
+inline std::string UnitTitle(UnitKind kind) { return CapitalizeString(UnitWord(kind)); }
 
 // singles.cpp
 

@@ -2,8 +2,8 @@
 
 #include "hints/solver/techniques/wording.h"
 #include "solving/patterns/box_lines.h"
-#include "solving/patterns/y_wing.h"
 #include "solving/patterns/fish.h"
+#include "solving/patterns/y_wing.h"
 
 namespace lanternfold::hints {
 namespace {

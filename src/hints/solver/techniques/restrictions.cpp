@@ -1,8 +1,8 @@
 #include "hints/solver/techniques/restrictions.h"
 
 #include "hints/solver/techniques/wording.h"
-#include "support/debug_log.h"
 #include "solving/patterns/confinement.h"
+#include "support/debug_log.h"
 
 namespace lanternfold::hints {
 namespace {

@@ -1,9 +1,9 @@
 #include "hints/solver/techniques/singles_and_sets.h"
 
 #include "hints/solver/techniques/wording.h"
+#include "solving/patterns/confinement.h"
 #include "solving/patterns/hidden_sets.h"
 #include "support/text.h"
-#include "solving/patterns/confinement.h"
 
 namespace lanternfold::hints {
 namespace {
