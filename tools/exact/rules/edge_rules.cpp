@@ -1,0 +1,90 @@
+// Rules about marks on the edge between two cells.
+
+#include <algorithm>
+
+#include "exact/rules/rule.h"
+
+namespace lanternfold::exact {
+namespace {
+
+using IsDrawn = bool (PuzzleGrid::*)(GridPosition, GridPosition) const;
+using Measure = int (*)(int a, int b);
+
+int Sum(int a, int b) { return a + b; }
+int Difference(int a, int b) { return std::abs(a - b); }
+// 0 unless the smaller digit divides the larger.
+int Ratio(int a, int b) { return a % b == 0 ? a / b : b % a == 0 ? b / a : 0; }
+
+template <Measure measure>
+bool Measures(Tuple pair, Numbers wanted) {
+  return measure(pair[0], pair[1]) == wanted[0];
+}
+
+// Adds the marks of one kind. Without a `wanted` number, a mark shows the solution's.
+template <Measure measure>
+void AddMarks(ProblemBuilder& board, IsDrawn isDrawn, std::string_view noun,
+              std::optional<int> wanted = {}) {
+  ForEachEdge(board, [&](GridPosition a, GridPosition b) {
+    if (!(board.Grid().*isDrawn)(a, b)) return;
+    const Cells pair = board.CellsAt({a, b});
+    const int shown = measure(board.SolutionAt(pair[0]), board.SolutionAt(pair[1]));
+    board.Add(board.Span(noun, pair), {Measures<measure>, {wanted.value_or(shown)}});
+  });
+}
+
+// Where all marks are given, a bare edge fits none of them. An edge with a mark of another kind is
+// not bare: a 2 and a 3 show either a white dot or a V.
+void AddBareEdges(ProblemBuilder& board, Condition::Test fitsNoMark) {
+  const PuzzleGrid& grid = board.Grid();
+  const bool hasDots = grid.HasStyleConstraint("kropki");
+  const bool hasLetters = grid.HasStyleConstraint("xv");
+  ForEachEdge(board, [&](GridPosition a, GridPosition b) {
+    if (hasDots && (grid.HasKropkiWhiteConnection(a, b) || grid.HasKropkiBlackConnection(a, b))) return;
+    if (hasLetters && (grid.HasXEdgeConnection(a, b) || grid.HasVEdgeConnection(a, b))) return;
+    Clue edge = board.Span("bare edge", board.CellsAt({a, b}));
+    edge.subtlety = kUnseenRuleSubtlety;
+    board.Add(edge, fitsNoMark);
+  });
+}
+
+void Kropki(ProblemBuilder& board) {
+  AddMarks<Difference>(board, &PuzzleGrid::HasKropkiWhiteConnection, "white dot", 1);
+  AddMarks<Ratio>(board, &PuzzleGrid::HasKropkiBlackConnection, "black dot", 2);
+  if (board.Grid().HasStyleConstraint("partial_kropki")) return;
+  AddBareEdges(board, +[](Tuple d, Numbers) {
+    return Difference(d[0], d[1]) != 1 && Ratio(d[0], d[1]) != 2;
+  });
+}
+
+void XV(ProblemBuilder& board) {
+  AddMarks<Sum>(board, &PuzzleGrid::HasXEdgeConnection, "X", 10);
+  AddMarks<Sum>(board, &PuzzleGrid::HasVEdgeConnection, "V", 5);
+  if (board.Grid().HasStyleConstraint("partial_xv")) return;
+  AddBareEdges(board, +[](Tuple d, Numbers) { return d[0] + d[1] != 5 && d[0] + d[1] != 10; });
+}
+
+void RatioDots(ProblemBuilder& board) {
+  AddMarks<Ratio>(board, &PuzzleGrid::HasRatioConnection, "ratio dot");
+}
+
+void DifferenceDots(ProblemBuilder& board) {
+  AddMarks<Difference>(board, &PuzzleGrid::HasDifferenceConnection, "difference dot");
+}
+
+void SumDots(ProblemBuilder& board) {
+  AddMarks<Sum>(board, &PuzzleGrid::HasSumDotConnection, "sum dot");
+}
+
+constexpr Rule kRules[] = {
+    {"kropki", Kropki},
+    {"xv", XV},
+    {"ratio", RatioDots},
+    {"difference", DifferenceDots},
+    {"sum_dot", SumDots},
+};
+
+}  // namespace
+
+std::span<const Rule> EdgeRules() { return kRules; }
+
+}  // namespace lanternfold::exact
