@@ -33,6 +33,7 @@ struct Constraint {
 // A puzzle reduced to what a solver needs: it knows nothing of styles, lines or marks.
 struct Problem {
   int CellCount() const { return size * size; }
+  int CellAt(GridPosition position) const { return (position.row - 1) * size + position.column - 1; }
   GridPosition PositionOf(int cell) const { return {cell / size + 1, cell % size + 1}; }
   std::string NameOf(int cell) const { return PositionOf(cell).ToStringHintNotation(); }
 

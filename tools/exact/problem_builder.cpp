@@ -50,7 +50,7 @@ bool ProblemBuilder::Contains(GridPosition position) const {
 
 int ProblemBuilder::CellAt(GridPosition position) const {
   if (!Contains(position)) throw std::invalid_argument(position.ToString() + " is off the board");
-  return (position.row - 1) * Size() + position.column - 1;
+  return problem_.CellAt(position);
 }
 
 Cells ProblemBuilder::CellsAt(const std::vector<GridPosition>& positions) const {

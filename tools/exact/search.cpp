@@ -26,7 +26,6 @@ class Search {
     for (int cell = 0; cell < problem_.CellCount(); ++cell) {
       candidates[cell] =
           problem_.givens[cell] ? Bit(problem_.solution[cell]) : DigitsUpTo(problem_.size);
-      candidates[cell] &= DigitsUpTo(problem_.size);
     }
     Explore(candidates, Masks{});
     return std::move(solutions_);

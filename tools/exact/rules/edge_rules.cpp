@@ -12,8 +12,11 @@ using Measure = int (*)(int a, int b);
 
 int Sum(int a, int b) { return a + b; }
 int Difference(int a, int b) { return std::abs(a - b); }
-// 0 unless the smaller digit divides the larger.
-int Ratio(int a, int b) { return a % b == 0 ? a / b : b % a == 0 ? b / a : 0; }
+// Negated when there is a remainder, so that it never matches the number that the board shows.
+int Ratio(int a, int b) {
+  const auto [quotient, remainder] = std::div(std::max(a, b), std::min(a, b));
+  return remainder == 0 ? quotient : -quotient;
+}
 
 template <Measure measure>
 bool Measures(Tuple pair, Numbers wanted) {
@@ -27,7 +30,7 @@ void AddMarks(ProblemBuilder& board, IsDrawn isDrawn, std::string_view noun,
   ForEachEdge(board, [&](GridPosition a, GridPosition b) {
     if (!(board.Grid().*isDrawn)(a, b)) return;
     const Cells pair = board.CellsAt({a, b});
-    const int shown = measure(board.SolutionAt(pair[0]), board.SolutionAt(pair[1]));
+    const int shown = std::abs(measure(board.SolutionAt(pair[0]), board.SolutionAt(pair[1])));
     board.Add(board.Span(noun, pair), {Measures<measure>, {wanted.value_or(shown)}});
   });
 }

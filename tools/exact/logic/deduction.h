@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "exact/problem.h"
+
+namespace lanternfold::exact {
+
+inline constexpr int kHardest = 10;
+
+enum class Technique {
+  kHiddenSingle,   // `digits` has one place in `unit`: `cell`.
+  kNakedSingle,    // `cell` has one candidate.
+  kClue,           // `constraint` rules candidates out of its own cells.
+  kRequiredDigit,  // `constraint` must hold `digits`, which cells that see all its places cannot.
+  kLockedDigit,    // The same for the places of `digits` in `unit`.
+  kNakedSet,       // In `unit`, on `digits`.
+  kHiddenSet,      // In `unit`, on `digits`.
+  kFish,           // On `digits`.
+  kYWing,          // Around `cell`.
+  kLookAhead,      // `digits` in `cell` would at once leave a cell, a unit or a clue without a way.
+};
+
+// One move of a player who never guesses.
+struct Step {
+  Technique technique;
+  int difficulty = 0;
+  Mask digits = 0;
+  int cell = -1;
+  const Unit* unit = nullptr;
+  const Constraint* constraint = nullptr;
+  Masks candidates{};  // What is left after the step.
+  Masks removed{};
+
+  bool IsPlacement() const { return technique <= Technique::kNakedSingle; }
+};
+
+// How far such a player gets. The steps point into the problem.
+struct Deduction {
+  std::vector<Step> steps;
+  bool isComplete = false;
+  CellSet filled;
+  CellSet clear;  // Of fog.
+};
+
+// Takes the easiest step again and again, up to the difficulty `hardest`. Clues and givens count
+// only once the fog has left them.
+Deduction Deduce(const Problem& problem, int hardest = kHardest);
+
+// From 1 to 10: the hardest step, and more when hard steps are many.
+int DifficultyOf(const Deduction& deduction);
+
+// The time that a practised player needs.
+int SecondsFor(const Deduction& deduction);
+
+}  // namespace lanternfold::exact

@@ -1,0 +1,139 @@
+#include "maker/puzzle_maker.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "exact/verdict.h"
+#include "maker/grader.h"
+#include "support/lists.h"
+
+namespace lanternfold::maker {
+namespace {
+
+using exact::CellSet;
+
+constexpr Symmetry kUsualSymmetries[] = {Symmetry::kHalfTurn,    Symmetry::kHalfTurn,
+                                         Symmetry::kQuarterTurn, Symmetry::kQuarterTurn,
+                                         Symmetry::kMirror,      Symmetry::kTwoMirrors,
+                                         Symmetry::kDiagonal};
+// From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
+constexpr int kPlentyOfGivens = 20;
+constexpr int kRoundsPerLayout = 4;
+// The search ends early once this many layouts have reached the difficulty.
+constexpr int kEnoughLayouts = 6;
+
+struct Choice {
+  CellSet givens;
+  int difficulty = 0;
+
+  bool IsBetterThan(const Choice& other) const {
+    return std::tuple(difficulty, other.givens.count()) > std::tuple(other.difficulty, givens.count());
+  }
+};
+
+// Chooses the givens for one layout: adds them until it can be solved, then takes back what it can.
+class GivenChooser {
+ public:
+  GivenChooser(const Sketch& sketch, const LevelRecipe& recipe, Symmetry symmetry, Random& random)
+      : recipe_(recipe), grader_(*sketch.Grid()), random_(random) {
+    const exact::Problem& problem = grader_.Problem();
+    // Nobody sees the pattern of givens under fog.
+    const std::size_t groupSize = problem.fog.any() ? 1 : recipe.fewestGivens < kPlentyOfGivens ? 2 : 4;
+    for (int cell = 0; cell < problem.CellCount(); ++cell) {
+      Shape images = ImagesOf(PointOf(problem.PositionOf(cell)), symmetry, problem.size);
+      images.resize(std::min(groupSize, images.size()));
+      CellSet group;
+      for (Point image : images) group.set(problem.CellAt(CellOf(image)));
+      AddUnique(groups_, group);
+    }
+  }
+
+  // Each round starts again from a part of the best choice so far.
+  Choice Choose() {
+    Choice best;
+    for (int round = 0; round < kRoundsPerLayout; ++round) {
+      CellSet start;
+      for (const CellSet& group : groups_) {
+        if (random_.Range(0, 3) > 0) start |= group & best.givens;
+      }
+      const Choice choice = Thin(Complete(start));
+      if (choice.IsBetterThan(best)) best = choice;
+      if (best.difficulty > 0 && best.givens.none()) break;
+    }
+    return best;
+  }
+
+ private:
+  Choice Grade(const CellSet& givens) {
+    grader_.SetGivens(givens);
+    return {givens, grader_.Difficulty(recipe_.difficulty).value_or(0)};
+  }
+
+  bool IsTooFew(const CellSet& givens) const {
+    return static_cast<int>(givens.count()) < recipe_.fewestGivens;
+  }
+
+  // New givens go where a player would be stuck, and can see them.
+  Choice Complete(CellSet givens) {
+    for (;;) {
+      grader_.SetGivens(givens);
+      const exact::Deduction deduction = exact::Deduce(grader_.Problem(), recipe_.difficulty);
+      if (deduction.isComplete && !IsTooFew(givens)) {
+        if (const Choice choice = Grade(givens); choice.difficulty > 0) return choice;
+      }
+      const CellSet wanted = deduction.isComplete ? ~givens : deduction.clear & ~deduction.filled;
+      random_.Shuffle(groups_);
+      const auto group = std::find_if(groups_.begin(), groups_.end(),
+                                      [&](const CellSet& cells) { return (cells & wanted).any(); });
+      if (group == groups_.end()) return {};
+      givens |= *group;
+    }
+  }
+
+  Choice Thin(Choice choice) {
+    random_.Shuffle(groups_);
+    for (const CellSet& group : groups_) {
+      const CellSet fewer = choice.givens & ~group;
+      if (fewer == choice.givens || IsTooFew(fewer)) continue;
+      if (const Choice thinner = Grade(fewer); thinner.difficulty > 0) choice = thinner;
+    }
+    return choice;
+  }
+
+  const LevelRecipe& recipe_;
+  Grader grader_;
+  Random& random_;
+  std::vector<CellSet> groups_;  // Cells that are given together or not at all.
+};
+
+// Regions replace the boxes and fog restricts nothing, so neither can be needed on top of the rest.
+bool UsesItsRules(const Sketch& sketch) {
+  const auto restricts = [](const Variant* variant) {
+    return variant->key != "irregular" && variant->key != "fog";
+  };
+  return std::none_of(sketch.variants.begin(), sketch.variants.end(), restricts) ||
+         exact::NeedsItsVariant(*sketch.Grid());
+}
+
+}  // namespace
+
+std::optional<Sketch> MakePuzzle(const LevelRecipe& recipe) {
+  Random random(recipe.seed);
+  const Symmetry symmetry = recipe.symmetry.value_or(random.Pick(kUsualSymmetries));
+  std::optional<Sketch> bestSketch;
+  Choice best;
+  for (int tried = 0, reached = 0; tried < recipe.layouts && reached < kEnoughLayouts; ++tried) {
+    std::optional<Sketch> sketch = LayOut(recipe, symmetry, random);
+    if (!sketch) continue;
+    const Choice choice = GivenChooser(*sketch, recipe, symmetry, random).Choose();
+    sketch->givens = choice.givens;
+    if (choice.difficulty == 0 || !UsesItsRules(*sketch)) continue;
+    reached += choice.difficulty == recipe.difficulty;
+    if (!choice.IsBetterThan(best)) continue;
+    best = choice;
+    bestSketch = sketch;
+  }
+  return bestSketch;
+}
+
+}  // namespace lanternfold::maker
