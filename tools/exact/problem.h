@@ -33,7 +33,9 @@ struct Constraint {
 // A puzzle reduced to what a solver needs: it knows nothing of styles, lines or marks.
 struct Problem {
   int CellCount() const { return size * size; }
-  int CellAt(GridPosition position) const { return (position.row - 1) * size + position.column - 1; }
+  int CellAt(GridPosition position) const {
+    return (position.row - 1) * size + position.column - 1;
+  }
   GridPosition PositionOf(int cell) const { return {cell / size + 1, cell % size + 1}; }
   std::string NameOf(int cell) const { return PositionOf(cell).ToStringHintNotation(); }
 
@@ -41,7 +43,7 @@ struct Problem {
   Digits solution{};  // The one that the puzzle's text claims.
   CellSet givens;
   CellSet fog;
-  std::vector<Unit> units;  // The rows, the columns, then the regions.
+  std::vector<Unit> units;               // The rows, the columns, then the regions.
   std::array<CellSet, kMaxCells> peers;  // For each cell, the others that must differ from it.
   std::vector<Constraint> constraints;
 };

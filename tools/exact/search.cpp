@@ -38,7 +38,8 @@ class Search {
     const std::optional<int> cell = CellToGuess(candidates);
     if (!cell) {
       Digits& digits = solutions_.emplace_back();
-      for (int each = 0; each < problem_.CellCount(); ++each) digits[each] = Lowest(candidates[each]);
+      for (int each = 0; each < problem_.CellCount(); ++each)
+        digits[each] = Lowest(candidates[each]);
       return;
     }
     std::vector<int> digits = Members(candidates[*cell]);
@@ -52,7 +53,8 @@ class Search {
     }
   }
 
-  // Returns false on a contradiction. The cheap unit rules are exhausted before each round of clues.
+  // Returns false on a contradiction. The cheap unit rules are exhausted before each round of
+  // clues.
   bool Propagate(Masks& candidates, Masks settled) {
     CellSet changed;
     do {

@@ -8,7 +8,8 @@ namespace lanternfold::maker {
 namespace {
 
 // Clockwise, so that a turn is a change of index.
-constexpr Point kHeadings[] = {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+constexpr Point kHeadings[] = {{-1, 0}, {-1, 1}, {0, 1},  {1, 1},
+                               {1, 0},  {1, -1}, {0, -1}, {-1, -1}};
 constexpr int kHeadingCount = std::size(kHeadings);
 // No turn is sharper than a right angle, and gentle ones are likelier.
 constexpr int kOrthogonalTurns[] = {0, 0, 0, 2, -2};
@@ -151,7 +152,8 @@ std::vector<Shape> Canvas::Images(const Shape& shape) const {
     const auto coversSamePoints = [&](const Shape& other) {
       return std::is_permutation(image.begin(), image.end(), other.begin());
     };
-    if (std::none_of(different.begin(), different.end(), coversSamePoints)) different.push_back(image);
+    if (std::none_of(different.begin(), different.end(), coversSamePoints))
+      different.push_back(image);
   }
   return different;
 }

@@ -69,16 +69,19 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
   const Step& step = *moment.reason.step;
   const std::string cell = problem.NameOf(moment.reason.cell);
   const std::string digits = ListOf(step.digits, "and");
-  const Mask lost = moment.placement->unit ? moment.placement->digits : step.removed[moment.reason.cell];
+  const Mask lost =
+      moment.placement->unit ? moment.placement->digits : step.removed[moment.reason.cell];
   const std::string effect = cell + " cannot be " + ListOf(lost, "or") + ".";
   switch (step.technique) {
     case Technique::kClue:
       return "work through " + step.constraint->name + ": " + cell + " can only be " +
              ListOf(step.candidates[moment.reason.cell], "or") + ".";
     case Technique::kRequiredDigit:
-      return "the cells of " + step.constraint->name + " must include the digit " + digits + ", so " + effect;
+      return "the cells of " + step.constraint->name + " must include the digit " + digits +
+             ", so " + effect;
     case Technique::kLockedDigit:
-      return "see where the " + digits + " of " + step.unit->name + " can go. Wherever it is, " + effect;
+      return "see where the " + digits + " of " + step.unit->name + " can go. Wherever it is, " +
+             effect;
     case Technique::kNakedSet:
       return "find the cells of " + step.unit->name + " that can only be " +
              ListOf(step.digits, "or") + ". They use those digits up, so " + effect;
@@ -86,12 +89,15 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
       return "see how few places " + digits + " have in " + step.unit->name +
              ". They fill those cells, so " + effect;
     case Technique::kFish:
-      return "look for a few rows or columns whose " + digits + "s line up. They show that " + effect;
+      return "look for a few rows or columns whose " + digits + "s line up. They show that " +
+             effect;
     case Technique::kYWing:
-      return "try both candidates of " + problem.NameOf(step.cell) + " (a Y-Wing). Either way, " + effect;
+      return "try both candidates of " + problem.NameOf(step.cell) + " (a Y-Wing). Either way, " +
+             effect;
     default:
       return "picture the digit " + digits + " in " + cell +
-             ". It would at once break a clue or leave some digit without a place, so it is ruled out.";
+             ". It would at once break a clue or leave some digit without a place, so it is ruled "
+             "out.";
   }
 }
 
@@ -123,7 +129,8 @@ std::vector<std::string> WriteHints(const exact::Problem& problem) {
         moments.begin() + first + length * stretch / kTurningPoints,
         moments.begin() + first + length * (stretch + 1) / kTurningPoints,
         [](const Moment& a, const Moment& b) { return a.Difficulty() < b.Difficulty(); });
-    if (hardest->reason.step != nullptr || hints.size() < 2) hints.push_back(Tell(problem, *hardest));
+    if (hardest->reason.step != nullptr || hints.size() < 2)
+      hints.push_back(Tell(problem, *hardest));
   }
   return hints;
 }

@@ -65,7 +65,8 @@ std::string PuzzleText(const PackRecipe& pack, int index, const Sketch& sketch) 
   return text + sketch.Text();
 }
 
-std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack, const std::vector<std::string>& texts) {
+std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack,
+                                      const std::vector<std::string>& texts) {
   std::vector<LevelInfo> levels;
   for (const LevelRecipe& recipe : pack.levels) {
     const auto grid = PuzzleGrid::ParsePuzzleGrid(texts.at(levels.size()));
@@ -91,7 +92,8 @@ std::string LevelListText(const std::vector<LevelInfo>& levels) {
     text += "\n" + Record("level", level.levelName) + Record("title", level.title) +
             Record("subTitle", level.subTitle) + Record("difficulty", level.difficulty) +
             Record("requiredStars", level.requiredStars) + Record("goldTime", level.goldTime) +
-            Record("silverTime", level.silverTime) + Record("popupMessageID", level.popupMessageID) +
+            Record("silverTime", level.silverTime) +
+            Record("popupMessageID", level.popupMessageID) +
             Record("endOfLevelMessage", level.endOfLevelMessage);
   }
   return text;

@@ -12,7 +12,8 @@ namespace lanternfold::maker {
 std::string PuzzleText(const PackRecipe& pack, int index, const Sketch& sketch);
 
 // Describes the pack's levels from their puzzles' texts.
-std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack, const std::vector<std::string>& texts);
+std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack,
+                                      const std::vector<std::string>& texts);
 
 // The pack's file under assets/Packs.
 std::string LevelListText(const std::vector<LevelInfo>& levels);

@@ -42,7 +42,9 @@ std::vector<int> DigitsInView(const Canvas& canvas, Point from, GridPosition ste
   return DigitsAt(canvas, centres);
 }
 
-int Total(const std::vector<int>& digits) { return std::accumulate(digits.begin(), digits.end(), 0); }
+int Total(const std::vector<int>& digits) {
+  return std::accumulate(digits.begin(), digits.end(), 0);
+}
 
 int BoxOf(Point centre, int size) {
   const int boxHeight = size / kBoxSize;
@@ -97,8 +99,8 @@ Shape AllCentres(int size) {
 
 Pen Lines(std::string key, Course course) {
   return [=](Canvas& canvas, Request request) {
-    const Shape path =
-        canvas.RandomPath(request.length, course == Course::kSlanting ? Steps::kAny : request.steps);
+    const Shape path = canvas.RandomPath(request.length,
+                                         course == Course::kSlanting ? Steps::kAny : request.steps);
     if (path.empty() || !Follows(path, course, canvas.Size())) return Drawing();
     return DrawImages(canvas, path, [&](const Shape& image) { return Record(key, image); });
   };
@@ -138,8 +140,8 @@ Pen Corners(std::string type, Caption caption) {
     Shape cross = PointOf({row, column}).Translate(1, 1).GetNeighbors(true);
     return DrawImages(canvas, cross, [&](const Shape& image) {
       const Point corner = image.back();
-      const Shape block = {corner.Translate(-1, -1), corner.Translate(-1, 1), corner.Translate(1, -1),
-                           corner.Translate(1, 1)};
+      const Shape block = {corner.Translate(-1, -1), corner.Translate(-1, 1),
+                           corner.Translate(1, -1), corner.Translate(1, 1)};
       return "cornerData:" + type + Field(corner) + ":" +
              caption(DigitsAt(canvas, block), request.length, canvas.Dice()) + "\n";
     });
@@ -175,12 +177,13 @@ Drawing DrawSandwiches(Canvas& canvas, Request) {
 Drawing DrawLittleKillers(Canvas& canvas, Request request) {
   const auto [place, inward] = RandomRingPlace(canvas);
   const int sideways = canvas.Dice().Range(0, 2) * 2 - 1;
-  const GridPosition step = inward.row != 0 ? GridPosition(inward.row, sideways)
-                                            : GridPosition(sideways, inward.column);
+  const GridPosition step =
+      inward.row != 0 ? GridPosition(inward.row, sideways) : GridPosition(sideways, inward.column);
   if (std::ssize(DigitsInView(canvas, place, step)) != request.length) return {};
   // Claiming both ends keeps the same diagonal from being clued twice.
   const Point entry = place.AddPosition(step);
-  const Point exit = entry.Translate(2 * request.length * step.row, 2 * request.length * step.column);
+  const Point exit =
+      entry.Translate(2 * request.length * step.row, 2 * request.length * step.column);
   return DrawImages(canvas, {place, entry, exit}, [&](const Shape& image) {
     const GridPosition heading = image[1].SubPosition(image[0]);
     return ClueRecord(image[0], std::to_string(Total(DigitsInView(canvas, image[0], heading))),
@@ -256,7 +259,8 @@ Drawing DrawIrregularRegions(Canvas& canvas, Request request) {
     ++trades;
   }
   Drawing drawing;
-  for (const Shape& region : regionsOf(regionOf)) drawing.push_back(Record("cellContainer", region));
+  for (const Shape& region : regionsOf(regionOf))
+    drawing.push_back(Record("cellContainer", region));
   return drawing;
 }
 

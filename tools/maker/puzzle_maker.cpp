@@ -12,10 +12,9 @@ namespace {
 
 using exact::CellSet;
 
-constexpr Symmetry kUsualSymmetries[] = {Symmetry::kHalfTurn,    Symmetry::kHalfTurn,
-                                         Symmetry::kQuarterTurn, Symmetry::kQuarterTurn,
-                                         Symmetry::kMirror,      Symmetry::kTwoMirrors,
-                                         Symmetry::kDiagonal};
+constexpr Symmetry kUsualSymmetries[] = {
+    Symmetry::kHalfTurn, Symmetry::kHalfTurn,   Symmetry::kQuarterTurn, Symmetry::kQuarterTurn,
+    Symmetry::kMirror,   Symmetry::kTwoMirrors, Symmetry::kDiagonal};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
 constexpr int kRoundsPerLayout = 4;
@@ -27,7 +26,8 @@ struct Choice {
   int difficulty = 0;
 
   bool IsBetterThan(const Choice& other) const {
-    return std::tuple(difficulty, other.givens.count()) > std::tuple(other.difficulty, givens.count());
+    return std::tuple(difficulty, other.givens.count()) >
+           std::tuple(other.difficulty, givens.count());
   }
 };
 
@@ -38,7 +38,9 @@ class GivenChooser {
       : recipe_(recipe), grader_(*sketch.Grid()), random_(random) {
     const exact::Problem& problem = grader_.Problem();
     // Nobody sees the pattern of givens under fog.
-    const std::size_t groupSize = problem.fog.any() ? 1 : recipe.fewestGivens < kPlentyOfGivens ? 2 : 4;
+    const std::size_t groupSize = problem.fog.any()                       ? 1
+                                  : recipe.fewestGivens < kPlentyOfGivens ? 2
+                                                                          : 4;
     for (int cell = 0; cell < problem.CellCount(); ++cell) {
       Shape images = ImagesOf(PointOf(problem.PositionOf(cell)), symmetry, problem.size);
       images.resize(std::min(groupSize, images.size()));

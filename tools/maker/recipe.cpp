@@ -11,8 +11,10 @@ namespace lanternfold::maker {
 namespace {
 
 constexpr std::pair<std::string_view, Symmetry> kSymmetries[] = {
-    {"half_turn", Symmetry::kHalfTurn},     {"quarter_turn", Symmetry::kQuarterTurn},
-    {"mirror", Symmetry::kMirror},          {"two_mirrors", Symmetry::kTwoMirrors},
+    {"half_turn", Symmetry::kHalfTurn},
+    {"quarter_turn", Symmetry::kQuarterTurn},
+    {"mirror", Symmetry::kMirror},
+    {"two_mirrors", Symmetry::kTwoMirrors},
     {"diagonal_mirror", Symmetry::kDiagonal}};
 
 // A level's seed is its pack's, its number and its take, side by side in decimal.
@@ -34,7 +36,10 @@ Ingredient ParseIngredient(std::string_view key, std::string_view amount) {
   const Variant& variant = VariantNamed(key);
   const auto [count, lengths] = Cut(amount, '/');
   const auto [shortest, longest] = Cut(lengths, '-');
-  return {&variant, count.empty() ? 1 : count == "all" ? kFillTheBoard : Number(count),
+  return {&variant,
+          count.empty()    ? 1
+          : count == "all" ? kFillTheBoard
+                           : Number(count),
           lengths.empty() ? variant.shortest : Number(shortest),
           lengths.empty() ? variant.longest : Number(longest)};
 }

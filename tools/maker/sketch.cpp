@@ -62,8 +62,8 @@ bool AddClues(Sketch& sketch, Canvas& canvas, const Ingredient& ingredient, Step
 std::string Sketch::Text() const {
   std::string text = StyleText(variants) + clues;
   for (int cell = 0; cell < size * size; ++cell) {
-    text += "cell:" + std::to_string(cell / size + 1) + ":" + std::to_string(cell % size + 1) + ":" +
-            std::to_string(solution[cell]) + (givens[cell] ? ":true\n" : ":false\n");
+    text += "cell:" + std::to_string(cell / size + 1) + ":" + std::to_string(cell % size + 1) +
+            ":" + std::to_string(solution[cell]) + (givens[cell] ? ":true\n" : ":false\n");
   }
   return text;
 }

@@ -130,13 +130,19 @@ constexpr std::string_view kQueenRule =
 // The game finds these keys anywhere in a style, and the hint engine looks for them nowhere else.
 // "nc" counts only at the start.
 constexpr std::string_view kStyleParts[] = {
-    "nc",     "kropki", "partial_kropki", "xv",     "partial_xv", "arrow", "pill_arrow",  "killer",
-    "thermo", "sandwich", "renban",       "palindrome", "knight", "king",  "slow_thermo", "queen"};
+    "nc",         "kropki", "partial_kropki", "xv",       "partial_xv", "arrow",
+    "pill_arrow", "killer", "thermo",         "sandwich", "renban",     "palindrome",
+    "knight",     "king",   "slow_thermo",    "queen"};
 
 constexpr std::pair<std::string_view, std::string_view> kStyleNames[] = {
-    {"", "classic"},          {"nc", "non_consecutive"}, {"nc_knight_king", "miracle"},
-    {"knight", "knight_chess"}, {"king", "king_chess"},  {"queen", "queen_chess"},
-    {"thermo", "thermometer"},  {"nc_thermo", "nc_thermometer"}};
+    {"", "classic"},
+    {"nc", "non_consecutive"},
+    {"nc_knight_king", "miracle"},
+    {"knight", "knight_chess"},
+    {"king", "king_chess"},
+    {"queen", "queen_chess"},
+    {"thermo", "thermometer"},
+    {"nc_thermo", "nc_thermometer"}};
 
 // The board itself shows that these rules hold.
 constexpr std::string_view kUnwrittenKeys[] = {"even_odd", "min_max", "fog"};

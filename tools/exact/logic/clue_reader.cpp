@@ -51,8 +51,9 @@ std::optional<Step> ClueReader::FindRequiredDigit(int hardest) {
       Masks without = notes_.candidates;
       for (int cell : constraint.cells) without[cell] &= ~Bit(digit);
       if (constraint.diagram->Narrow(constraint.cells, without)) continue;
-      const auto step = notes_.StrikeAround(
-          constraint.cells, digit, {.technique = Technique::kRequiredDigit, .constraint = &constraint});
+      const auto step =
+          notes_.StrikeAround(constraint.cells, digit,
+                              {.technique = Technique::kRequiredDigit, .constraint = &constraint});
       if (step) return step;
     }
     reading.mayRequireDigit = false;
@@ -83,7 +84,8 @@ bool ClueReader::IsReadable(Reading& reading, int hardest) const {
     Masks narrowed = notes_.candidates;
     const int forks = constraint.diagram->Narrow(constraint.cells, narrowed).value_or(0);
     const auto isUndecided = [&](int cell) { return !IsSingle(notes_.candidates[cell]); };
-    const int undecided = std::count_if(constraint.cells.begin(), constraint.cells.end(), isUndecided);
+    const int undecided =
+        std::count_if(constraint.cells.begin(), constraint.cells.end(), isUndecided);
     reading.difficulty = DifficultyOfClue(constraint, forks, undecided);
     reading.narrows = narrowed != notes_.candidates;
     reading.mayRequireDigit = undecided > 1;

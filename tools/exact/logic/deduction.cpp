@@ -24,7 +24,9 @@ std::optional<Step> Clue(const Notes&, ClueReader& clues, int difficulty) {
 std::optional<Step> RequiredDigit(const Notes&, ClueReader& clues, int difficulty) {
   return clues.FindRequiredDigit(difficulty);
 }
-std::optional<Step> LookAhead(const Notes&, ClueReader& clues, int) { return clues.FindLookAhead(); }
+std::optional<Step> LookAhead(const Notes&, ClueReader& clues, int) {
+  return clues.FindLookAhead();
+}
 
 // Easiest first.
 constexpr Rung kLadder[] = {
@@ -81,7 +83,8 @@ class Player {
  private:
   bool IsComplete() const {
     for (int cell = 0; cell < problem_.CellCount(); ++cell) {
-      if (!notes_.filled[cell] || notes_.candidates[cell] != Bit(problem_.solution[cell])) return false;
+      if (!notes_.filled[cell] || notes_.candidates[cell] != Bit(problem_.solution[cell]))
+        return false;
     }
     return true;
   }

@@ -10,8 +10,9 @@ using Options = std::array<Mask, kMaxSize + 1>;
 
 // Sets and fish are one idea: when `size` items have only `size` options between them, the other
 // items lose those options. Returns the items and options of the first such group that gains.
-std::optional<std::pair<Mask, Mask>> FindClosedGroup(const Options& options, int size, int first = 0,
-                                                     Mask items = 0, Mask taken = 0) {
+std::optional<std::pair<Mask, Mask>> FindClosedGroup(const Options& options, int size,
+                                                     int first = 0, Mask items = 0,
+                                                     Mask taken = 0) {
   const bool isFull = Count(items) == size;
   for (int item = isFull ? 0 : first; item < std::ssize(options); ++item) {
     if (isFull) {
@@ -107,7 +108,8 @@ std::optional<Step> FindHiddenSingle(const Notes& notes) {
 std::optional<Step> FindNakedSingle(const Notes& notes) {
   for (int cell = 0; cell < notes.problem.CellCount(); ++cell) {
     if (!IsSingle(notes.Open(cell))) continue;
-    return Step{Technique::kNakedSingle, 0, notes.Open(cell), cell, nullptr, nullptr, notes.candidates};
+    return Step{Technique::kNakedSingle, 0, notes.Open(cell), cell, nullptr, nullptr,
+                notes.candidates};
   }
   return std::nullopt;
 }
@@ -117,8 +119,8 @@ std::optional<Step> FindLockedDigit(const Notes& notes) {
     for (int digit = 1; digit <= notes.problem.size; ++digit) {
       const int places = Count(PlacesOf(notes, unit, digit));
       if (places == 0 || places > 3) continue;
-      const auto step =
-          notes.StrikeAround(unit.cells, digit, {.technique = Technique::kLockedDigit, .unit = &unit});
+      const auto step = notes.StrikeAround(unit.cells, digit,
+                                           {.technique = Technique::kLockedDigit, .unit = &unit});
       if (step) return step;
     }
   }
@@ -138,13 +140,16 @@ std::optional<Step> FindFish(const Notes& notes, int size) {
     for (int firstLine : {0, lineCount}) {
       const Unit* lines = &notes.problem.units[firstLine];
       Options places{};
-      for (int line = 0; line < lineCount; ++line) places[line] = PlacesOf(notes, lines[line], digit);
+      for (int line = 0; line < lineCount; ++line)
+        places[line] = PlacesOf(notes, lines[line], digit);
       const auto fish = FindClosedGroup(places, size);
       if (!fish) continue;
-      Step step = {.technique = Technique::kFish, .digits = Bit(digit), .candidates = notes.candidates};
+      Step step = {
+          .technique = Technique::kFish, .digits = Bit(digit), .candidates = notes.candidates};
       for (int line = 0; line < lineCount; ++line) {
         if (Has(fish->first, line)) continue;
-        for (int place : Members(fish->second)) step.candidates[lines[line].cells[place]] &= ~Bit(digit);
+        for (int place : Members(fish->second))
+          step.candidates[lines[line].cells[place]] &= ~Bit(digit);
       }
       return step;
     }
@@ -164,8 +169,8 @@ std::optional<Step> FindYWing(const Notes& notes) {
       for (int right : pairs) {
         if (!seen[right] || notes.Open(right) != (notes.Open(left) ^ notes.Open(pivot))) continue;
         const int shared = Lowest(notes.Open(left) & notes.Open(right));
-        const auto step =
-            notes.StrikeAround({left, right}, shared, {.technique = Technique::kYWing, .cell = pivot});
+        const auto step = notes.StrikeAround({left, right}, shared,
+                                             {.technique = Technique::kYWing, .cell = pivot});
         if (step) return step;
       }
     }

@@ -86,7 +86,8 @@ void Zone(ProblemBuilder& board) {
 }
 
 void RoundOff(ProblemBuilder& board) {
-  const auto roundsTo = +[](Tuple d, Numbers shown) { return (d[0] + (d[1] >= 5)) * 10 == shown[0]; };
+  const auto roundsTo =
+      +[](Tuple d, Numbers shown) { return (d[0] + (d[1] >= 5)) * 10 == shown[0]; };
   for (const Cage& cage : board.Grid().cages) {
     if (cage.GetNumCells() != 2 || cage.hideSum) continue;
     Cells cells = board.CellsAt(cage.GetPositions());
@@ -118,10 +119,7 @@ void Clones(ProblemBuilder& board) {
 }
 
 constexpr Rule kRules[] = {
-    {"killer", Killer},
-    {"zone", Zone},
-    {"round_off", RoundOff},
-    {"extra_regions", ExtraRegions},
+    {"killer", Killer}, {"zone", Zone}, {"round_off", RoundOff}, {"extra_regions", ExtraRegions},
     {"clone", Clones},
 };
 

@@ -42,7 +42,8 @@ void AddBareEdges(ProblemBuilder& board, Condition::Test fitsNoMark) {
   const bool hasDots = grid.HasStyleConstraint("kropki");
   const bool hasLetters = grid.HasStyleConstraint("xv");
   ForEachEdge(board, [&](GridPosition a, GridPosition b) {
-    if (hasDots && (grid.HasKropkiWhiteConnection(a, b) || grid.HasKropkiBlackConnection(a, b))) return;
+    if (hasDots && (grid.HasKropkiWhiteConnection(a, b) || grid.HasKropkiBlackConnection(a, b)))
+      return;
     if (hasLetters && (grid.HasXEdgeConnection(a, b) || grid.HasVEdgeConnection(a, b))) return;
     Clue edge = board.Span("bare edge", board.CellsAt({a, b}));
     edge.subtlety = kUnseenRuleSubtlety;
@@ -54,16 +55,17 @@ void Kropki(ProblemBuilder& board) {
   AddMarks<Difference>(board, &PuzzleGrid::HasKropkiWhiteConnection, "white dot", 1);
   AddMarks<Ratio>(board, &PuzzleGrid::HasKropkiBlackConnection, "black dot", 2);
   if (board.Grid().HasStyleConstraint("partial_kropki")) return;
-  AddBareEdges(board, +[](Tuple d, Numbers) {
-    return Difference(d[0], d[1]) != 1 && Ratio(d[0], d[1]) != 2;
-  });
+  AddBareEdges(
+      board,
+      +[](Tuple d, Numbers) { return Difference(d[0], d[1]) != 1 && Ratio(d[0], d[1]) != 2; });
 }
 
 void XV(ProblemBuilder& board) {
   AddMarks<Sum>(board, &PuzzleGrid::HasXEdgeConnection, "X", 10);
   AddMarks<Sum>(board, &PuzzleGrid::HasVEdgeConnection, "V", 5);
   if (board.Grid().HasStyleConstraint("partial_xv")) return;
-  AddBareEdges(board, +[](Tuple d, Numbers) { return d[0] + d[1] != 5 && d[0] + d[1] != 10; });
+  AddBareEdges(
+      board, +[](Tuple d, Numbers) { return d[0] + d[1] != 5 && d[0] + d[1] != 10; });
 }
 
 void RatioDots(ProblemBuilder& board) {
@@ -79,10 +81,7 @@ void SumDots(ProblemBuilder& board) {
 }
 
 constexpr Rule kRules[] = {
-    {"kropki", Kropki},
-    {"xv", XV},
-    {"ratio", RatioDots},
-    {"difference", DifferenceDots},
+    {"kropki", Kropki},   {"xv", XV}, {"ratio", RatioDots}, {"difference", DifferenceDots},
     {"sum_dot", SumDots},
 };
 

@@ -9,8 +9,9 @@ namespace {
 
 void KeepApart(ProblemBuilder& board, std::initializer_list<GridPosition> steps) {
   for (GridPosition step : steps) {
-    ForEachPair(board, step,
-                [&](GridPosition a, GridPosition b) { board.AddRegion("", board.CellsAt({a, b})); });
+    ForEachPair(board, step, [&](GridPosition a, GridPosition b) {
+      board.AddRegion("", board.CellsAt({a, b}));
+    });
   }
 }
 
@@ -39,7 +40,8 @@ void NonConsecutive(ProblemBuilder& board) {
   ForEachEdge(board, [&](GridPosition a, GridPosition b) {
     Clue edge = board.Span("non-consecutive rule", board.CellsAt({a, b}));
     edge.subtlety = kUnseenRuleSubtlety;
-    board.Add(edge, +[](Tuple pair, Numbers) { return std::abs(pair[0] - pair[1]) != 1; });
+    board.Add(
+        edge, +[](Tuple pair, Numbers) { return std::abs(pair[0] - pair[1]) != 1; });
   });
 }
 
@@ -93,9 +95,8 @@ void ForEachSquare(const ProblemBuilder& board, Visit visit) {
 }
 
 void Quadro(ProblemBuilder& board) {
-  const auto mixesParity = +[](Tuple d, Numbers) {
-    return (d[0] % 2 + d[1] % 2 + d[2] % 2 + d[3] % 2) % 4 != 0;
-  };
+  const auto mixesParity =
+      +[](Tuple d, Numbers) { return (d[0] % 2 + d[1] % 2 + d[2] % 2 + d[3] % 2) % 4 != 0; };
   ForEachSquare(board, [&](GridPosition, const Cells& cells) {
     Clue square = board.Mark("2x2 square", cells);
     square.subtlety = kUnseenRuleSubtlety;

@@ -23,7 +23,8 @@ std::vector<Clue> LinesOf(const ProblemBuilder& board, Families families, std::s
   return lines;
 }
 
-void AddLines(ProblemBuilder& board, Families families, std::string_view noun, Condition condition) {
+void AddLines(ProblemBuilder& board, Families families, std::string_view noun,
+              Condition condition) {
   for (const Clue& line : LinesOf(board, families, noun)) board.Add(line, condition);
 }
 
@@ -141,9 +142,8 @@ void Palindrome(ProblemBuilder& board) {
 
 // Each pair sums to the middle cell, or to the same as the two middle cells.
 void Zipper(ProblemBuilder& board) {
-  const auto matchesMiddle = +[](Tuple d, Numbers) {
-    return d[0] + d[1] == d[2] + (d.size() == 4 ? d[3] : 0);
-  };
+  const auto matchesMiddle =
+      +[](Tuple d, Numbers) { return d[0] + d[1] == d[2] + (d.size() == 4 ? d[3] : 0); };
   for (const Clue& line : LinesOf(board, {"zipper"}, "zipper line")) {
     const int left = line.cells[(line.cells.size() - 1) / 2];
     const int right = line.cells[line.cells.size() / 2];
@@ -160,18 +160,20 @@ int Ends(Walk walk) {
 }
 
 void Between(ProblemBuilder& board) {
-  AddEndsFirst(board, {"between"}, "line", +[](Walk walk) {
-    if (walk.index < 2) return Next(Ends(walk));
-    return If(walk.digit > walk.state / 10 && walk.digit < walk.state % 10, walk.state);
-  });
+  AddEndsFirst(
+      board, {"between"}, "line", +[](Walk walk) {
+        if (walk.index < 2) return Next(Ends(walk));
+        return If(walk.digit > walk.state / 10 && walk.digit < walk.state % 10, walk.state);
+      });
 }
 
 void Lockout(ProblemBuilder& board) {
-  AddEndsFirst(board, {"lockout"}, "lockout line", +[](Walk walk) {
-    if (walk.index == 0) return Next(walk.digit);
-    if (walk.index == 1) return If(std::abs(walk.digit - walk.state) >= 4, Ends(walk));
-    return If(walk.digit < walk.state / 10 || walk.digit > walk.state % 10, walk.state);
-  });
+  AddEndsFirst(
+      board, {"lockout"}, "lockout line", +[](Walk walk) {
+        if (walk.index == 0) return Next(walk.digit);
+        if (walk.index == 1) return If(std::abs(walk.digit - walk.state) >= 4, Ends(walk));
+        return If(walk.digit < walk.state / 10 || walk.digit > walk.state % 10, walk.state);
+      });
 }
 
 // Every two of the groups have the same total.

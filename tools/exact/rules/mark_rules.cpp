@@ -69,25 +69,29 @@ void AddCorners(ProblemBuilder& board, std::string_view type, Condition conditio
   for (const auto& [topLeft, corner] : board.Grid().cornerData) {
     if (corner.cornerType != type) continue;
     condition.numbers = {DigitsIn(corner.cornerInfo)};
-    board.Add(board.Mark("circle below and right of the cell", board.CellsAt(corner.GetPositions())),
-              condition);
+    board.Add(
+        board.Mark("circle below and right of the cell", board.CellsAt(corner.GetPositions())),
+        condition);
   }
 }
 
 void Quadruple(ProblemBuilder& board) { AddCorners(board, "quadruple", Includes); }
 
 void QuadrupleMax(ProblemBuilder& board) {
-  AddCorners(board, "quadruple_max", +[](Tuple digits, Numbers shown) {
-    return Bit(*std::max_element(digits.begin(), digits.end())) == shown[0];
-  });
+  AddCorners(
+      board, "quadruple_max", +[](Tuple digits, Numbers shown) {
+        return Bit(*std::max_element(digits.begin(), digits.end())) == shown[0];
+      });
 }
 
 void Exclusion(ProblemBuilder& board) {
-  AddCorners(board, "exclusion", +[](Walk walk) { return If(!Has(walk.numbers[0], walk.digit)); });
+  AddCorners(
+      board, "exclusion", +[](Walk walk) { return If(!Has(walk.numbers[0], walk.digit)); });
 }
 
 constexpr Rule kRules[] = {
-    {"even_odd", EvenAndOdd, [](const PuzzleGrid& grid) { return HasOverlay(grid, "even", "odd"); }},
+    {"even_odd", EvenAndOdd,
+     [](const PuzzleGrid& grid) { return HasOverlay(grid, "even", "odd"); }},
     {"min_max", MinAndMax, [](const PuzzleGrid& grid) { return HasOverlay(grid, "min", "max"); }},
     {"trio", Trio},
     {"fortress", Fortress},

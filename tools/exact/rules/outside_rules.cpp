@@ -51,44 +51,48 @@ void AddClues(ProblemBuilder& board, std::string_view type, Reading reading, Con
 constexpr int kPast = -1;
 
 void Sandwich(ProblemBuilder& board) {
-  AddClues(board, "sandwich", Reading::kNumber, +[](Walk walk) {
-    const auto [total, largest] = walk.numbers;
-    const bool isCrust = walk.digit == 1 || walk.digit == largest;
-    if (walk.state == kPast) return Next(kPast);
-    if (walk.state == 0) return Next(isCrust);
-    if (isCrust) return If(walk.state - 1 == total, kPast);
-    return If(walk.state - 1 + walk.digit <= total, walk.state + walk.digit);
-  });
+  AddClues(
+      board, "sandwich", Reading::kNumber, +[](Walk walk) {
+        const auto [total, largest] = walk.numbers;
+        const bool isCrust = walk.digit == 1 || walk.digit == largest;
+        if (walk.state == kPast) return Next(kPast);
+        if (walk.state == 0) return Next(isCrust);
+        if (isCrust) return If(walk.state - 1 == total, kPast);
+        return If(walk.state - 1 + walk.digit <= total, walk.state + walk.digit);
+      });
 }
 
 void BeforeNine(ProblemBuilder& board) {
-  AddClues(board, "before_nine", Reading::kNumber, +[](Walk walk) {
-    if (walk.state == kPast) return Next(kPast);
-    if (walk.digit == 9) return If(walk.state == walk.numbers[0], kPast);
-    return If(walk.state + walk.digit <= walk.numbers[0], walk.state + walk.digit);
-  });
+  AddClues(
+      board, "before_nine", Reading::kNumber, +[](Walk walk) {
+        if (walk.state == kPast) return Next(kPast);
+        if (walk.digit == 9) return If(walk.state == walk.numbers[0], kPast);
+        return If(walk.state + walk.digit <= walk.numbers[0], walk.state + walk.digit);
+      });
 }
 
 // The state is 100 times the number of cells still to add, plus the sum so far.
 void XSums(ProblemBuilder& board) {
-  AddClues(board, "x_sums", Reading::kNumber, +[](Walk walk) {
-    if (walk.state == kPast) return Next(kPast);
-    const int remaining = (walk.index == 0 ? walk.digit : walk.state / 100) - 1;
-    const int sum = walk.state % 100 + walk.digit;
-    return remaining == 0 ? If(sum == walk.numbers[0], kPast) : Next(remaining * 100 + sum);
-  });
+  AddClues(
+      board, "x_sums", Reading::kNumber, +[](Walk walk) {
+        if (walk.state == kPast) return Next(kPast);
+        const int remaining = (walk.index == 0 ? walk.digit : walk.state / 100) - 1;
+        const int sum = walk.state % 100 + walk.digit;
+        return remaining == 0 ? If(sum == walk.numbers[0], kPast) : Next(remaining * 100 + sum);
+      });
 }
 
 // A digit is the 9's neighbour exactly when the clue lists it. The state is the previous digit.
 void NextToNine(ProblemBuilder& board) {
-  AddClues(board, "next_to_nine", Reading::kDigits, +[](Walk walk) {
-    const Mask listed = walk.numbers[0];
-    const int previous = walk.state;
-    if (previous == 9) return If(Has(listed, walk.digit), kPast);
-    const bool awaitsNine = previous > 0 && Has(listed, previous);
-    if (walk.digit == 9) return If(awaitsNine || walk.index == 0, 9);
-    return If(!awaitsNine && !(walk.isLast && Has(listed, walk.digit)), walk.digit);
-  });
+  AddClues(
+      board, "next_to_nine", Reading::kDigits, +[](Walk walk) {
+        const Mask listed = walk.numbers[0];
+        const int previous = walk.state;
+        if (previous == 9) return If(Has(listed, walk.digit), kPast);
+        const bool awaitsNine = previous > 0 && Has(listed, previous);
+        if (walk.digit == 9) return If(awaitsNine || walk.index == 0, 9);
+        return If(!awaitsNine && !(walk.isLast && Has(listed, walk.digit)), walk.digit);
+      });
 }
 
 void LittleKiller(ProblemBuilder& board) {
@@ -98,12 +102,8 @@ void LittleKiller(ProblemBuilder& board) {
 void Outside(ProblemBuilder& board) { AddClues(board, "outside", Reading::kDigits, Includes, 3); }
 
 constexpr Rule kRules[] = {
-    {"sandwich", Sandwich},
-    {"before_nine", BeforeNine},
-    {"x_sums", XSums},
-    {"next_to_nine", NextToNine},
-    {"little_killer", LittleKiller},
-    {"outside", Outside},
+    {"sandwich", Sandwich},       {"before_nine", BeforeNine},     {"x_sums", XSums},
+    {"next_to_nine", NextToNine}, {"little_killer", LittleKiller}, {"outside", Outside},
 };
 
 }  // namespace
