@@ -1,0 +1,25 @@
+#include "engine/scene/component.h"
+
+#include "engine/stage.h"
+
+namespace lanternfold {
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Stage::Current().Tree().InvalidateLayout();
+}
+
+bool Component::IsRunning() const {
+  return enabled_ && object_->IsActiveInTree() && !IsDestroyed();
+}
+
+void Component::Destroy() { Stage::Current().Tree().Destroy(*this); }
+
+void Component::StartRoutine(Routine routine) {
+  Stage::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() { Stage::Current().Routines().StopAllOf(*this); }
+
+}  // namespace lanternfold

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/handle.h"
+
+namespace lanternfold {
+
+class Routine;
+class SceneObject;
+class SortedComponent;
+
+// A piece of behaviour on a scene object. The stage calls the hooks below; an exception in one is
+// logged and ends only that call. A destroyed component gets no hook but OnDestroy.
+class Component : public Destructible {
+ public:
+  virtual ~Component() = default;
+
+  // Not yet available in a constructor: use OnCreated.
+  SceneObject& Object() const { return *object_; }
+
+  // A disabled component, like any on an inactive object, is not started, updated, drawn or hit.
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsRunning() const;
+
+  // Removes this component alone; Object().Destroy() removes the whole object.
+  void Destroy();
+
+  // The routine runs up to its first wait at once, and ends with this component at the latest.
+  void StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  // Grows in the order in which components are made.
+  std::uint64_t Serial() const { return serial_; }
+
+  // Runs inside instantiation, once the whole template or scene is wired.
+  virtual void OnCreated() {}
+  // Runs before the first update and drawing, after the creator has set its fields.
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Pointer hooks go to the components of the object with the topmost collider under the pointer.
+  // Down, up and click are about the primary button.
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}  // Goes to the object that was pressed, wherever the pointer is.
+  virtual void OnClick() {}      // Released over the object that was pressed.
+  virtual void OnPointerEnter() {}
+  virtual void OnPointerExit() {}
+  virtual void OnPointerOver() {}  // Every frame.
+
+ private:
+  friend class DrawList;
+  friend class SceneTree;
+
+  // Spares the draw list a dynamic cast for every component in every picture.
+  virtual SortedComponent* AsSorted() { return nullptr; }
+
+  SceneObject* object_ = nullptr;
+  std::uint64_t serial_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+};
+
+}  // namespace lanternfold

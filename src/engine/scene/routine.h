@@ -1,0 +1,103 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace lanternfold {
+
+// What a routine can `co_await`, beside another routine.
+struct Wait {
+  enum class Phase { Update, EndOfFrame };
+
+  static Wait Seconds(float seconds);
+  static Wait NextFrame();
+  static Wait FixedTick();   // The next multiple of 0.02 s.
+  static Wait EndOfFrame();  // After the drawing and the destruction of this frame.
+  static Wait Until(std::function<bool()> condition);  // Asked at once, then once a frame.
+
+  Phase phase = Phase::Update;
+  double notBefore = 0;
+  std::function<bool()> condition;
+};
+
+// A coroutine that a component runs over several frames:
+//
+//   Routine Panel::CloseSoon() {
+//     co_await Wait::Seconds(0.2f);
+//     co_await SlideOut();
+//   }
+//   StartRoutine(CloseSoon());
+//
+// An awaited child starts at once, and its parent goes on in the frame in which it ends. Write
+// routines as functions that take their arguments by value: a reference, or a lambda's captures,
+// may be gone by the time the routine resumes.
+class [[nodiscard]] Routine {
+ public:
+  // The routines in progress below one StartRoutine, and what the innermost one waits for.
+  struct Thread {
+    std::vector<std::coroutine_handle<>> stack;
+    Wait wait;
+  };
+
+  struct promise_type;
+  using Coroutine = std::coroutine_handle<promise_type>;
+
+  struct WaitAwaiter {
+    Thread& thread;
+    bool await_ready() const { return thread.wait.condition && thread.wait.condition(); }
+    void await_suspend(std::coroutine_handle<>) const {}
+    void await_resume() const {}
+  };
+
+  struct ChildAwaiter {
+    Thread& thread;
+    Routine& child;
+    bool await_ready() const { return child.Begin(thread); }
+    void await_suspend(std::coroutine_handle<>) const {}
+    void await_resume() const { child.RethrowFailure(); }
+  };
+
+  struct promise_type {
+    Thread* thread = nullptr;
+    std::exception_ptr failure;
+
+    Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+
+    WaitAwaiter await_transform(Wait wait) {
+      thread->wait = std::move(wait);
+      return {*thread};
+    }
+    ChildAwaiter await_transform(Routine&& child) { return {*thread, child}; }
+  };
+
+  Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, nullptr)) {}
+  Routine& operator=(Routine&&) = delete;
+  ~Routine() {
+    if (coroutine_) coroutine_.destroy();
+  }
+
+  // Runs to the end here and now, passing over every wait. For work without a frame loop.
+  void RunToEnd() &&;
+
+ private:
+  friend class RoutineScheduler;
+
+  explicit Routine(Coroutine coroutine) : coroutine_(coroutine) {}
+
+  // Runs up to the first wait. True when the routine has already ended.
+  bool Begin(Thread& thread);
+  // Resumes the innermost routine. True when it ended, so that its parent may go on.
+  static bool ResumeInnermost(Thread& thread);
+  void RethrowFailure() const;
+
+  Coroutine coroutine_;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,124 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+
+namespace lanternfold {
+
+SceneTree::SceneTree() : root_(new SceneObject(nullptr, "Root")) {
+  scene_ = root_->children_.emplace_back(new SceneObject(root_.get(), "Scene")).get();
+}
+
+void SceneTree::Register(Component& component, SceneObject& object) {
+  component.object_ = &object;
+  component.serial_ = ++lastSerial_;
+  components_.push_back(&component);
+  uncreated_.push_back(&component);
+  unstarted_.push_back(&component);
+  InvalidateLayout();
+  if (object.IsDestroyed()) Destroy(component);
+  if (buildDepth_ == 0) CreatePending();
+}
+
+void SceneTree::Build(const Template& build, SceneObject& root) {
+  ++buildDepth_;
+  try {
+    build(root);
+  } catch (...) {
+    // Half-wired components must never run.
+    --buildDepth_;
+    root.DestroyChildren();
+    for (const auto& component : root.components_) Destroy(*component);
+    throw;
+  }
+  if (--buildDepth_ == 0) CreatePending();
+}
+
+void SceneTree::CreatePending() {
+  for (Component* component : std::exchange(uncreated_, {})) {
+    if (component->IsDestroyed()) continue;
+    component->created_ = true;
+    RunHook([&] { component->OnCreated(); });
+  }
+}
+
+void SceneTree::StartNewComponents() {
+  // A start may make more components, or wake sleeping ones; they all start in this call.
+  for (bool startedAny = true; startedAny;) {
+    startedAny = false;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+      Component& component = *unstarted_[i];
+      if (!component.IsRunning()) continue;
+      component.started_ = startedAny = true;
+      RunHook([&] { component.Start(); });
+    }
+    std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
+  }
+}
+
+void SceneTree::CallOn(SceneObject& object, void (Component::*hook)()) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) Call(*object.components_[i], hook);
+}
+
+void SceneTree::Destroy(Component& component) {
+  if (component.IsDestroyed()) return;
+  component.MarkDestroyed();
+  destroyed_.push_back(&component);
+  hasGarbage_ = true;
+  InvalidateLayout();
+}
+
+void SceneTree::Destroy(SceneObject& object) {
+  object.MarkDestroyed();
+  for (const auto& component : object.components_) Destroy(*component);
+  for (const auto& child : object.children_) Destroy(*child);
+  hasGarbage_ = true;
+  InvalidateLayout();
+}
+
+void SceneTree::ClearScene() {
+  for (SceneObject* object : root_->Children()) {
+    if (!object->keptAcrossScenes_) Destroy(*object);
+  }
+  scene_ = &root_->AddChild("Scene");
+}
+
+void SceneTree::NotifyDestroyed() {
+  for (std::size_t i = 0; i < destroyed_.size(); ++i) {
+    Component& component = *destroyed_[i];
+    if (component.created_) RunHook([&] { component.OnDestroy(); });
+  }
+  destroyed_.clear();
+}
+
+void SceneTree::FreeDestroyed() {
+  if (!std::exchange(hasGarbage_, false)) return;
+  const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
+  for (auto* list : {&components_, &uncreated_, &unstarted_}) std::erase_if(*list, isDestroyed);
+  for (auto& [type, index] : indexes_) {
+    std::erase_if(index.matches, [&](const auto& match) { return isDestroyed(match.component); });
+  }
+  FreeDestroyedBelow(*root_);
+}
+
+void SceneTree::FreeDestroyedBelow(SceneObject& object) {
+  const auto isDestroyed = [](const auto& owned) { return owned->IsDestroyed(); };
+  std::erase_if(object.components_, isDestroyed);
+  std::erase_if(object.children_, isDestroyed);
+  for (const auto& child : object.children_) FreeDestroyedBelow(*child);
+}
+
+std::span<const detail::Match> SceneTree::Matches(std::type_index type, detail::Cast cast) {
+  TypeIndex& index = indexes_[type];
+  if (index.scannedUpTo == lastSerial_) return index.matches;
+
+  auto next = std::partition_point(components_.begin(), components_.end(), [&](const Component* c) {
+    return c->serial_ <= index.scannedUpTo;
+  });
+  for (; next != components_.end(); ++next) {
+    if (void* asType = cast(*next)) index.matches.push_back({*next, asType});
+  }
+  index.scannedUpTo = lastSerial_;
+  return index.matches;
+}
+
+}  // namespace lanternfold

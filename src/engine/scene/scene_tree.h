@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/hook.h"
+#include "engine/scene/scene.h"
+
+namespace lanternfold {
+
+// Owns every object and component, and sees each through its life: created, started, destroyed.
+class SceneTree {
+ public:
+  SceneTree();
+
+  SceneObject& Root() { return *root_; }
+  SceneObject& Scene() { return *scene_; }
+
+  void Register(Component& component, SceneObject& object);
+  void Build(const Template& build, SceneObject& root);
+  void StartNewComponents();
+
+  // Calls a hook on every started and running component, in the order of their making.
+  template <class... Arguments>
+  void CallRunning(void (Component::*hook)(Arguments...), Arguments... arguments) {
+    for (std::size_t i = 0; i < components_.size(); ++i) Call(*components_[i], hook, arguments...);
+  }
+  // Calls a hook on the started and running components of one object.
+  void CallOn(SceneObject& object, void (Component::*hook)());
+
+  void Destroy(Component& component);
+  void Destroy(SceneObject& object);
+  // Destroys all that is not kept across scenes, and opens an empty scene.
+  void ClearScene();
+  // Runs OnDestroy for all destroyed so far. FreeDestroyed must follow, with no hook running.
+  void NotifyDestroyed();
+  void FreeDestroyed();
+
+  std::span<const detail::Match> Matches(std::type_index type, detail::Cast cast);
+
+  // Whether anything changed that the layout, or only the picture, depends on.
+  void InvalidatePicture() { pictureChanged_ = true; }
+  void InvalidateLayout() { layoutChanged_ = pictureChanged_ = true; }
+  bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
+  bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
+
+ private:
+  // The components of one type. It catches up with newer components when it is asked.
+  struct TypeIndex {
+    std::vector<detail::Match> matches;
+    std::uint64_t scannedUpTo = 0;
+  };
+
+  template <class... Arguments>
+  static void Call(Component& component, void (Component::*hook)(Arguments...),
+                   Arguments... arguments) {
+    if (component.started_ && component.IsRunning()) {
+      RunHook([&] { (component.*hook)(arguments...); });
+    }
+  }
+  void CreatePending();
+  static void FreeDestroyedBelow(SceneObject& object);
+
+  std::unique_ptr<SceneObject> root_;
+  SceneObject* scene_;
+  std::vector<Component*> components_;  // By serial.
+  std::vector<Component*> uncreated_, unstarted_, destroyed_;
+  std::unordered_map<std::type_index, TypeIndex> indexes_;
+  std::uint64_t lastSerial_ = 0;
+  int buildDepth_ = 0;
+  bool hasGarbage_ = false;
+  bool layoutChanged_ = true;
+  bool pictureChanged_ = true;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+#include "engine/stage.h"
+#include "platform/raster_cache.h"
+
+namespace lanternfold {
+
+// Shows a stage: runs its frames at the pace it asks for, feeds it input and paints what changed.
+class GameWindow : public QWindow {
+ public:
+  GameWindow();
+
+  FontMetrics& Fonts() { return rasters_.Fonts(); }
+  Resolution PixelSize() const;
+
+  // Runs the stage until it quits. The stage must outlive the event loop.
+  void Play(Stage& stage);
+  // Lets the components save, then leaves the event loop.
+  void Quit();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void RunFrame();
+  void Present();
+  void ScheduleFrame(double secondsAfterLast);
+  double DisplayInterval() const;
+
+  bool PostInput(const QEvent& event);
+  void PostMouse(const QMouseEvent& event);
+  void PostTouch(const QTouchEvent& event);
+  void PostPointer(QPointF position);
+
+  Stage* stage_ = nullptr;
+  RasterCache rasters_;
+  QBackingStore store_{this};
+  QElapsedTimer clock_;
+  QTimer timer_;
+  double lastFrameAt_ = 0;
+  std::optional<int> leadingTouch_;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPainter>
+
+#include "engine/draw/painter.h"
+#include "platform/raster_cache.h"
+
+namespace lanternfold {
+
+// Paints into an image on the CPU. Shapes are mapped to pixels here and QPainter is left
+// untransformed, which keeps it on its fast paths.
+class QtPainter : public Painter {
+ public:
+  QtPainter(QImage& target, RasterCache& rasters);
+
+  void SetState(const Affine& toScreen, float opacity, const Rect& clip) override;
+  void FillRect(const Rect& rect, Color color, float cornerRadius) override;
+  void FrameRect(const Rect& rect, Color color, float width, float cornerRadius) override;
+  void FillPath(const Path& path, const Paint& paint) override;
+  void StrokePath(const Path& path, const Paint& paint, const Stroke& stroke) override;
+  void DrawSprite(std::string_view name, const Rect& rect, Color tint) override;
+  void DrawText(std::string_view text, FontStyle font, float size, Vec2 origin,
+                Color color) override;
+
+ private:
+  float PixelsPerUnit() const;
+  QColor Faded(Color color) const;
+  QBrush BrushFor(const Paint& paint) const;
+  void Blit(const QImage& image, QPoint topLeft, float alpha);
+
+  QPainter painter_;
+  RasterCache& rasters_;
+  Affine toScreen_;
+  float opacity_ = 1;
+  Rect clip_;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,18 @@
+#include "scenes/scene_list.h"
+
+#include "engine/stage.h"
+#include "menus/navigation/loading.h"
+#include "scenes/services.h"
+
+namespace lanternfold {
+
+void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
+  stage.AddScene("Boot", [edition, firstScene](SceneObject& scene) {
+    AddServices(scene, edition);
+    scene.AddChild("Loading").Add<Loading>().scene = firstScene;
+  });
+
+  stage.OpenScene("Boot");
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,25 @@
+#include "scenes/services.h"
+
+#include "scenes/themes.h"
+#include "services/android_rotation_manager.h"
+#include "services/frame_manager.h"
+#include "services/game_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "services/resolution_manager.h"
+#include "services/settings_manager.h"
+
+namespace lanternfold {
+
+// Services are created, started and updated in this order. The edition comes first.
+void AddServices(SceneObject& scene, GameID edition) {
+  scene.AddChild("GameManager").Add<GameManager>(edition);
+  AddThemes(scene.AddChild("ThemeManager"));
+  scene.AddChild("SettingsManager").Add<SettingsManager>();
+
+  scene.AddChild("FrameManager").Add<FrameManager>();
+  scene.AddChild("ResolutionManager").Add<ResolutionManager>();
+  scene.AddChild("AndroidRotationManager").Add<AndroidRotationManager>();
+  scene.AddChild("NotificationManager").Add<NotificationManager>();
+}
+
+}  // namespace lanternfold
