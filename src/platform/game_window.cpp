@@ -52,7 +52,8 @@ bool GameWindow::event(QEvent* event) {
   if (!stage_) return QWindow::event(event);
   if (PostInput(*event)) {
     // Presses are answered at once; a stream of moves no faster than the display shows them.
-    const bool isMove = event->isPointerEvent() && static_cast<QPointerEvent*>(event)->isUpdateEvent();
+    const bool isMove =
+        event->isPointerEvent() && static_cast<QPointerEvent*>(event)->isUpdateEvent();
     ScheduleFrame(isMove ? DisplayInterval() : 0);
     event->accept();
     return true;
@@ -133,7 +134,8 @@ bool GameWindow::PostInput(const QEvent& event) {
       input.Post(PointerLeft{});
       return true;
     case QEvent::Wheel:
-      input.Post(WheelTurned{static_cast<const QWheelEvent&>(event).angleDelta().y() / kAnglePerNotch});
+      input.Post(
+          WheelTurned{static_cast<const QWheelEvent&>(event).angleDelta().y() / kAnglePerNotch});
       return true;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -167,7 +169,8 @@ void GameWindow::PostTouch(const QTouchEvent& event) {
   InputRouter& input = stage_->Inputs();
   const auto isDown = [](const QEventPoint& p) { return p.state() != QEventPoint::Released; };
   const auto& points = event.points();
-  input.Post(TouchCountChanged{static_cast<int>(std::count_if(points.begin(), points.end(), isDown))});
+  input.Post(
+      TouchCountChanged{static_cast<int>(std::count_if(points.begin(), points.end(), isDown))});
 
   if (event.type() == QEvent::TouchBegin && !points.empty()) leadingTouch_ = points.front().id();
   for (const QEventPoint& point : points) {

@@ -47,16 +47,16 @@ std::optional<Key> Named(int name) {
   if (name >= Qt::Key_0 && name <= Qt::Key_9) return Key::Digit0 + (name - Qt::Key_0);
   if (name >= Qt::Key_A && name <= Qt::Key_Z) return Key::A + (name - Qt::Key_A);
   constexpr std::pair<int, Key> kNames[] = {
-      {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},
-      {Qt::Key_Left, Key::Left},       {Qt::Key_Right, Key::Right},
-      {Qt::Key_Home, Key::Home},       {Qt::Key_End, Key::End},
-      {Qt::Key_PageUp, Key::PageUp},   {Qt::Key_PageDown, Key::PageDown},
-      {Qt::Key_Space, Key::Space},     {Qt::Key_Return, Key::Return},
-      {Qt::Key_Enter, Key::Return},    {Qt::Key_Escape, Key::Escape},
-      {Qt::Key_Back, Key::Escape},     {Qt::Key_Tab, Key::Tab},
-      {Qt::Key_Backtab, Key::Tab},     {Qt::Key_Backspace, Key::Backspace},
-      {Qt::Key_Delete, Key::Delete},   {Qt::Key_Shift, Key::LeftShift},
-      {Qt::Key_Alt, Key::LeftAlt},     {Qt::Key_Control, Key::LeftControl},
+      {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+      {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+      {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+      {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+      {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Return},
+      {Qt::Key_Enter, Key::Return},  {Qt::Key_Escape, Key::Escape},
+      {Qt::Key_Back, Key::Escape},   {Qt::Key_Tab, Key::Tab},
+      {Qt::Key_Backtab, Key::Tab},   {Qt::Key_Backspace, Key::Backspace},
+      {Qt::Key_Delete, Key::Delete}, {Qt::Key_Shift, Key::LeftShift},
+      {Qt::Key_Alt, Key::LeftAlt},   {Qt::Key_Control, Key::LeftControl},
   };
   for (const auto& [qtName, key] : kNames) {
     if (name == qtName) return key;
@@ -78,13 +78,14 @@ Key KeyOf(const QKeyEvent& event) {
 
 KeyChanged TranslateKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
-  return {.key = KeyOf(event),
-          .down = event.type() == QEvent::KeyPress,
-          .text = event.text().toStdString(),
-          .isRepeat = event.isAutoRepeat(),
-          .shift = modifiers.testFlag(Qt::ShiftModifier),
-          // Control with Alt is how some systems report AltGr, which types.
-          .control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)};
+  return {
+      .key = KeyOf(event),
+      .down = event.type() == QEvent::KeyPress,
+      .text = event.text().toStdString(),
+      .isRepeat = event.isAutoRepeat(),
+      .shift = modifiers.testFlag(Qt::ShiftModifier),
+      // Control with Alt is how some systems report AltGr, which types.
+      .control = modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)};
 }
 
 }  // namespace lanternfold

@@ -148,9 +148,9 @@ void QtPainter::DrawSprite(std::string_view name, const Rect& rect, Color tint) 
   const auto side = [](float length) { return std::clamp(qRound(length * 2), 1, kLargestSprite); };
   const QSize size(side(rect.Width() * right.Length()), side(rect.Height() * down.Length()));
   const QImage image = rasters_.SpriteImage(name, size, {}, rgb).image;
-  painter_.setTransform(ToQt({right * (rect.Width() / size.width()),
-                              down * (rect.Height() / size.height()),
-                              toScreen_.Map(rect.At({0, 1}))}));
+  painter_.setTransform(
+      ToQt({right * (rect.Width() / size.width()), down * (rect.Height() / size.height()),
+            toScreen_.Map(rect.At({0, 1}))}));
   Blit(image, {}, tint.a);
   painter_.resetTransform();
 }
@@ -166,7 +166,8 @@ void QtPainter::DrawText(std::string_view text, FontStyle font, float size, Vec2
     return;
   }
   const Vec2 at = fromEms.origin;
-  if (at.y + pixelSize < clip_.min.y || at.y - 2 * pixelSize > clip_.max.y || at.x > clip_.max.x + pixelSize) {
+  if (at.y + pixelSize < clip_.min.y || at.y - 2 * pixelSize > clip_.max.y ||
+      at.x > clip_.max.x + pixelSize) {
     return;
   }
   const float left = std::floor(at.x);

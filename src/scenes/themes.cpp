@@ -68,7 +68,8 @@ constexpr float kHighlightAlpha = 0.45f;
 
 std::vector<Color> Palette(int number) {
   std::vector<Color> colors;
-  for (std::uint32_t rgb : kPalettes[number - 1]) colors.push_back(Color::Hex(rgb, kHighlightAlpha));
+  for (std::uint32_t rgb : kPalettes[number - 1])
+    colors.push_back(Color::Hex(rgb, kHighlightAlpha));
   return colors;
 }
 

@@ -40,7 +40,7 @@ void FrameManager::LateUpdate() {
   if (!settings) return;
   const bool savesBattery = settings->performance == Settings::PerformanceSetting::BatterySaver;
   if (savesBattery && IsPlayerActive()) RequestFullFramerate(2 * kFrame);
-  savesBattery && Time::Now() > fullRateTime_ ? SetIdleMode() : SetInteractionMode();
+  savesBattery&& Time::Now() > fullRateTime_ ? SetIdleMode() : SetInteractionMode();
 }
 
 }  // namespace lanternfold

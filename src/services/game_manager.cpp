@@ -14,20 +14,28 @@ namespace {
 
 const RunState kRunState{GameManager::DEVELOPER_MODE};
 
-constexpr std::string_view kSharedScenes[] = {
-    "Settings",         "ThemeSettings",          "GameplaySettings",
-    "ProgressSettings", "GameplaySettings2",      "VideoSettings",
-    "MainMenu",         "LevelSelect",            "LevelSelectNew",
-    "Puzzle",           "CustomPuzzleCreateGrid", "SyncSettings",
-    "SettingsPresets"};
+constexpr std::string_view kSharedScenes[] = {"Settings",
+                                              "ThemeSettings",
+                                              "GameplaySettings",
+                                              "ProgressSettings",
+                                              "GameplaySettings2",
+                                              "VideoSettings",
+                                              "MainMenu",
+                                              "LevelSelect",
+                                              "LevelSelectNew",
+                                              "Puzzle",
+                                              "CustomPuzzleCreateGrid",
+                                              "SyncSettings",
+                                              "SettingsPresets"};
 
-constexpr std::string_view kScenesSharedWithEditor[] = {
-    "Settings", "ThemeSettings", "GameplaySettings", "GameplaySettings2", "VideoSettings", "Puzzle"};
+constexpr std::string_view kScenesSharedWithEditor[] = {"Settings",         "ThemeSettings",
+                                                        "GameplaySettings", "GameplaySettings2",
+                                                        "VideoSettings",    "Puzzle"};
 
 constexpr std::pair<GameID, std::string_view> kScenePrefixes[] = {
-    {GameID::Aster, "Aster"},    {GameID::Birch, "Birch"}, {GameID::Rowan, "Rowan"},
-    {GameID::Dune, "Editor"},    {GameID::Elm, "Elm"},     {GameID::Gorse, "Gorse"},
-    {GameID::Hazel, "Hazel"},    {GameID::Iris, "Iris"},   {GameID::Lanternfold, "LNF"}};
+    {GameID::Aster, "Aster"}, {GameID::Birch, "Birch"}, {GameID::Rowan, "Rowan"},
+    {GameID::Dune, "Editor"}, {GameID::Elm, "Elm"},     {GameID::Gorse, "Gorse"},
+    {GameID::Hazel, "Hazel"}, {GameID::Iris, "Iris"},   {GameID::Lanternfold, "LNF"}};
 
 std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) {
   for (const auto& [owner, prefix] : kScenePrefixes) {
@@ -40,7 +48,8 @@ std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) 
 
 void GameManager::LoadScene(const std::string& scene) {
   const GameID edition = instance->gameID;
-  const bool isEditorsOwn = edition == GameID::Dune && !ListContains(kScenesSharedWithEditor, scene);
+  const bool isEditorsOwn =
+      edition == GameID::Dune && !ListContains(kScenesSharedWithEditor, scene);
   if (!isEditorsOwn) instance->previousScene_ = CurrentSceneName();
 
   const bool isShared = !isEditorsOwn && ListContains(kSharedScenes, scene);

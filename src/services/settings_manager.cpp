@@ -11,8 +11,8 @@ namespace {
 const RunState kRunState{SettingsManager::versionCode};
 
 constexpr std::pair<GameID, const char*> kVersionCodes[] = {
-    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"},   {GameID::Rowan, "november2020"},
-    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},      {GameID::Hazel, "april2022"},
+    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"},  {GameID::Rowan, "november2020"},
+    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},     {GameID::Hazel, "april2022"},
     {GameID::Iris, "may2022"},     {GameID::Lanternfold, "1.2.28"}};
 
 constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {

@@ -53,8 +53,8 @@ class Typesetter {
     }
     const Insets& margins = style_.margins;
     layout.size = {width + margins.left + margins.right, height + margins.top + margins.bottom};
-    layout.fits = !brokeWord_ && width <= area_.Width() * kTolerance &&
-                  height <= area_.Height() * kTolerance;
+    layout.fits =
+        !brokeWord_ && width <= area_.Width() * kTolerance && height <= area_.Height() * kTolerance;
     return layout;
   }
 
@@ -63,7 +63,8 @@ class Typesetter {
     const SpanStyle& looks = spans_[span].style;
     const FontStyle font{looks.bold ? FontWeight::Bold : style_.weight, looks.italic};
     const float size = looks.size.For(fontSize_);
-    return {std::string(text), span, font, size, text == "\n" ? 0 : fonts_.Width(text, font) * size};
+    return {std::string(text), span, font, size,
+            text == "\n" ? 0 : fonts_.Width(text, font) * size};
   }
 
   // Words, single blanks and line ends. A flush text is cut into single characters.

@@ -77,7 +77,8 @@ void ContentFitter::UpdateTransform() {
 
   const float span = above->aspectRatio - below->aspectRatio;
   const float t = span > 0 ? (now.aspect - below->aspectRatio) / span : 0;
-  Object().SetPosition(GetRelativePosition(Lerp(below->position, above->position, t), below->pivot));
+  Object().SetPosition(
+      GetRelativePosition(Lerp(below->position, above->position, t), below->pivot));
   Object().SetScale(Lerp(below->scale, above->scale, t));
 }
 
