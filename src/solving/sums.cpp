@@ -22,8 +22,8 @@ int DistinctSum(DigitSet digits, int count, Bound bound) {
 }
 
 // Looks for a filling whose total lies in a window. The order in which cells are filled does not
-// change which totals exist, so it is fixed: group by group, where the cells of a group all see each
-// other. Knowing that a group's digits differ is what keeps the search of a long line short.
+// change which totals exist, so it is fixed: group by group, where the cells of a group all see
+// each other. Knowing that a group's digits differ is what keeps the search of a long line short.
 class FillingSearch {
  public:
   // Digits are tried from the end `favoured`.

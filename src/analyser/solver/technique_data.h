@@ -13,7 +13,7 @@ using Technique = bool (*)(SolveState& state);
 
 // One row of the catalogue.
 struct TechniqueData {
-  std::string_view id;
+  std::string_view id;  // Names the search with its arguments, for developers and tests.
   Technique technique;
   std::string_view name;  // For people; the quality of queen puzzles also reads it.
   std::string_view code;  // Shared by a family of rows.

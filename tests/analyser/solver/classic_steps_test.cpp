@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "analyser/solver/position.h"
 #include "analyser/solver/step_case.h"
+#include "analyser/solver/techniques/techniques.h"
 #include "puzzle_kit/puzzle_builder.h"
 
 namespace lanternfold::analyser {
@@ -21,6 +23,12 @@ TEST(ClassicSteps, Singles) {
       {"SingleCandidateBoxSet", Puzzle(), "r1c4=4 r3c1=7", "",
        "Single Candidate: 7 is the only candidate at r3c1.", "", "r3c1=7"},
   });
+}
+
+TEST(ClassicSteps, SingleCandidatesCanBeLimitedToNearlyFullUnits) {
+  Position position(Puzzle().Known("r1c1=1 r1c2=2 r1c3=3 r2c1=4"), "r3c1=7");
+  EXPECT_FALSE(SingleCandidate(position.state, UnitKind::Box, 4));
+  EXPECT_TRUE(SingleCandidate(position.state, UnitKind::Box, 5));
 }
 
 TEST(ClassicSteps, HiddenSets) {
