@@ -89,6 +89,7 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void SetHighlight(std::string_view indicesString);
   bool ContainsHighlight(Color c) const;
   std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
+  const std::vector<int>& GetHighlights() const { return highlightIndices_; }
   int GetNumHighlights() const { return static_cast<int>(highlightIndices_.size()); }
 
   // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.

@@ -1,0 +1,46 @@
+#include "play/calculators/killer_clue.h"
+
+#include <algorithm>
+
+#include "solving/combinations.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr int kUnitSum = DigitSet::All().Sum();
+
+std::string Sized(int number, const char* size) {
+  return std::string("<size=") + size + ">" + std::to_string(number) + "</size>";
+}
+
+}  // namespace
+
+KillerClue::KillerClue(int value, int digits, GridPosition pos)
+    : value(value), digits(digits), pos(pos) {
+  for (DigitSet set : solving::GetPossibleKillerCombinations(value, digits)) {
+    possible_.push_back(set.ToVector());
+  }
+  considered_.assign(possible_.size(), true);
+}
+
+void KillerClue::ToggleConsideredCombination(int index) {
+  if (index >= 0 && index < std::ssize(considered_)) considered_[index].flip();
+}
+
+std::string KillerClue::Summary() const {
+  return "sum: " + std::to_string(value) + "\n" +
+         std::to_string(std::count(considered_.begin(), considered_.end(), true)) + "/" +
+         std::to_string(possible_.size()) + " combinations";
+}
+
+std::string CombinedSumMessage(int total) {
+  const int below = total / kUnitSum * kUnitSum;
+  const int above = below + kUnitSum;
+  std::string message = "COMBINED SUM\n" + Sized(total, "180%") + "\n\n";
+  if (total > kUnitSum) {
+    message += Sized(total - below, "140%") + " MORE THAN " + Sized(below, "140%") + "\n\n";
+  }
+  return message + Sized(above - total, "140%") + " LESS THAN " + Sized(above, "140%");
+}
+
+}  // namespace lanternfold

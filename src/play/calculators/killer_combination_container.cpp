@@ -1,0 +1,164 @@
+#include "play/calculators/killer_combination_container.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "play/puzzle_manager.h"
+#include "services/orientation.h"
+#include "solving/combinations.h"
+#include "support/debug_log.h"
+#include "support/lists.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr const char* kBackIcon = "icons/back";
+constexpr float kToggleSide = 0.38f;
+constexpr float kToggleIconSide = 0.28f;
+// On a card no wider than this, the title makes way for the toggle.
+constexpr float kNarrowWidth = 4;
+constexpr float kNarrowTitleShift = -0.25f;
+
+}  // namespace
+
+KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& object) {
+  auto& panel = object.Add<KillerCombinationContainer>();
+  panel.BuildCard();
+  panel.BuildList();
+  SceneObject& toggle = AddKey(object, "KillerContainerToggle", {kToggleSide, kToggleSide},
+                               [&panel] { panel.ToggleMode(); });
+  panel.containerToggle_ = &toggle;
+  panel.toggleIcon_ = &AddIcon(toggle, kCalculatorIcon, kToggleIconSide, &Theme::givenText);
+  panel.pads_.Build(object, [&panel] { panel.ShowCalculation(); });
+  return panel;
+}
+
+void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
+  manager_ = &manager;
+  const PuzzleGrid& puzzle = *manager.puzzle;
+  for (const Cage& cage : puzzle.cages) {
+    clues_.emplace_back(puzzle.GetCageValue(cage), cage.GetNumCells(),
+                        cage.GetTopLeftPosition().value_or(GridPosition{}));
+  }
+  Clear();
+}
+
+void KillerCombinationContainer::Remove() {
+  if (auto* button = Find<KillerMobileButton>()) button->Object().Destroy();
+  Object().Destroy();
+  DebugLog("DESTROY KILLER COMBINATION CONTAINER");
+}
+
+void KillerCombinationContainer::OnCellSelected() {
+  IsCalculator() && !IsLandscape() ? SetMode(Mode::Cage) : ShowSelection();
+}
+
+void KillerCombinationContainer::ShowSelection() {
+  if (IsCalculator()) return;
+  const auto cages = SelectedCages();
+  if (cages.size() == 1) return ShowClue(ClueOf(*cages.front()));
+
+  int cagedCells = 0;
+  for (const Cage* cage : cages) cagedCells += cage->GetNumCells();
+  const bool allAreWhole = !cages.empty() && cagedCells == manager_->GetNumSelected();
+  allAreWhole ? ShowTotal(cages) : Clear();
+}
+
+// None unless every selected cell lies in a cage whose sum the player can see.
+std::vector<const Cage*> KillerCombinationContainer::SelectedCages() const {
+  const auto fog = manager_->GetCurrentFogPositions();
+  std::vector<const Cage*> cages;
+  for (const CellObject* cell : manager_->GetSelectedCells()) {
+    const Cage* cage = manager_->puzzle->GetCageAtPosition(cell->GetPosition());
+    if (!cage || cage->hideSum) return {};
+    if (std::ranges::any_of(fog, [&](GridPosition at) { return cage->Contains(at); })) return {};
+    AddUnique(cages, cage);
+  }
+  return cages;
+}
+
+KillerClue& KillerCombinationContainer::ClueOf(const Cage& cage) {
+  return clues_[&cage - manager_->puzzle->cages.data()];
+}
+
+KillerClue* KillerCombinationContainer::GetClueAtPosition(GridPosition pos) {
+  const Cage* cage = manager_->puzzle->GetCageAtPosition(pos);
+  return cage ? &ClueOf(*cage) : nullptr;
+}
+
+void KillerCombinationContainer::ShowClue(KillerClue& clue) {
+  if (clue_ == &clue) return;
+  clue_ = &clue;
+  ShowRows("SUM: " + std::to_string(clue.value), clue.GetPossibleCombinations(),
+           clue.GetConsideredCombinations(), [this](int index) {
+             clue_->ToggleConsideredCombination(index);
+             SetSummary(clue_->Summary());
+           });
+  SetSummary(clue.Summary());
+}
+
+void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages) {
+  int total = 0;
+  for (const Cage* cage : cages) total += ClueOf(*cage).value;
+  clue_ = nullptr;
+  ShowText(kIdleTitle, CombinedSumMessage(total));
+  SetSummary("combined sum\n" + std::to_string(total));
+}
+
+void KillerCombinationContainer::ShowCalculation() {
+  const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {});
+  clue_ = nullptr;
+  if (clue.GetPossibleCombinations().empty()) {
+    ShowText("", "no possible combination of " + std::to_string(clue.digits) + " digits sums to " +
+                     std::to_string(clue.value));
+  } else {
+    ShowRows("", clue.GetPossibleCombinations(), clue.GetConsideredCombinations(), [](int) {});
+  }
+}
+
+void KillerCombinationContainer::Clear() {
+  clue_ = nullptr;
+  ShowText(kIdleTitle, "click on a cage to see possible combinations");
+  SetSummary("no cage selected");
+}
+
+void KillerCombinationContainer::SetSummary(std::string text) {
+  if (auto* button = Find<KillerMobileButton>()) button->UpdateText(std::move(text));
+}
+
+void KillerCombinationContainer::SetMode(Mode mode) {
+  if (mode_ == mode) return;
+  mode_ = mode;
+  pads_.SetShown(IsCalculator());
+  if (containerToggle_) {
+    toggleIcon_->SetSprite(Sprite::Named(IsCalculator() ? kBackIcon : kCalculatorIcon));
+  }
+  IsCalculator() ? ShowCalculation() : ShowSelection();
+}
+
+void KillerCombinationContainer::SetCalculatorOnlyMode() {
+  DebugLog("calculator only");
+  containerToggle_->Destroy();
+  SetMode(Mode::Calculator);
+}
+
+void KillerCombinationContainer::ShowIn(Mode mode) {
+  SetMode(mode);
+  Show();
+}
+
+void KillerCombinationContainer::Setup(Vec2 size) {
+  LayOut(size, 0, solving::Combinations::kCapacity);
+  const Vec2 title{size.x > kNarrowWidth ? 0 : kNarrowTitleShift, title_->Object().Position().y};
+  title_->Object().SetPosition(ToVec3(title));
+  pads_.LayOut(title, size.y - kTitleHeight);
+  if (containerToggle_) containerToggle_->SetPosition({Body().max.x - kToggleSide / 2, title.y});
+}
+
+void KillerCombinationContainer::OnResolutionChanged() {
+  CalculatorPanel::OnResolutionChanged();
+  // Without the toggle, landscape offers no way back from the mode that a tap in portrait chose.
+  if (!containerToggle_ && IsLandscape()) SetMode(Mode::Calculator);
+}
+
+}  // namespace lanternfold

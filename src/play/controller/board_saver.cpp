@@ -1,0 +1,114 @@
+#include "play/controller/board_saver.h"
+
+#include <algorithm>
+
+#include "board/board_geometry.h"
+#include "board/marks/pco_sandwich.h"
+#include "engine/scene/scene.h"
+#include "play/calculators/killer_combination_container.h"
+
+namespace lanternfold {
+namespace {
+
+using Notation = CellObject::NotesNotation;
+
+SavedCell Capture(const CellObject& cell) {
+  SavedCell saved{.position = cell.GetPosition(),
+                  .value = cell.GetValue(),
+                  .notes = cell.GetNotes(),
+                  .secondaryNotes = cell.GetSecondaryNotes(),
+                  .colors = cell.GetHighlights(),
+                  .stampIndex = cell.GetStampIndex(),
+                  .stampColorIndex = cell.GetStampColorIndex(),
+                  .isStartingDigit = cell.IsGiven() && !cell.IsStartingFog()};
+  if (!saved.notes.empty() || !saved.secondaryNotes.empty()) {
+    saved.noteType = cell.notesType == Notation::NotesCorner ? SavedCell::NoteType::Corner
+                                                             : SavedCell::NoteType::Center;
+  }
+  return saved;
+}
+
+void RestoreNotes(CellObject& cell, Notation notation, const std::vector<int>& notes) {
+  if (notes.empty()) return;
+  cell.SetNotesNotation(notation);
+  for (int note : notes) cell.AddNote(note);
+}
+
+void Restore(CellObject& cell, const SavedCell& saved) {
+  cell.SetValue(saved.value);
+  RestoreNotes(cell, Notation::NotesCorner, saved.notes);
+  RestoreNotes(cell, Notation::NotesCenter, saved.secondaryNotes);
+  if (saved.noteType) {
+    cell.SetNotesNotation(saved.noteType == SavedCell::NoteType::Corner ? Notation::NotesCorner
+                                                                        : Notation::NotesCenter);
+  }
+  for (int color : saved.colors) cell.SetHighlight(color, true);
+  cell.SetStamp(saved.stampIndex, false, saved.stampColorIndex);
+}
+
+template <class Clue>
+void RestoreStrikeOuts(Clue& clue, const std::vector<bool>& saved) {
+  const std::vector<bool>& considered = clue.GetConsideredCombinations();
+  for (int set = 0; set < std::min(std::ssize(saved), std::ssize(considered)); ++set) {
+    if (considered[set] != saved[set]) clue.ToggleConsideredCombination(set);
+  }
+}
+
+}  // namespace
+
+LevelSave BoardSaver::CaptureSave() const {
+  LevelSave save{.elapsedSeconds = clock_.Elapsed()};
+  for (const CellObject* cell : board_.cells) save.cells.push_back(Capture(*cell));
+  for (const PuzzleClueObject* clue : board_.clueObjects) {
+    if (const auto* sandwich = dynamic_cast<const PCO_Sandwich*>(clue)) {
+      save.sandwichClues.push_back(
+          {clue->GetPosition(), clue->IsMarkedDone(), sandwich->GetConsideredCombinations()});
+    } else {
+      save.otherClues.push_back({clue->GetPosition(), clue->IsMarkedDone(), {}});
+    }
+  }
+  if (const auto* calculator = Find<KillerCombinationContainer>()) {
+    for (const KillerClue& clue : calculator->GetClues()) {
+      save.killerClues.push_back({clue.pos, false, clue.GetConsideredCombinations()});
+    }
+  }
+  for (const Line& line : lines_.GetDrawnLines()) {
+    save.drawnLines.push_back({line.GetStartingPosition(), line.GetEndingPosition(),
+                               DrawnLineColorNumber(line), line.onEdge});
+  }
+  return save;
+}
+
+void BoardSaver::RestoreSave(const LevelSave& save) {
+  clock_.Add(save.elapsedSeconds);
+  for (const SavedCell& saved : save.cells) {
+    if (CellObject* cell = board_.CellAt(saved.position)) Restore(*cell, saved);
+  }
+  for (const SavedClue& saved : save.sandwichClues) RestoreClue(saved);
+  for (const SavedClue& saved : save.otherClues) RestoreClue(saved);
+  auto* const calculator = Find<KillerCombinationContainer>();
+  for (const SavedClue& saved : save.killerClues) {
+    KillerClue* const clue = calculator ? calculator->GetClueAtPosition(saved.position) : nullptr;
+    if (clue) RestoreStrikeOuts(*clue, saved.considered);
+  }
+  for (const SavedLine& saved : save.drawnLines) RestoreLine(saved);
+}
+
+void BoardSaver::RestoreClue(const SavedClue& saved) const {
+  for (PuzzleClueObject* clue : board_.clueObjects) {
+    if (clue->GetPosition() != saved.position) continue;
+    if (clue->IsMarkedDone() != saved.isMarkedDone) clue->ToggleMarkedDone();
+    if (auto* sandwich = dynamic_cast<PCO_Sandwich*>(clue)) {
+      RestoreStrikeOuts(*sandwich, saved.considered);
+    }
+  }
+}
+
+void BoardSaver::RestoreLine(const SavedLine& saved) {
+  // There is one more corner than there are cells, each way.
+  const int points = board_.puzzle->GetGridSize() + (saved.onEdge ? 1 : 0);
+  if (!IsOnBoard(saved.from, points) || !IsOnBoard(saved.to, points)) return;
+  lines_.InitializeDrawnLine(MakeDrawnLine({saved.from, saved.to}, saved.color, saved.onEdge));
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,151 @@
+#include "play/controller/line_drawing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/lines/line_object.h"
+#include "engine/scene/scene.h"
+#include "support/lists.h"
+#include "support/numbers.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr std::string_view kTypePrefix = "drawnLine:";
+// Smaller targets let a diagonal drag pass between two cells.
+constexpr float kColliderWhileDrawing = 0.75f;
+constexpr float kPreviewThickness = 0.3f;
+constexpr float kPreviewAlpha = 0.4f;
+constexpr Color kErasingColor{0.4f, 0, 0, kPreviewAlpha};
+
+bool IsCornerOfAny(GridPosition corner, const std::vector<GridPosition>& cells) {
+  return std::ranges::any_of(cells, [&](GridPosition cell) {
+    const GridPosition offset = corner.SubPosition(cell);
+    return (offset.row == 0 || offset.row == 1) && (offset.column == 0 || offset.column == 1);
+  });
+}
+
+bool LiesOn(const Line& line, const std::vector<GridPosition>& cells) {
+  if (line.onEdge) {
+    return std::ranges::all_of(line.positions,
+                               [&](GridPosition point) { return IsCornerOfAny(point, cells); });
+  }
+  return std::ranges::any_of(line.positions,
+                             [&](GridPosition point) { return ListContains(cells, point); });
+}
+
+}  // namespace
+
+Line MakeDrawnLine(std::vector<GridPosition> points, int colorNumber, bool onEdge) {
+  Line line(std::move(points), std::string(kTypePrefix) + std::to_string(colorNumber));
+  line.onEdge = onEdge;
+  return line;
+}
+
+int DrawnLineColorNumber(const Line& line) {
+  return ParseInt(line.lineType.substr(kTypePrefix.size())).value();
+}
+
+void LineDrawing::DrawLine(GridPosition point) {
+  if (linePositions_.empty()) {
+    SetCellColliders(kColliderWhileDrawing);
+  } else if (!point.IsKingMove(linePositions_.back())) {
+    return;
+  }
+  const bool stepsBack = linePositions_.size() >= 2 && point == linePositions_.rbegin()[1];
+  stepsBack ? linePositions_.pop_back() : linePositions_.push_back(point);
+  ShowPreview();
+}
+
+bool LineDrawing::SaveLine() {
+  if (linePositions_.empty()) return false;
+  const bool erasing = IsDrawnLineEraser();
+  const std::size_t countBefore = drawnLines_.size();
+  for (std::size_t next = 1; next < linePositions_.size(); ++next) {
+    const GridPosition from = linePositions_[next - 1], to = linePositions_[next];
+    const Segment segment = FindSegment(from, to);
+    if (segment == drawnLines_.end()) {
+      if (!erasing) InitializeDrawnLine(LineThrough({from, to}));
+    } else if (erasing) {
+      segment->view->Object().Destroy();
+      drawnLines_.erase(segment);
+    }
+  }
+  linePositions_.clear();
+  RemovePreview();
+  SetCellColliders(1);
+  return drawnLines_.size() != countBefore;
+}
+
+bool LineDrawing::IsDrawnLineEraser() const {
+  return linePositions_.size() >= 2 &&
+         FindSegment(linePositions_[0], linePositions_[1]) != drawnLines_.end();
+}
+
+bool LineDrawing::RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& positions) {
+  const auto goes = [&](const DrawnLine& drawn) { return LiesOn(drawn.line, positions); };
+  for (const DrawnLine& drawn : drawnLines_) {
+    if (goes(drawn)) drawn.view->Object().Destroy();
+  }
+  return std::erase_if(drawnLines_, goes) > 0;
+}
+
+void LineDrawing::InitializeDrawnLine(Line line) {
+  line.index = lineIndex_++;
+  Keep(std::move(line));
+}
+
+std::vector<Line> LineDrawing::GetDrawnLines() const {
+  std::vector<Line> lines;
+  for (const DrawnLine& drawn : drawnLines_) lines.push_back(drawn.line);
+  return lines;
+}
+
+void LineDrawing::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
+  for (const DrawnLine& drawn : drawnLines_) drawn.view->Object().Destroy();
+  drawnLines_.clear();
+  for (const Line& line : lines) Keep(line);
+}
+
+// Only lines of the kind being drawn count.
+LineDrawing::Segment LineDrawing::FindSegment(GridPosition from, GridPosition to) const {
+  return std::ranges::find_if(drawnLines_, [&](const DrawnLine& drawn) {
+    return drawn.line.onEdge != ContextOptions::lineCenter && drawn.line.ContainsPosition(from) &&
+           drawn.line.ContainsPosition(to);
+  });
+}
+
+Line LineDrawing::LineThrough(std::vector<GridPosition> points) const {
+  return MakeDrawnLine(std::move(points), tools_.lineHighlighterIndex, !ContextOptions::lineCenter);
+}
+
+LineObject& LineDrawing::MakeView(const Line& line) const {
+  auto& view = Instantiate<LineObject>(LineObjectPrefab, *board_.puzzleObj);
+  view.Initialize(line);
+  return view;
+}
+
+void LineDrawing::Keep(Line line) {
+  line.SetGrid(board_.puzzle);
+  LineObject& view = MakeView(line);
+  drawnLines_.push_back({std::move(line), &view});
+}
+
+void LineDrawing::ShowPreview() {
+  RemovePreview();
+  tempLine_ = &MakeView(LineThrough(linePositions_));
+  tempLine_->SetThickness(kPreviewThickness);
+  tempLine_->SetColor(IsDrawnLineEraser() ? kErasingColor
+                                          : tempLine_->GetColor().WithAlpha(kPreviewAlpha));
+}
+
+void LineDrawing::RemovePreview() {
+  if (tempLine_) tempLine_->Object().Destroy();
+  tempLine_ = nullptr;
+}
+
+void LineDrawing::SetCellColliders(float side) const {
+  for (CellObject* cell : board_.cells) cell->SetColliderSize(side);
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "play/controller/play_board.h"
+#include "play/controller/tool_state.h"
+
+namespace lanternfold {
+
+class LineObject;
+
+// A drawn line's type is "drawnLine:" and the number of its colour in the palette.
+Line MakeDrawnLine(std::vector<GridPosition> points, int colorNumber, bool onEdge);
+int DrawnLineColorNumber(const Line& line);
+
+// The lines that the player draws on the board, and the one being dragged. A finished line is kept
+// as single segments. Its points are cells, or for a line `onEdge` the cells' top-left corners.
+class LineDrawing {
+ public:
+  LineDrawing(const PlayBoard& board, const ToolState& tools) : board_(board), tools_(tools) {}
+
+  // Extends the drag to a point next to its last one. A step back shortens it.
+  void DrawLine(GridPosition point);
+  // Ends the drag. True when it drew or erased something.
+  bool SaveLine();
+  // A drag that starts along a drawn segment erases.
+  bool IsDrawnLineEraser() const;
+
+  // Removes the centre lines that touch these cells, and the corner lines that lie on them.
+  bool RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& positions);
+
+  // Adds a finished segment under the next index.
+  void InitializeDrawnLine(Line line);
+  std::vector<Line> GetDrawnLines() const;
+  // Replaces all segments. The given ones keep their indices.
+  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines);
+
+ private:
+  struct DrawnLine {
+    Line line;
+    LineObject* view;
+  };
+  using Segment = std::vector<DrawnLine>::const_iterator;
+
+  Segment FindSegment(GridPosition from, GridPosition to) const;
+  Line LineThrough(std::vector<GridPosition> points) const;
+  LineObject& MakeView(const Line& line) const;
+  void Keep(Line line);
+  void ShowPreview();
+  void RemovePreview();
+  void SetCellColliders(float side) const;
+
+  const PlayBoard& board_;
+  const ToolState& tools_;
+  std::vector<DrawnLine> drawnLines_;
+  int lineIndex_ = 0;
+
+  std::vector<GridPosition> linePositions_;
+  LineObject* tempLine_ = nullptr;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,59 @@
+#include "play/controller/play_board.h"
+
+#include <algorithm>
+
+namespace lanternfold {
+
+PlayBoard::PlayBoard(Board built, std::shared_ptr<const PuzzleGrid> shown)
+    : Board(std::move(built)), puzzle(std::move(shown)) {
+  for (const auto& [position, cell] : cellObjects) cells.push_back(cell);
+}
+
+CellObject* PlayBoard::CellAt(GridPosition position) const {
+  CellObject* const* found = cellObjects.Find(position);
+  return found ? *found : nullptr;
+}
+
+CellObject& PlayBoard::CellAfter(CellObject& start, GridPosition step) const {
+  const int size = puzzle->GetGridSize();
+  const auto wrapped = [size](int place) { return place < 1 ? size : place > size ? 1 : place; };
+  GridPosition position = start.GetPosition();
+  for (int tried = 0; tried < size; ++tried) {
+    position = position.AddPosition(step);
+    if (!CellAt(position)) position = {wrapped(position.row), wrapped(position.column)};
+    if (CellObject* cell = CellAt(position)) return *cell;
+  }
+  return start;
+}
+
+std::vector<GridPosition> PlayBoard::FogPositions() const {
+  std::vector<GridPosition> fog;
+  for (const CellObject* cell : cells) {
+    if (cell->IsCoveredByFog()) fog.push_back(cell->GetPosition());
+  }
+  return fog;
+}
+
+std::vector<CellObject*> PlayBoard::RestrictedCells(const CellObject& cell, int digit,
+                                                    const std::vector<GridPosition>& fog) const {
+  std::vector<CellObject*> restricted;
+  for (GridPosition position : puzzle->GetRestrictedPositions(cell.GetCell(), digit, fog)) {
+    if (CellObject* other = CellAt(position)) restricted.push_back(other);
+  }
+  return restricted;
+}
+
+DigitSet PlayBoard::CompleteDigits() const {
+  const int size = puzzle->GetGridSize();
+  DigitSet complete;
+  for (int digit : DigitSet::All()) {
+    if (std::ranges::count(cells, digit, &CellObject::GetValue) >= size) complete.Add(digit);
+  }
+  return complete;
+}
+
+bool PlayBoard::IsSolved() const {
+  return !cells.empty() && std::ranges::all_of(cells, &CellObject::IsValueCorrect);
+}
+
+}  // namespace lanternfold

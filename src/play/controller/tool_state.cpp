@@ -1,0 +1,114 @@
+#include "play/controller/tool_state.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/run_state.h"
+#include "play/input_manager.h"
+#include "support/debug_log.h"
+
+namespace lanternfold {
+namespace {
+
+using NoteType = SettingsManager::DefaultNoteType;
+
+const RunState kRunState{ContextOptions::cornerNotePositive, ContextOptions::centerNotePositive,
+                         ContextOptions::paintAdd,           ContextOptions::stampIndex,
+                         ContextOptions::stampColorIndex,    ContextOptions::lineCenter};
+
+constexpr std::array kToolRing{Tool::FillCell, Tool::NoteCorner, Tool::NoteCenter,
+                               Tool::Highlighter};
+constexpr std::array kNoteTypeRing{NoteType::Corner, NoteType::Center, NoteType::Full};
+constexpr std::array kNoteTypeNames{"Corner", "Center", "Full"};
+constexpr std::array kHighlighterRing{HighlighterType::Normal, HighlighterType::Stamp,
+                                      HighlighterType::Line};
+
+// A value that is not in the ring counts as its last one.
+template <class T, std::size_t size>
+T Around(const std::array<T, size>& ring, T from, int steps) {
+  const auto place = std::find(ring.begin(), ring.end() - 1, from) - ring.begin();
+  return ring[(place + size + steps) % size];
+}
+
+// Turning one switch on turns the others off; the pad learns of it through the chosen number.
+void Flip(ToolState& tools, bool ToolState::*which, int numberWhileOn) {
+  const bool on = !(tools.*which);
+  if (on) tools.eraser = tools.xTool = tools.oneNineNote = false;
+  tools.*which = on;
+  tools.currentlySelectedNumber = on ? numberWhileOn : 1;
+}
+
+// In tool mode a digit tool needs a digit. Only the eraser stays on across a change of tool.
+void LeaveSwitches(ToolState& tools) {
+  const int number = tools.currentlySelectedNumber;
+  if (number != kOneNineNote && (number != kNoNumber || tools.IsEraser())) return;
+  tools.xTool = tools.oneNineNote = false;
+  tools.currentlySelectedNumber = IsToolMode() ? 1 : kNoNumber;
+}
+
+}  // namespace
+
+bool IsToolMode() {
+  return SettingsManager::instance->controlMode == SettingsManager::ControlMode::ToolMode;
+}
+
+Tool ToolState::InEffect() const {
+  const bool shift = InputManager::IsShiftPressed();
+  if (InputManager::IsControlPressed()) return shift ? Tool::Highlighter : Tool::NoteCenter;
+  return shift ? Tool::NoteCorner : currentTool;
+}
+
+bool ToolState::IsDrawingLines() const {
+  return InEffect() == Tool::Highlighter && highlighterType == HighlighterType::Line;
+}
+
+int ToolState::Signed(int digit) const {
+  const Tool tool = InEffect();
+  const bool negative = (tool == Tool::NoteCorner && !ContextOptions::cornerNotePositive) ||
+                        (tool == Tool::NoteCenter && !ContextOptions::centerNotePositive);
+  return negative && digit != kOneNineNote ? -digit : digit;
+}
+
+void ToolState::Select(Tool tool) {
+  if (tool == Tool::MultipleSelection) {
+    multipleSelection = !multipleSelection;
+  } else if (IsToolMode() && tool == Tool::Eraser) {
+    Flip(*this, &ToolState::eraser, kNoNumber);
+  } else if (IsToolMode() && tool == Tool::XTool) {
+    Flip(*this, &ToolState::xTool, kNoNumber);
+  } else if (IsToolMode() && tool == Tool::OneNineNote) {
+    Flip(*this, &ToolState::oneNineNote, kOneNineNote);
+  } else {
+    if (IsDigitTool(tool)) LeaveSwitches(*this);
+    currentTool = tool;
+  }
+}
+
+void ToolState::StepOption() {
+  switch (InEffect()) {
+    case Tool::FillCell:
+      SetNoteType(Around(kNoteTypeRing, currentNoteType, 1));
+      break;
+    case Tool::NoteCorner:
+      ContextOptions::cornerNotePositive = !ContextOptions::cornerNotePositive;
+      break;
+    case Tool::NoteCenter:
+      ContextOptions::centerNotePositive = !ContextOptions::centerNotePositive;
+      break;
+    case Tool::Highlighter:
+      highlighterType = Around(kHighlighterRing, highlighterType, 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void ToolState::SetNoteType(NoteType type) {
+  currentNoteType = type;
+  DebugLog("setting type: ", kNoteTypeNames[static_cast<int>(type)]);
+}
+
+Tool ToolState::NextInRing() const { return Around(kToolRing, currentTool, 1); }
+Tool ToolState::PreviousInRing() const { return Around(kToolRing, currentTool, -1); }
+
+}  // namespace lanternfold

@@ -1,0 +1,129 @@
+#include "play/input_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "model/digit_set.h"
+#include "play/puzzle_manager.h"
+#include "services/game_manager.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr double kDeleteHoldSeconds = 0.5;
+
+constexpr std::pair<Key, GridPosition> kArrows[] = {
+    {Key::Up, {-1, 0}}, {Key::Right, {0, 1}}, {Key::Down, {1, 0}}, {Key::Left, {0, -1}}};
+constexpr std::pair<Key, Tool> kToolKeys[] = {
+    {Key::X, Tool::NoteCorner}, {Key::C, Tool::NoteCenter}, {Key::V, Tool::Highlighter}};
+constexpr Key kModifiers[] = {Key::LeftShift,    Key::RightShift, Key::LeftControl,
+                              Key::RightControl, Key::LeftAlt,    Key::RightAlt};
+
+bool EitherDeleteKey(bool (*state)(Key)) { return state(Key::Delete) || state(Key::Backspace); }
+
+void HandleEscape(PuzzleManager* manager) {
+  if (GameManager::IsSceneChangePending()) return;
+  const std::string& scene = CurrentSceneName();
+  if (scene.find("MainMenu") != std::string::npos) {
+    QuitApplication();
+  } else if (scene.find("Puzzle") == std::string::npos) {
+    GameManager::LoadScene("MainMenu");
+  } else if (manager) {
+    manager->SaveAndExitLevel();
+  }
+}
+
+void EnterDigit(PuzzleManager& manager, int digit) {
+  if (IsToolMode()) {
+    manager.tools.currentlySelectedNumber = digit;
+    manager.SetEraser(false);
+  }
+  if (manager.IsHighlighter()) {
+    manager.OnHighlightSelected(digit);
+  } else {
+    manager.OnNumberSelectedKeyPress(digit);
+  }
+}
+
+void HandleDigits(PuzzleManager& manager) {
+  for (int digit = 1; digit <= kMaxDigit; ++digit) {
+    if (Input::WasPressed(Key::Digit0 + digit) || Input::WasPressed(Key::Keypad0 + digit)) {
+      EnterDigit(manager, digit);
+    }
+  }
+}
+
+void HandleSelectionKeys(PuzzleManager& manager) {
+  for (const auto& [key, step] : kArrows) {
+    if (Input::WasPressed(key)) manager.MoveSelection(step);
+  }
+  if (Input::WasPressed(Key::A) && InputManager::IsControlPressed() && !IsToolMode()) {
+    manager.SelectAllCells(!InputManager::IsShiftPressed());
+  }
+}
+
+void HandleToolKeys(PuzzleManager& manager) {
+  const bool control = InputManager::IsControlPressed();
+  if (Input::WasPressed(Key::Z)) manager.OnToolSelected(control ? Tool::UndoTool : Tool::FillCell);
+  if (Input::WasPressed(Key::Y) && control) manager.OnToolSelected(Tool::RedoTool);
+  for (const auto& [key, tool] : kToolKeys) {
+    if (Input::WasPressed(key)) manager.OnToolSelected(tool);
+  }
+  if (Input::WasPressed(Key::Space)) {
+    manager.OnToolSelected(control ? manager.tools.PreviousInRing() : manager.tools.NextInRing());
+  }
+  if (Input::WasPressed(Key::Tab)) manager.ToggleContextButtons();
+  if (Input::WasPressed(Key::S)) manager.OnOneNineSelected();
+  if (Input::WasPressed(Key::D)) manager.OnXSelected();
+}
+
+bool DidModifiersChange() {
+  return std::ranges::any_of(
+      kModifiers, [](Key key) { return Input::WasPressed(key) || Input::WasReleased(key); });
+}
+
+}  // namespace
+
+bool InputManager::IsControlPressed() { return Input::IsControlHeld(); }
+bool InputManager::IsShiftPressed() { return Input::IsShiftHeld() || Input::IsAltHeld(); }
+bool InputManager::IsHighlightKeyPressed() { return Input::IsHeld(Key::C); }
+bool InputManager::IsXKeyPressed() { return Input::IsHeld(Key::X); }
+bool InputManager::IsOneNineKeyPressed() { return Input::IsHeld(Key::Z); }
+
+void InputManager::Update() {
+  PuzzleManager* const manager = Find<PuzzleManager>();
+  if (Input::WasPressed(Key::Escape)) HandleEscape(manager);
+  // Also while paused, or a modifier let go during the pause would stay on the buttons.
+  if (manager && DidModifiersChange()) manager->UpdateToolButtons();
+  if (!manager || manager->IsPaused()) {
+    deletePressTime_.reset();
+    return;
+  }
+  HandleDigits(*manager);
+  HandleSelectionKeys(*manager);
+  HandleToolKeys(*manager);
+  HandleDelete(*manager);
+  // A puzzle's author may fill in the solution to see how it looks.
+  if (Input::WasPressed(Key::F) && GameManager::instance->gameID == GameID::Dune) {
+    manager->FillInSolution();
+  }
+}
+
+void InputManager::HandleDelete(PuzzleManager& manager) {
+  const bool pressed = EitherDeleteKey(Input::WasPressed);
+  if (pressed) deletePressTime_ = Time::Now();
+  if (!deletePressTime_) return;
+
+  if (!EitherDeleteKey(Input::IsHeld)) {
+    IsToolMode() ? manager.OnToolSelected(Tool::Eraser) : manager.OnEraserSelected();
+    deletePressTime_.reset();
+  } else if ((pressed && IsNotesKeyPressed()) ||
+             Time::Now() - *deletePressTime_ > kDeleteHoldSeconds) {
+    manager.OnToolSelectionHeld(Tool::Eraser);
+    deletePressTime_.reset();
+  }
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,216 @@
+// The life of a level: start, frames, pausing, leaving and the win. What the player's moves do is
+// in puzzle_manager_moves.cpp.
+
+#include "play/puzzle_manager.h"
+
+#include <stdexcept>
+
+#include "engine/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/run_state.h"
+#include "engine/scene/scene.h"
+#include "play/calculators/combination_manager.h"
+#include "play/controller/board_saver.h"
+#include "play/controller/collaborators.h"
+#include "play/controller/staging.h"
+#include "play/play_screen.h"
+#include "progress/level_manager.h"
+#include "services/game_manager.h"
+#include "services/puzzle_preview_overlay.h"
+#include "support/debug_log.h"
+#include "support/files.h"
+
+namespace lanternfold {
+namespace {
+
+using Manager = PuzzleManager;
+
+const RunState kRunState{
+    Manager::levelName,          Manager::levelTitle,    Manager::levelAuthor,
+    Manager::levelSubTitle,      Manager::difficulty,    Manager::goldMedalTime,
+    Manager::silverMedalTime,    Manager::loadLevel,     Manager::filePath,
+    Manager::showRulesOnStartup, Manager::goBackToPuzzle};
+
+constexpr const char* kLevelListScene = "LevelSelectNew";
+constexpr float kFadeInSeconds = 0.3f;
+constexpr double kAutosaveSeconds = 30;
+constexpr GridPosition kFirstAnchor{5, 5};
+
+std::shared_ptr<const PuzzleGrid> ReadPuzzle() {
+  try {
+    if (Manager::filePath.empty()) return LevelManager::instance->LoadPuzzle(Manager::levelName);
+    return PuzzleGrid::ParsePuzzleGrid(ReadWholeFile(Manager::filePath).value());
+  } catch (const std::exception& failure) {
+    if (!Manager::filePath.empty()) DebugLog("error: couldn't find file at: ", Manager::filePath);
+    DebugLog("error: couldn't read ", Manager::levelName, ": ", failure.what());
+    return std::make_shared<PuzzleGrid>();
+  }
+}
+
+}  // namespace
+
+void BuildPlayController(SceneObject& object) { object.Add<PuzzleManager>(); }
+
+PuzzleManager::PuzzleManager() : play_(std::make_unique<Collaborators>(*this)) {}
+PuzzleManager::~PuzzleManager() = default;
+
+void PuzzleManager::OnCreated() {
+  puzzle = ReadPuzzle();
+  tools.currentNoteType = SettingsManager::instance->defaultNoteType;
+  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  SmartHints::MarkStale();
+}
+
+void PuzzleManager::Start() {
+  const bool restoresSave = std::exchange(loadLevel, false);
+  if (!InitializePuzzle()) {
+    // Without a BoardSaver in the scene, nothing can write over the level's save.
+    isPaused_ = true;
+    SetEnabled(false);
+    return GameManager::LoadScene(kLevelListScene);
+  }
+  Object().Add<BoardSaver>(levelName, play_->board, play_->lines, play_->clock);
+  if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
+
+  CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
+  play_->selection.anchor = middle ? middle : play_->board.cells.front();
+  OnToolSelected(Tool::FillCell);
+  UpdateFog();
+  if (restoresSave) {
+    LevelManager::instance->LoadLevel();
+    StartRoutine(WinIfRestoredSolved());
+  }
+  OnGameStateChanged();
+  Repaint();
+
+  LevelSelect::lastPlayed = levelName;
+  lastSavedTime_ = Time::Now();
+  play_->clock.Start();
+}
+
+bool PuzzleManager::InitializePuzzle() {
+  try {
+    if (puzzle->cells.empty()) throw std::runtime_error("it has no cells");
+    PlayScreen& screen = *Find<PlayScreen>();
+    screen.SetupPuzzleUIContainers();
+    play_->board = PlayBoard(BuildBoard(*puzzle, *this, screen.PuzzleContainer()), puzzle);
+    if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
+    return true;
+  } catch (const std::exception& failure) {
+    DebugLog("error: couldn't build ", levelName, ": ", failure.what());
+    return false;
+  }
+}
+
+// The win screen is not ready before the scene's first frame.
+Routine PuzzleManager::WinIfRestoredSolved() {
+  co_await Wait::EndOfFrame();
+  if (CheckLevelWon()) OnLevelWon();
+}
+
+void PuzzleManager::Update() {
+  if (Input::WasReleased(MouseButton::Primary)) {
+    if (play_->lines.SaveLine()) OnGameStateChanged();
+    play_->taps.EndDrag();
+  }
+  if (Time::Now() > lastSavedTime_ + kAutosaveSeconds) {
+    lastSavedTime_ = Time::Now();
+    SaveUnlessWon();
+  }
+  // Ahead of the cells' own update, so that their colours start to move in this frame.
+  Repaint();
+}
+
+void PuzzleManager::LateUpdate() {
+  if (Input::IsHeld(MouseButton::Primary)) play_->taps.BeginDrag();
+  Repaint();
+}
+
+void PuzzleManager::OnThemeChanged(const Theme& theme) {
+  Camera::SetBackgroundColor(theme.background);
+  UpdateHighlights();
+}
+
+void PuzzleManager::OnApplicationPause(bool paused) {
+  if (paused) wasPausedInForeground_ = isPaused_;
+  PausePuzzle(paused || wasPausedInForeground_);
+  SaveUnlessWon();
+}
+
+void PuzzleManager::OnApplicationQuit() { SaveAndExitLevel(); }
+
+void PuzzleManager::SaveAndExitLevel(const std::string& scene) {
+  if (!GameManager::FadeToScene(scene)) return;
+  PausePuzzle(true);
+  SaveUnlessWon();
+  LevelSelect::showLevelAtStart = scene == kLevelListScene ? levelName : "";
+}
+
+void PuzzleManager::GoToSettings() {
+  if (!GameManager::FadeToScene("Settings")) return;
+  PausePuzzle(true);
+  // Also after a win: the way back rebuilds the board from this save.
+  LevelManager::instance->SaveLevel();
+  goBackToPuzzle = true;
+}
+
+void PuzzleManager::SaveUnlessWon() {
+  if (!levelWon_) LevelManager::instance->SaveLevel();
+}
+
+void PuzzleManager::PausePuzzle(bool pause) {
+  isPaused_ = pause || levelWon_;
+  isPaused_ ? play_->clock.Stop() : play_->clock.Start();
+}
+
+bool PuzzleManager::IsPaused() const { return isPaused_ || Find<PlayBlocker>(); }
+
+float PuzzleManager::GetElapsedTime() const { return play_->clock.Elapsed(); }
+
+std::string PuzzleManager::GetElapsedTimeString() const {
+  return LevelManager::GetTimeAsString(play_->clock.WholeSeconds());
+}
+
+void PuzzleManager::AddElapsedTime(float seconds) { play_->clock.Add(seconds); }
+
+bool PuzzleManager::CheckLevelWon() const { return play_->board.IsSolved(); }
+bool PuzzleManager::IsLevelWon() const { return levelWon_; }
+
+void PuzzleManager::OnLevelWon() {
+  if (std::exchange(levelWon_, true)) return;
+  PausePuzzle(true);
+  PlayScreen& screen = *Find<PlayScreen>();
+  LevelManager::instance->OnLevelWon(levelName, play_->clock.WholeSeconds(),
+                                     screen.LevelMessageID());
+  staging::PutCalculatorsAway();
+  if (!screen.ShowLevelWonMessage()) ContinueAfterWin();
+}
+
+void PuzzleManager::ContinueAfterWin() {
+  const auto showWin = [self = Handle(this)] {
+    if (!self) return;
+    self->ClearSelectedTiles();
+    staging::ShowWin();
+  };
+  if (!staging::ShowEarnedPicture(puzzle->wormPreview, showWin)) showWin();
+}
+
+const std::vector<std::string>& PuzzleManager::GetSmartHint() {
+  return play_->smartHints.For(play_->board);
+}
+
+void PuzzleManager::MakeRoomForHints(bool show, float duration) {
+  staging::MakeRoomForHints(show, duration);
+}
+
+void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle->wormPreview); }
+
+void PuzzleManager::MovePuzzleUp(bool moveUp, float duration) {
+  Find<PlayScreen>()->MovePuzzleUp(moveUp, duration);
+}
+
+void PuzzleManager::MovePuzzleSide(bool moveSide, float duration) {
+  Find<PlayScreen>()->MovePuzzleSide(moveSide, duration);
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board_host.h"
+#include "board/cells/cell_object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "hints/panel/hint_host.h"
+#include "model/puzzle_grid.h"
+#include "play/controller/tool_state.h"
+#include "services/fitting/content_fitter.h"
+#include "services/theme/theme.h"
+
+namespace lanternfold {
+
+// The play controller of the puzzle scene: the one partner of the cells, the buttons and the
+// keyboard. It runs the level's life from start to win; the rules of play are those of its
+// collaborators in controller/.
+class PuzzleManager : public Component,
+                      public BoardHost,
+                      public HintHost,
+                      public PuzzleStyleSource,
+                      public ThemeListener {
+ public:
+  using Tool = lanternfold::Tool;
+  using HighlighterType = lanternfold::HighlighterType;
+
+  // The level to play, handed over by the scene that opens it.
+  static inline std::string levelName = "level_sandwich_lnf_107";
+  static inline std::string levelTitle;
+  static inline std::string levelAuthor;
+  static inline std::string levelSubTitle;
+  static inline int difficulty = 1;
+  static inline int goldMedalTime = -1;  // In seconds.
+  static inline int silverMedalTime = -1;
+  static inline bool loadLevel = false;  // Restore the level's save; cleared at the start.
+  static inline std::string filePath;    // A puzzle file to play in place of the packaged text.
+  static inline bool showRulesOnStartup = false;
+  // The settings were opened from a puzzle, so their way back leads into it.
+  static inline bool goBackToPuzzle = false;
+
+  // Set from OnCreated on; without cells when the puzzle could not be read.
+  std::shared_ptr<const PuzzleGrid> puzzle;
+  ToolState tools;
+
+  PuzzleManager();
+  ~PuzzleManager() override;
+
+  // Leaving and pausing. While a scene change is pending, further requests are ignored.
+  void SaveAndExitLevel(const std::string& scene = "LevelSelectNew");
+  void GoToSettings();
+  void PausePuzzle(bool pause);
+  bool IsPaused() const override;
+
+  float GetElapsedTime() const;
+  std::string GetElapsedTimeString() const;
+  void AddElapsedTime(float seconds);
+
+  // The board.
+  int GetGridSize() const;
+  CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
+  bool IsCellAtPosition(GridPosition pos) const;
+  std::vector<GridPosition> GetCurrentFogPositions() const;
+  // Placed as often as the grid is wide, rightly or not.
+  bool IsDigitComplete(int digit) const;
+
+  // Selection.
+  const std::vector<CellObject*>& GetSelectedCells() const;
+  void ClearSelectedTiles();
+  void MoveSelection(GridPosition delta);
+  void SelectAllCells(bool selectAll = true);
+  void ToggleAllCellsSelected();
+  bool IsMultipleSelection() const { return tools.multipleSelection; }
+
+  // Tools.
+  void OnToolSelected(Tool tool);
+  void OnToolSelectionHeld(Tool tool);
+  void ToggleContextButtons();
+  Tool GetCurrentTool() const { return tools.InEffect(); }
+  bool IsEraser() const { return tools.IsEraser(); }
+  bool IsXTool() const { return tools.IsXTool(); }
+  bool IsOneNineTool() const { return tools.IsOneNineTool(); }
+  bool IsHighlighter() const { return GetCurrentTool() == Tool::Highlighter; }
+  bool IsNotes() const { return IsNoteTool(GetCurrentTool()); }
+  void SetEraser(bool on);
+  void SetXTool(bool on);
+  void SetOneNineTool(bool on);
+  void SetHighlighterIndex(int colorNumber);  // One beyond the palette means the first.
+  void SetLineHighlighterIndex(int colorNumber);
+  int GetHighlighterIndex() const { return tools.highlighterIndex; }
+  int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
+  void SetNoteTypeFillMode(SettingsManager::DefaultNoteType type) { tools.SetNoteType(type); }
+  SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
+
+  // Entry on the selection.
+  void OnNumberSelected(int number);
+  void OnNumberSelected(int number, bool note);
+  void OnNumberSelectedKeyPress(int digit);
+  void OnOneNineSelected();
+  void OnXSelected();
+  // Chooses the colour and paints with it. A number beyond the palette does nothing.
+  void OnHighlightSelected(int colorNumber);
+  void OnStampSelected(int stampIndex);
+  void OnEraserSelected();
+  void OnEraserSelectionHeld();
+  void ChangeSelectedNoteNotation(CellObject::NotesNotation notation);
+  void FillInSolution();
+
+  void OnGameStateChanged() override;
+  void UndoMove();
+  void RedoMove();
+
+  // Repainting. Highlights and complete digits are worked out once, before the frame is drawn.
+  void UpdateHighlights() override;
+  void HighlightMistakes();
+  void UpdateFog();
+  void UpdateToolButtons();
+  void UpdateNumberButtons() override;
+  void UpdateCellBorderColliders();
+  void MovePuzzleUp(bool moveUp, float duration);
+  void MovePuzzleSide(bool moveSide, float duration);
+
+  bool CheckLevelWon() const override;
+  bool IsLevelWon() const;
+  // Goes on from the end-of-level message to the series picture or the win screen.
+  void ContinueAfterWin();
+
+  // For the board.
+  bool IsDragging() const override;
+  bool IsCellSelected(const CellObject& cell) const override;
+  int GetNumSelected() const override;
+  void OnCellPressed(CellObject& cell) override;
+  void DeselectCell(CellObject& cell) override;
+  void OnCellBorderSelected(const CellObjectBorderCollider& border) override;
+  void OnBackgroundTapped() override;
+  void OnSandwichCluePressed(PCO_Sandwich& clue) override;
+  void OnSandwichClueToggled(PCO_Sandwich& clue) override;
+  void OnCellValueChanged() override;
+  bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
+  int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
+  std::vector<Line> GetDrawnLines() const override;
+  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) override;
+
+  // For the hint panel.
+  const PuzzleGrid& GetPuzzle() const override { return *puzzle; }
+  bool ShowsRulesOnStartup() const override { return showRulesOnStartup; }
+  const std::vector<std::string>& GetSmartHint() override;
+  void MakeRoomForHints(bool show, float duration) override;
+  void ShowSeriesPicture() override;
+
+  std::string PlayedStyle() const override { return puzzle->info.style; }
+  void OnThemeChanged(const Theme& theme) override;
+  void OnCreated() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  struct Collaborators;
+
+  bool InitializePuzzle();
+  Routine WinIfRestoredSolved();
+  void OnLevelWon();
+  void SaveUnlessWon();
+  void OnSelectionChanged();
+  void Repaint();
+
+  const std::unique_ptr<Collaborators> play_;
+  bool isPaused_ = false;
+  bool wasPausedInForeground_ = false;
+  bool levelWon_ = false;
+  double lastSavedTime_ = 0;
+};
+
+// The controller's template. It comes first in its scene: the panels read its puzzle when created.
+void BuildPlayController(SceneObject& object);
+
+}  // namespace lanternfold

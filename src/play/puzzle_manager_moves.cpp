@@ -1,0 +1,320 @@
+// Hands each of the player's moves to the collaborator that knows its rules, records it in the
+// history, and has the board and the buttons repainted.
+
+#include "board/cells/cell_object_border_collider.h"
+#include "engine/scene/scene.h"
+#include "hints/panel/hint_panel.h"
+#include "play/calculators/combination_manager.h"
+#include "play/controller/collaborators.h"
+#include "play/controller/erasing.h"
+#include "play/controller/highlights.h"
+#include "play/controller/history.h"
+#include "play/input_manager.h"
+#include "play/play_screen.h"
+#include "support/debug_log.h"
+
+namespace lanternfold {
+namespace {
+
+int OrFirstColor(int colorNumber) { return entry::IsInPalette(colorNumber) ? colorNumber : 1; }
+
+}  // namespace
+
+// The board
+
+int PuzzleManager::GetGridSize() const { return puzzle->GetGridSize(); }
+
+CellObject* PuzzleManager::GetCellObjectAtPos(GridPosition pos) const {
+  return play_->board.CellAt(pos);
+}
+
+bool PuzzleManager::IsCellAtPosition(GridPosition pos) const { return GetCellObjectAtPos(pos); }
+
+std::vector<GridPosition> PuzzleManager::GetCurrentFogPositions() const {
+  return play_->board.FogPositions();
+}
+
+bool PuzzleManager::IsDigitComplete(int digit) const {
+  return play_->completeDigits.Contains(digit);
+}
+
+std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
+
+void PuzzleManager::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
+  play_->lines.InitializeDrawnLinesFromGameState(lines);
+}
+
+// The pointer
+
+bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
+
+void PuzzleManager::OnCellPressed(CellObject& cell) {
+  play_->taps.OnCellSelected(cell);
+  OnSelectionChanged();
+}
+
+void PuzzleManager::OnCellBorderSelected(const CellObjectBorderCollider& border) {
+  if (!tools.IsDrawingLines() || ContextOptions::lineCenter) return;
+  ClearSelectedTiles();
+  play_->lines.DrawLine(border.GetPoint());
+}
+
+void PuzzleManager::OnBackgroundTapped() {
+  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  ClearSelectedTiles();
+}
+
+void PuzzleManager::OnSandwichCluePressed(PCO_Sandwich& clue) {
+  if (auto* calculator = Find<SandwichCombinationContainer>()) calculator->OnCluePressed(clue);
+}
+
+void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
+  if (auto* calculator = Find<SandwichCombinationContainer>()) calculator->OnClueToggled(clue);
+}
+
+// Selection
+
+const std::vector<CellObject*>& PuzzleManager::GetSelectedCells() const {
+  return play_->selection.Cells();
+}
+
+bool PuzzleManager::IsCellSelected(const CellObject& cell) const {
+  return play_->selection.Contains(cell);
+}
+
+int PuzzleManager::GetNumSelected() const { return play_->selection.Count(); }
+
+void PuzzleManager::DeselectCell(CellObject& cell) {
+  if (GetNumSelected() == 1 && IsCellSelected(cell)) ClearSelectedTiles();
+}
+
+void PuzzleManager::ClearSelectedTiles() {
+  play_->selection.Clear();
+  OnSelectionChanged();
+}
+
+void PuzzleManager::MoveSelection(GridPosition delta) {
+  Selection& selection = play_->selection;
+  const bool marks = InputManager::IsOneNineKeyPressed() || InputManager::IsXKeyPressed() ||
+                     InputManager::IsHighlightKeyPressed();
+  const bool extends = InputManager::IsMultipleSelectKeyPressed() || tools.multipleSelection;
+  // The first press only shows where the anchor is.
+  if (marks || !selection.IsEmpty()) {
+    selection.anchor = &play_->board.CellAfter(*selection.anchor, delta);
+  }
+  if (marks || !extends) selection.Clear();
+  selection.Add(*selection.anchor);
+  OnSelectionChanged();
+
+  if (InputManager::IsOneNineKeyPressed()) {
+    OnOneNineSelected();
+  } else if (InputManager::IsXKeyPressed()) {
+    OnXSelected();
+  } else if (marks) {
+    OnHighlightSelected(tools.highlighterIndex);
+  }
+}
+
+void PuzzleManager::SelectAllCells(bool selectAll) {
+  ClearSelectedTiles();
+  if (selectAll) {
+    for (CellObject* cell : play_->board.cells) play_->selection.Add(*cell);
+  } else {
+    tools.highlightCurrentlySelectedNumber = false;
+  }
+}
+
+void PuzzleManager::ToggleAllCellsSelected() {
+  DebugLog("toggle all");
+  tools.multipleSelection = GetNumSelected() < std::ssize(play_->board.cells);
+  SelectAllCells(tools.multipleSelection);
+  UpdateToolButtons();
+}
+
+// Tools
+
+void PuzzleManager::OnToolSelected(Tool tool) {
+  switch (tool) {
+    case Tool::UndoTool:
+      return UndoMove();
+    case Tool::RedoTool:
+      return RedoMove();
+    case Tool::RecycleTool:
+      return;
+    case Tool::RecycleNotes:
+    case Tool::RecycleHighlights:
+    case Tool::RecycleXs:
+    case Tool::RecycleAll:
+      entry::Recycle(play_->board.cells, tool);
+      return OnGameStateChanged();
+    default:
+      tools.Select(tool);
+      UpdateToolButtons();
+      UpdateHighlights();
+  }
+}
+
+void PuzzleManager::OnToolSelectionHeld(Tool tool) {
+  if (tool == Tool::MultipleSelection) ToggleAllCellsSelected();
+  if (tool == Tool::Eraser) OnEraserSelectionHeld();
+}
+
+void PuzzleManager::ToggleContextButtons() {
+  tools.StepOption();
+  UpdateToolButtons();
+}
+
+void PuzzleManager::SetEraser(bool on) {
+  tools.eraser = on;
+  UpdateToolButtons();
+}
+
+void PuzzleManager::SetXTool(bool on) {
+  tools.xTool = on;
+  UpdateToolButtons();
+}
+
+void PuzzleManager::SetOneNineTool(bool on) {
+  tools.oneNineNote = on;
+  UpdateToolButtons();
+}
+
+void PuzzleManager::SetHighlighterIndex(int colorNumber) {
+  tools.highlighterIndex = OrFirstColor(colorNumber);
+  UpdateToolButtons();
+}
+
+void PuzzleManager::SetLineHighlighterIndex(int colorNumber) {
+  tools.lineHighlighterIndex = OrFirstColor(colorNumber);
+}
+
+// Entry
+
+void PuzzleManager::OnNumberSelected(int number) {
+  OnNumberSelected(number, GetNumSelected() > 1 || IsNotes());
+}
+
+void PuzzleManager::OnNumberSelected(int number, bool note) {
+  tools.highlightCurrentlySelectedNumber = true;
+  UpdateHighlights();
+  if (!entry::EnterNumber(GetSelectedCells(), number, note, tools, play_->board)) return;
+  OnGameStateChanged();
+  if (CheckLevelWon()) OnLevelWon();
+}
+
+void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
+
+void PuzzleManager::OnOneNineSelected() {
+  entry::ToggleOneNine(GetSelectedCells());
+  OnGameStateChanged();
+}
+
+void PuzzleManager::OnXSelected() {
+  entry::ToggleX(GetSelectedCells());
+  OnGameStateChanged();
+}
+
+void PuzzleManager::OnHighlightSelected(int colorNumber) {
+  if (!entry::IsInPalette(colorNumber)) return;
+  SetHighlighterIndex(colorNumber);
+  entry::ToggleColor(GetSelectedCells(), colorNumber);
+  OnGameStateChanged();
+}
+
+void PuzzleManager::OnStampSelected(int stampIndex) {
+  entry::ToggleStamp(GetSelectedCells(), stampIndex);
+  OnGameStateChanged();
+}
+
+void PuzzleManager::OnEraserSelected() {
+  if (entry::Erase(GetSelectedCells(), entry::Press::Tap, tools, play_->lines)) {
+    OnGameStateChanged();
+  }
+}
+
+void PuzzleManager::OnEraserSelectionHeld() {
+  if (entry::Erase(GetSelectedCells(), entry::Press::Hold, tools, play_->lines)) {
+    OnGameStateChanged();
+  }
+}
+
+void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
+  for (CellObject* cell : GetSelectedCells()) {
+    if (cell->GetNumNotes() + cell->GetNumSecondaryNotes() > 0) cell->SetNotesNotation(notation);
+  }
+}
+
+void PuzzleManager::FillInSolution() {
+  for (CellObject* cell : play_->board.cells) cell->SetValue(cell->GetCell().value);
+}
+
+// History
+
+void PuzzleManager::OnGameStateChanged() {
+  history::RecordMove();
+  UpdateFog();
+}
+
+void PuzzleManager::UndoMove() {
+  history::Undo();
+  UpdateFog();
+}
+
+void PuzzleManager::RedoMove() {
+  history::Redo();
+  UpdateFog();
+}
+
+// Repainting
+
+void PuzzleManager::OnCellValueChanged() {
+  SmartHints::MarkStale();
+  if (auto* hints = Find<HintPanel>()) hints->OnPuzzleChanged();
+  UpdateNumberButtons();
+  UpdateHighlights();
+}
+
+void PuzzleManager::OnSelectionChanged() {
+  play_->stale.selection = true;
+  UpdateHighlights();
+}
+
+void PuzzleManager::UpdateHighlights() { play_->stale.highlights = true; }
+void PuzzleManager::UpdateNumberButtons() { play_->stale.digits = true; }
+void PuzzleManager::HighlightMistakes() { PaintMistakes(play_->board); }
+
+void PuzzleManager::UpdateFog() {
+  PaintFog(play_->board);
+  UpdateHighlights();
+}
+
+void PuzzleManager::UpdateToolButtons() {
+  Broadcast(&ControlsListener::OnControlsChanged);
+  UpdateCellBorderColliders();
+}
+
+void PuzzleManager::UpdateCellBorderColliders() {
+  const Tool tool = GetCurrentTool();
+  for (CellObject* cell : play_->board.cells) {
+    cell->UpdateBorderColliders(tool, tools.highlighterType, ContextOptions::lineCenter);
+  }
+}
+
+void PuzzleManager::Repaint() {
+  const auto stale = std::exchange(play_->stale, {});
+  if (stale.highlights) {
+    PaintHighlights(play_->board, play_->selection, tools);
+    HighlightMistakes();
+  }
+  if (stale.digits) {
+    play_->completeDigits = play_->board.CompleteDigits();
+    Broadcast(&ControlsListener::OnControlsChanged);
+  }
+  if (!stale.selection && !stale.digits) return;
+  // A digit can lift the fog from the selected cage.
+  if (auto* calculator = Find<KillerCombinationContainer>()) {
+    stale.selection ? calculator->OnCellSelected() : calculator->ShowSelection();
+  }
+}
+
+}  // namespace lanternfold
