@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "engine/probe.h"
+#include "engine/scene/service.h"
+#include "engine/stage.h"
+#include "testing/app_test.h"
+
+namespace lanternfold {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SceneTest : public AppTest {
+ protected:
+  SceneTest() { Boot(); }
+
+  Probe& AddProbe(const std::string& name, SceneObject& parent = SceneRoot()) {
+    return parent.AddChild(name).Add<Probe>(trace, name);
+  }
+  Trace TakeTrace() { return std::exchange(trace, {}); }
+
+  Trace trace;
+};
+
+TEST_F(SceneTest, CreationWaitsForTheWholeTemplateAndStartForTheFrame) {
+  Instantiate([&](SceneObject& root) {
+    AddProbe("a", root).on["start"] = [&] { AddProbe("late"); };
+    AddProbe("b", root);
+    trace.push_back("wired");
+  });
+  EXPECT_THAT(TakeTrace(), ElementsAre("wired", "a created", "b created"));
+
+  Frames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("a start", "late created", "b start", "late start"));
+}
+
+TEST_F(SceneTest, ABroadcastSurvivesListenersThatComeAndGo) {
+  Probe& first = AddProbe("first");
+  const Handle<Probe> second = &AddProbe("second");
+  AddProbe("third");
+  first.on["ping"] = [&] {
+    first.Object().Destroy();
+    second->Object().Destroy();
+    AddProbe("new");
+    EXPECT_EQ(FindAll<Probe>().size(), 2u);
+  };
+  Frames();
+  TakeTrace();
+
+  Broadcast(&Probe::Note, std::string("ping"));
+  EXPECT_FALSE(second);
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("first ping", "new created", "third ping", "new start",
+                                       "first destroy", "second destroy"));
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
+  AddProbe("bad").on["start"] = [] { throw std::runtime_error("broken"); };
+  AddProbe("good");
+  Frames();
+  EXPECT_EQ(trace.back(), "good start");
+  EXPECT_THAT(TakeHookFailures(), ElementsAre("broken"));
+}
+
+TEST_F(SceneTest, AFailedTemplateLeavesNothingRunning) {
+  const auto build = [&](SceneObject& root) {
+    AddProbe("half", root);
+    throw std::runtime_error("broken");
+  };
+  EXPECT_THROW(Instantiate(build), std::runtime_error);
+  Frames();
+  EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SceneTest, ALoadComesAtTheFramesEndAndSparesWhatIsKept) {
+  GetStage().AddScene("Next", [&](SceneObject& scene) { AddProbe("next", scene); });
+  AddProbe("left");
+  AddProbe("kept").Object().KeepAcrossScenes();
+  Frames();
+  TakeTrace();
+
+  RequestScene("Nowhere");
+  Frames();
+  EXPECT_THAT(trace, IsEmpty());
+
+  RequestScene("Next");
+  Frames(2);
+  QuitApplication();
+  Frames(2);
+  EXPECT_THAT(TakeTrace(),
+              ElementsAre("left destroy", "next created", "next start", "kept quit", "next quit"));
+}
+
+TEST_F(SceneTest, InactiveObjectsSleepUntilWoken) {
+  SceneObject& parent = SceneRoot().AddChild().SetActive(false);
+  Probe& probe = AddProbe("p", parent);
+  Frames();
+  EXPECT_EQ(Find<Probe>(), nullptr);
+  EXPECT_THAT(trace, ElementsAre("p created"));
+
+  parent.SetActive(true);
+  Frames();
+  EXPECT_EQ(Find<Probe>(), &probe);
+  EXPECT_EQ(trace.back(), "p start");
+}
+
+TEST_F(SceneTest, OnlyTheFirstCopyOfAServiceLives) {
+  struct Sole : Service<Sole> {};
+  const Sole* const first = &SceneRoot().AddChild().Add<Sole>();
+  Open([](SceneObject& scene) { scene.AddChild().Add<Sole>(); });
+  EXPECT_EQ(Sole::instance, first);
+  EXPECT_THAT(FindAll<Sole>(), ElementsAre(first));
+  Quit();
+  EXPECT_EQ(Sole::instance, nullptr);
+}
+
+Routine Step(Trace* trace, std::string name, float seconds) {
+  trace->push_back(name + " begins");
+  if (seconds > 0) co_await Wait::Seconds(seconds);
+  trace->push_back(name + " ends");
+}
+
+Routine Sequence(Trace* trace) {
+  co_await Step(trace, "quick", 0);
+  co_await Step(trace, "slow", 1);
+  trace->push_back("parent goes on");
+  co_await Wait::EndOfFrame();
+  trace->push_back("frame ends");
+}
+
+TEST_F(SceneTest, AParentRoutineGoesOnInTheFrameInWhichItsChildEnds) {
+  SceneRoot().Add<Component>().StartRoutine(Sequence(&trace));
+  Advance(0.9);
+  EXPECT_THAT(TakeTrace(), ElementsAre("quick begins", "quick ends", "slow begins"));
+  Skip(0.2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("slow ends", "parent goes on", "frame ends"));
+}
+
+TEST_F(SceneTest, RoutinesEndWithTheirOwnerOrWhenStopped) {
+  Component& destroyed = SceneRoot().AddChild().Add<Component>();
+  Component& stopped = SceneRoot().AddChild().Add<Component>();
+  destroyed.StartRoutine(Sequence(&trace));
+  stopped.StartRoutine(Sequence(&trace));
+  TakeTrace();
+
+  destroyed.Object().Destroy();
+  stopped.StopAllRoutines();
+  Advance(2);
+  EXPECT_THAT(trace, IsEmpty());
+}
+
+Routine Fail() {
+  co_await Wait::FixedTick();
+  throw std::runtime_error("child failed");
+}
+
+Routine AwaitFailure(Trace* trace) {
+  co_await Fail();
+  trace->push_back("went on");
+}
+
+TEST_F(SceneTest, AChildsExceptionEndsItsParent) {
+  SceneRoot().Add<Component>().StartRoutine(AwaitFailure(&trace));
+  Frames(4);
+  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_THAT(TakeHookFailures(), ElementsAre("child failed"));
+}
+
+TEST(PlatformTest, OnlyWebAddressesOpen) {
+  HeadlessPlatform platform;
+  for (const char* address : {"HTTPS://example.org/a?b", "file:///etc/passwd", "https://",
+                              "http://a b", "-http://a", "javascript:alert(1)"}) {
+    platform.OpenLink(address);
+  }
+  EXPECT_THAT(platform.openedLinks, ElementsAre("HTTPS://example.org/a?b"));
+}
+
+}  // namespace
+}  // namespace lanternfold

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "engine/layout/grid_layout.h"
+#include "engine/probe.h"
+#include "services/ui/form_kit.h"
+#include "testing/app_test.h"
+
+namespace lanternfold {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class WidgetsTest : public AppTest {
+ protected:
+  WidgetsTest() {
+    Boot();
+    column = &ui::AddCard(ui::AddCanvas(SceneRoot())).SetWidth(260);
+  }
+
+  SceneObject* column;
+  Trace events;
+};
+
+TEST_F(WidgetsTest, SizesTravelDownAndUpTheLayouts) {
+  SceneObject& inner = ui::AddColumn(*column, 0);
+  const Text& paragraph = ui::AddParagraph(inner, "A paragraph long enough to need a second line.");
+  SceneObject& grid = column->AddChild();
+  grid.Add<GridLayout>(GridLayout::Options{.cellSize = {100, 30}, .fitsContent = true});
+  for (int i = 0; i < 3; ++i) grid.AddChild();
+  Frames();
+  const float twoLines = paragraph.Object().Size().y;
+  EXPECT_FLOAT_EQ(column->Size().y, 14 + twoLines + ui::kGap + 2 * 30 + 14);
+
+  column->SetWidth(500);
+  Frames();
+  EXPECT_LT(paragraph.Object().Size().y, twoLines * 0.6f);
+  EXPECT_FLOAT_EQ(column->Size().y, 14 + paragraph.Object().Size().y + ui::kGap + 30 + 14);
+}
+
+TEST_F(WidgetsTest, AFieldEditsByCharacterAndSwallowsKeys) {
+  TextField& field = ui::AddTextField(*column, "Name");
+  field.onSubmit = [&](const std::string& text) { events.push_back(text); };
+  Trace ignored;
+  SceneRoot().Add<Probe>(ignored, "game").on["update"] = [&] {
+    if (Input::IsAnyKeyHeld()) events.push_back("the game saw a key");
+  };
+  Frames();
+  Click(field.Object());
+  Type("café <b>");
+  for (int i = 0; i < 4; ++i) Press(Key::Left);
+  Press(Key::Backspace);
+  Press(Key::End, {Key::LeftShift});
+  Press(Key::X, {Key::LeftControl});
+  EXPECT_EQ(platform.clipboard, " <b>");
+
+  platform.clipboard = "e\nau";
+  Press(Key::V, {Key::LeftControl});
+  Press(Key::Return);
+  EXPECT_THAT(events, ElementsAre("cafeau"));
+  EXPECT_FALSE(Input::IsTyping());
+  Quit();
+}
+
+TEST_F(WidgetsTest, ADropdownScrollsAndFiresOnlyForThePlayer) {
+  Dropdown& dropdown = ui::AddDropdown(*column);
+  dropdown.onValueChanged = [&](int) { events.push_back(dropdown.ValueText()); };
+  std::vector<std::string> options;
+  for (int i = 0; i < 30; ++i) options.push_back("Option " + std::to_string(i));
+  dropdown.SetOptions(options);
+  dropdown.SetValue(1);
+  Frames();
+
+  Click(dropdown.Object());
+  Click({-5, 4});
+  EXPECT_FALSE(dropdown.IsOpen());
+  EXPECT_THAT(events, IsEmpty());
+
+  Click(dropdown.Object());
+  ClickText("Option 27");
+  EXPECT_THAT(events, ElementsAre("Option 27"));
+  EXPECT_FALSE(dropdown.IsOpen());
+}
+
+TEST_F(WidgetsTest, DraggingAListScrollsItWithoutPressingItsButtons) {
+  ScrollView& scroll = ui::AddScrollView(*column);
+  for (int i = 0; i < 20; ++i)
+    ui::AddButton(*scroll.content, "Row", [&] { events.push_back("row"); });
+  Frames();
+
+  Drag({{0, 0}, {0, 0.5f}, {0, 1}});
+  EXPECT_GE(scroll.Offset(), 60);
+  EXPECT_THAT(events, IsEmpty());
+
+  Wheel(-100);
+  Advance(1);
+  EXPECT_EQ(scroll.Offset(), scroll.MaxOffset());
+}
+
+TEST_F(WidgetsTest, SlidersAndTogglesFollowThePointer) {
+  Slider& slider = ui::AddSlider(*column, {.min = 0, .max = 10, .step = 1});
+  Toggle& toggle = ui::AddToggle(*column, "Rotate");
+  ui::AddTextField(*column, "Level name");
+  ui::AddDropdown(*column, "Choose a style");
+  ui::AddButton(*column, "Generate", {});
+  Frames();
+
+  const Vec2 middle = slider.Object().WorldPosition().XY();
+  Drag({middle, middle + Vec2{50, 3}});
+  EXPECT_EQ(slider.Value(), 10);
+  Click(middle + Vec2{0.05f, 0});
+  EXPECT_EQ(slider.Value(), 5);
+  ClickText("Rotate");
+  EXPECT_TRUE(toggle.IsOn());
+  Screenshot("widgets");
+}
+
+}  // namespace
+}  // namespace lanternfold
