@@ -15,13 +15,14 @@
 #include "progress/level_select.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
+#include "services/settings_manager.h"
 
 namespace lanternfold {
 
 // The storage service: the player's progress, the settings file, the saves of levels in progress
 // and the catalogue of packs (docs/save-files.md). Nothing here throws on a damaged or unwritable
 // file; such failures are logged, and what is on disk stays as it was.
-class LevelManager : public Service<LevelManager> {
+class LevelManager : public Service<LevelManager>, public SettingsStore {
  public:
   LevelTimes completedLevels;
   std::set<std::string> hollowStarLevels;  // Completed levels that are marked for replay.
@@ -41,7 +42,7 @@ class LevelManager : public Service<LevelManager> {
   // The progress and messages files. Whoever changes progress calls SaveData.
   void LoadData();
   void SaveData();
-  void LoadSettings();
+  void LoadSettings() override;
   void SaveSettings();
 
   // Records and saves a win. The level's opening message, when it has one, counts as seen.
@@ -75,7 +76,7 @@ class LevelManager : public Service<LevelManager> {
   // Adds a pack to the catalogue, numbering its levels and their titles. The Lanternfold edition
   // starts with the packs of the pack list, the others with none.
   LevelSelect& AddPack(LevelSelect pack);
-  const std::vector<PackMenuGroup>& GetPackMenu() const { return packMenu_; }
+  const std::vector<PackListGroup>& GetPackMenu() const { return packMenu_; }
   // Reads a packaged level of the pack CURRENT_LEVEL_SELECT_ID; throws when that fails.
   std::shared_ptr<PuzzleGrid> LoadPuzzle(std::string_view levelID);
 
@@ -102,7 +103,7 @@ class LevelManager : public Service<LevelManager> {
 
   PlayerFiles files_;
   std::deque<LevelSelect> packs_;
-  std::vector<PackMenuGroup> packMenu_;
+  std::vector<PackListGroup> packMenu_;
 };
 
 }  // namespace lanternfold

@@ -16,7 +16,7 @@ struct PackMenuRow {
   std::string noticeText;
 };
 
-struct PackMenuGroup {
+struct PackListGroup {
   std::string title;
   std::vector<PackMenuRow> rows;
 };
@@ -24,7 +24,7 @@ struct PackMenuGroup {
 // The packs that ship with the game, and the menu that offers them.
 struct PackList {
   std::vector<LevelSelect> packs;
-  std::vector<PackMenuGroup> menu;
+  std::vector<PackListGroup> menu;
 };
 
 // Reads "Packs/catalogue", whose header explains the format, and each pack's list of levels. A

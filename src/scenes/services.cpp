@@ -1,5 +1,7 @@
 #include "scenes/services.h"
 
+#include "progress/cloud/cloud_manager.h"
+#include "progress/level_manager.h"
 #include "scenes/themes.h"
 #include "services/android_rotation_manager.h"
 #include "services/frame_manager.h"
@@ -15,6 +17,9 @@ void AddServices(SceneObject& scene, GameID edition) {
   scene.AddChild("GameManager").Add<GameManager>(edition);
   AddThemes(scene.AddChild("ThemeManager"));
   scene.AddChild("SettingsManager").Add<SettingsManager>();
+  scene.AddChild("LevelManager").Add<LevelManager>();
+  // The editor's trial runs are not progress to carry between devices.
+  if (edition != GameID::Dune) scene.AddChild("CloudManager").Add<CloudManager>();
 
   scene.AddChild("FrameManager").Add<FrameManager>();
   scene.AddChild("ResolutionManager").Add<ResolutionManager>();

@@ -24,6 +24,7 @@ class FolderCloudStore : public CloudStore {
 
  private:
   std::string PathOf(const std::string& key) const;
+  bool IsNews(const std::string& key, const std::optional<std::string>& value) const;
   // The keys whose values differ from those last seen or written, which are brought up to date.
   std::vector<std::string> LookForChanges();
 

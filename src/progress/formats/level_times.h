@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace lanternfold {
 using LevelTimes = OrderedMap<std::string, int>;
 
 inline constexpr int kUnknownTime = -1;
+
+// Nothing unless the text is a whole number of -1 or more.
+std::optional<int> ParseLevelTime(std::string_view text);
 
 // Adds the level, or keeps the better of its two times; any real time is better than an unknown
 // one. The order of the two never matters, so devices that merge each other's times agree.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/game_id.h"
+
+// The names of the files in the data folder.
+namespace lanternfold {
+
+enum class EditionFile { Progress, Messages, Settings };
+
+// Such as "LNFSaveData.txt"; nothing for an edition that keeps no files.
+std::optional<std::string> EditionFileName(GameID edition, EditionFile file);
+
+// A level's save is "<id>.txt", and ids also arrive from the cloud and the settings file. So an id
+// must be a plain name, and in no letter case that of a file of any edition.
+bool IsSafeLevelId(std::string_view levelID);
+
+}  // namespace lanternfold
