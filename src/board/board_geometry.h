@@ -12,6 +12,8 @@ constexpr Vec2 CellCentre(GridPosition position) {
   return {static_cast<float>(position.column), static_cast<float>(-position.row)};
 }
 
+inline constexpr Vec2 kToTopLeftCorner{-0.5f, 0.5f};  // From the centre of a cell.
+
 constexpr Vec2 Midpoint(GridPosition first, GridPosition second) {
   return (CellCentre(first) + CellCentre(second)) / 2;
 }

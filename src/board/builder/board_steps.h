@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "board/board_geometry.h"
 #include "board/marks/puzzle_marks.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "model/puzzle_grid.h"
 
@@ -24,6 +26,13 @@ struct BoardSite {
   SceneObject& Place(const Template& build, Vec2 position) const {
     return Instantiate(build, root).SetPosition(ToVec3(position));
   }
+  template <class View>
+  View& Place(const Template& build, Vec2 position) const {
+    return *Place(build, position).GetInChildren<View>();
+  }
+  // A square sprite without behaviour, in an object of that name.
+  SceneObject& PlaceShape(std::string_view name, Vec2 position, const Sprite& sprite, float side,
+                          Color color, int order = BoardOrder::kCellShape) const;
 };
 
 // Every family of lines, and the sparkles and worms of mod-6 lines. A miniature draws a family

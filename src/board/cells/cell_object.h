@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,7 +150,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   };
 
   bool ShowsGiven() const;
-  bool RemoveLayer(Tool tool);
+  // Whether there was something to remove; empty for a tool that writes nothing.
+  std::optional<bool> RemoveLayer(Tool tool);
   void Load(const CellObjectState* state);
 
   bool ShowsPrimaryListInCenter() const;
@@ -157,9 +159,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void ResetNotesType();
 
   void UpdateNoteTexts();
-  std::size_t CornerLabelLength() const;
+  std::size_t CornerLabelLength() const;  // Of a cage's sum or a corner text; 0 without one.
   void UpdateStamp();
   void UpdateHighlightColors();
+  bool HasOwnColor() const;
   Color StyleColor() const;
 
   int value_ = 0;

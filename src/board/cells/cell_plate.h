@@ -17,13 +17,18 @@ class CellPlate : public Drawable {
  public:
   const std::vector<Color>& Parts() const { return parts_; }
   void SetParts(std::vector<Color> parts) { Change(parts_, std::move(parts)); }
-  void SetCornerRadius(float radius) { Change(cornerRadius_, radius); }
+
+  // An inset plate leaves a border of the face in view. A rim sets it off from a like colour.
+  void SetInset(bool isInset);
+  bool IsInset() const { return isInset_; }
+  void SetRim(Color rim) { Change(rim_, rim); }
 
   void Draw(Painter& painter) const override;
 
  private:
   std::vector<Color> parts_;
-  float cornerRadius_ = 0;
+  bool isInset_ = false;
+  Color rim_ = kClear;
 };
 
 // The template of the thin lines on a cell's top and left side. Its neighbours and the box lines

@@ -12,7 +12,7 @@ class BetweenLineObject : public LineView {
  private:
   bool IsBridge() const;
   void AddEndMark(Vec2 centre, Vec2 next);
-  float KeptOfEnd(GridPosition end, GridPosition next) const;
+  float PullOfEnd(GridPosition end, GridPosition next) const;
 };
 
 void BetweenLineObjectPrefab(SceneObject& root);

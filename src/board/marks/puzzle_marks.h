@@ -51,4 +51,9 @@ struct PuzzleEdgeObject {
   void UpdateSpriteOrder(bool onTop) const;
 };
 
+void PuzzleCornerDataObjectPrefab(SceneObject& root);
+void PuzzleQuadrupleCornerObjectPrefab(SceneObject& root);
+void PuzzleQuadrupleSingleNumCornerObjectPrefab(SceneObject& root);
+void PuzzleCellDataObjectPrefab(SceneObject& root);
+
 }  // namespace lanternfold

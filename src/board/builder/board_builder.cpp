@@ -1,0 +1,113 @@
+#include "board/builder/board_builder.h"
+
+#include "board/board_geometry.h"
+#include "board/builder/board_steps.h"
+#include "board/marks/pco_sandwich.h"
+#include "services/theme/theme_manager.h"
+
+namespace lanternfold {
+namespace {
+
+Vec2 ToVec2(GridPoint point) { return {point.x, point.y}; }
+
+void BuildCells(const BoardSite& site, BoardHost& host, Board& board) {
+  for (const auto& [position, cell] : site.puzzle.cells) {
+    auto& view = site.Place<CellObject>(CellObjectPrefab, CellCentre(position));
+    view.manager = &host;
+    view.puzzle = &site.puzzle;
+    view.Initialize(cell);
+    view.SetFog(site.puzzle.IsStartingFog(position));
+    board.cellObjects.Add(position, &view);
+  }
+  for (const auto& [position, view] : board.cellObjects) {
+    for (const GridPosition around : position.GetNeighborsIncludingDiagonals(false)) {
+      if (const auto* neighbor = board.cellObjects.Find(around)) view->AddNeighbor(**neighbor);
+    }
+  }
+}
+
+Template ClueTemplate(std::string_view clueType) {
+  if (clueType == "little_killer") return PuzzleLittleKillerClueObjectPrefab;
+  if (clueType != "sandwich") return PuzzleClueObjectPrefab;
+  return CurrentTheme().outlineText ? PuzzleSandwichClueObjectOutlinedPrefab
+                                    : PuzzleSandwichClueObjectPrefab;
+}
+
+void BuildClues(const BoardSite& site, BoardHost& host, Board& board) {
+  for (const auto& [position, clue] : site.puzzle.clues) {
+    auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
+    view.manager = &host;
+    if (auto* sandwich = dynamic_cast<PCO_Sandwich*>(&view)) {
+      sandwich->gridSize = site.puzzle.GetGridSize();
+    }
+    view.Initialize(clue);
+    if (!view.IsDestroyed()) board.clueObjects.push_back(&view);
+  }
+}
+
+Template CornerTemplate(std::string_view cornerType) {
+  if (cornerType == "quadruple" || cornerType == "exclusion") {
+    return PuzzleQuadrupleCornerObjectPrefab;
+  }
+  if (cornerType == "quadruple_max" || cornerType == "dot_com") {
+    return PuzzleQuadrupleSingleNumCornerObjectPrefab;
+  }
+  return PuzzleCornerDataObjectPrefab;
+}
+
+void BuildCellData(const BoardSite& site, Board& board) {
+  for (const auto& [position, data] : site.puzzle.cellData) {
+    if (data.cellDataType != "cornerText") continue;
+    auto& view = site.Place<PuzzleCellDataObject>(PuzzleCellDataObjectPrefab,
+                                                  ToVec2(data.GetCenterPosition()));
+    view.Initialize(data);
+    board.cellDataObjects.push_back(&view);
+  }
+}
+
+void BuildCages(const PuzzleGrid& puzzle, const Board& board) {
+  for (const Cage& cage : puzzle.cages) {
+    for (const GridPosition position : cage.GetPositions()) {
+      board.cellObjects.at(position)->SetupCageObject(cage);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<PuzzleCornerDataObject*> BuildCornerMarks(const BoardSite& site) {
+  std::vector<PuzzleCornerDataObject*> views;
+  for (const auto& [topLeft, data] : site.puzzle.cornerData) {
+    auto& view = site.Place<PuzzleCornerDataObject>(CornerTemplate(data.cornerType),
+                                                    ToVec2(data.GetCenterPosition()));
+    view.puzzle = &site.puzzle;
+    view.Initialize(data);
+    views.push_back(&view);
+  }
+  return views;
+}
+
+Board BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer) {
+  Board board;
+  const auto rootPrefab = [&](SceneObject& root) {
+    root.SetName("Puzzle");
+    board.puzzleObj = &BoardPlacement{}.ApplyTo(root);
+    board.drawnLinesManager = &root.Add<DrawnLinesManager>(host);
+  };
+  const BoardSite site{Instantiate(rootPrefab, puzzleContainer), puzzle};
+
+  BuildCells(site, host, board);
+  BuildClues(site, host, board);
+  board.cornerObjects = BuildCornerMarks(site);
+  BuildCellData(site, board);
+  BuildLines(site);
+  BuildCages(puzzle, board);
+  BuildCellOverlays(site);
+  BuildLineCentreMarks(site);
+  board.edgeObjects = BuildEdgeMarks(site);
+  BuildRegionLines(site);
+  BuildDiagonals(site);
+  return board;
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,213 @@
+// A cell's digit, stamp, fog and history. Its notes, colours and input have files of their own.
+
+#include "board/cells/cell_object.h"
+
+#include <algorithm>
+
+#include "board/board_geometry.h"
+#include "board/cells/cell_cage_object.h"
+#include "board/cells/cell_object_border_collider.h"
+#include "board/cells/cell_plate.h"
+#include "board/cells/cell_stamp.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "services/settings_manager.h"
+#include "services/theme/theme_manager.h"
+#include "support/debug_log.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr Color kFogShade{0, 0, 0, 0.33f};
+
+void EnlargeNotes(Text& notes) {
+  TextStyle style = notes.Style();
+  style.lineSpacing = 0;
+  style.margins = Insets::Sides(0.08f, 0.02f);
+  style.size = 0.3f;
+  notes.SetStyle(style);
+}
+
+}  // namespace
+
+void CellObject::Initialize(const Cell& c) {
+  cell = c;
+  styleColor_ = StyleColor();
+  ResetNotesType();
+  if (SettingsManager::instance->notesSize == SettingsManager::NotesSize::Large) {
+    EnlargeNotes(*views.notesText);
+    EnlargeNotes(*views.secondaryNotesText);
+  }
+  CellObjectBorderCollider::AddTo(*this);
+  SetValue(cell.isGiven && !puzzle->IsStartingFog(cell.position) ? cell.value : 0);
+}
+
+void CellObject::Start() {
+  views.selectionHighlightSR->SetColor(GetGoalColor());
+  UpdateVisuals();
+}
+
+void CellObject::SetupCageObject(const Cage& ownCage) {
+  cage = &ownCage;
+  cagePiece_ = &Instantiate<CellCageObject>(CageObjPrefab, Object());
+  cagePiece_->cage = ownCage;
+  cagePiece_->cellPos = cell.position;
+  cagePiece_->puzzle = puzzle;
+}
+
+void CellObject::OnThemeChanged(const Theme&) {
+  styleColor_ = StyleColor();
+  UpdateVisuals();
+}
+
+void CellObject::UpdateVisuals() {
+  // Under fog, a given that has not been found yet must look like any other cell.
+  const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
+  Text& digit = *views.valueText;
+  digit.SetText(value_ == 0 ? "" : std::to_string(value_));
+  digit.SetColor(isInGivenInk ? CurrentTheme().givenText : CurrentTheme().userText);
+  digit.Set(&TextStyle::weight, isInGivenInk ? FontWeight::Medium : FontWeight::Regular);
+
+  UpdateNoteTexts();
+  UpdateStamp();
+  UpdateHighlightColors();
+}
+
+bool CellObject::ShowsGiven() const { return cell.isGiven && value_ > 0 && IsValueCorrect(); }
+
+void CellObject::SetValue(int n, bool overrideValue) {
+  if (ShowsGiven() && !overrideValue) return;
+  if (n != value_) manager->OnCellValueChanged();
+  value_ = n;
+  if (n > 0) pencilMarks_.clear();
+  UpdateVisuals();
+}
+
+void CellObject::SetStamp(int stampIndex, bool toggle, int stampColorIndex) {
+  if (stampIndex < 0 || stampIndex > kStampCount) return;
+  stampIndex_ = toggle && stampIndex == stampIndex_ ? 0 : stampIndex;
+  stampColorIndex_ = stampColorIndex < 0 ? manager->ChosenStampColorIndex() : stampColorIndex;
+  UpdateVisuals();
+}
+
+void CellObject::SetBackgroundX(bool x) { SetStamp(x ? kXStamp : 0, false, stampColorIndex_); }
+
+bool CellObject::IsBackgroundX() const { return stampIndex_ == kXStamp; }
+
+void CellObject::UpdateStamp() {
+  using DisplayX = SettingsManager::DisplayX;
+  const DisplayX display = SettingsManager::instance->displayX;
+  const bool isHidden = stampIndex_ == 0 || (display != DisplayX::Always && value_ > 0) ||
+                        (display == DisplayX::EmptyCellsOnly && !pencilMarks_.empty());
+  CellStamp& stamp = *views.stampSR;
+  stamp.SetSprite(StampSprite(stampIndex_));
+  stamp.SetColor(isHidden ? kClear : StampColor(stampColorIndex_));
+  stamp.SetGround(CurrentTheme().cellBackground);
+  stamp.SetSortingOrder(!isHidden && IsCoveredByFog() ? BoardOrder::kMark : BoardOrder::kCellShape);
+}
+
+void CellObject::Clear(bool saveGameState) {
+  if (pencilMarks_.empty() && secondaryPencilMarks_.empty() && value_ == 0 &&
+      highlightIndices_.empty()) {
+    return;
+  }
+  ClearNotes();
+  SetValue(0);
+  highlightIndices_.clear();
+  if (saveGameState) manager->OnGameStateChanged();
+  UpdateHighlightColors();
+  manager->UpdateHighlights();
+  manager->UpdateNumberButtons();
+}
+
+bool CellObject::Delete(Tool tool, bool saveGameState) {
+  DebugLog("deleting");
+  const std::optional<bool> removed = RemoveLayer(tool);
+  if (!removed) return false;
+  if (*removed && saveGameState) manager->OnGameStateChanged();
+  UpdateVisuals();
+  manager->UpdateHighlights();
+  return *removed;
+}
+
+std::optional<bool> CellObject::RemoveLayer(Tool tool) {
+  const auto removePrimaryNotes = [&] {
+    ResetNotesType();
+    return !std::exchange(pencilMarks_, {}).empty();
+  };
+  bool wasThere = false;
+  switch (tool) {
+    case Tool::FillCell:
+      wasThere = value_ != 0;
+      SetValue(0);
+      return wasThere;
+    case Tool::NoteCorner:
+      return !ShowsPrimaryListInCenter() && removePrimaryNotes();
+    case Tool::NoteCenter:
+      if (ShowsPrimaryListInCenter()) return removePrimaryNotes();
+      return !std::exchange(secondaryPencilMarks_, {}).empty();
+    case Tool::Highlighter:
+      wasThere = !highlightIndices_.empty();
+      SetHighlight(0);
+      return wasThere;
+    case Tool::XTool:
+      wasThere = stampIndex_ != 0;
+      SetStamp(0, true);
+      return wasThere;
+    default:
+      return std::nullopt;
+  }
+}
+
+void CellObject::SetFog(bool isFog) { isFog_ = isCurrentFog_ = isFog; }
+
+bool CellObject::IsCoveredByFog() const {
+  return isFog_ && !IsValueCorrect() &&
+         std::ranges::none_of(neighbors_, [](const CellObject* neighbor) {
+           return !neighbor->IsGiven() && neighbor->IsValueCorrect();
+         });
+}
+
+void CellObject::UpdateFog() {
+  const bool isCovered = IsCoveredByFog();
+  const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
+  if (isCovered && hasChanged && cell.isGiven) value_ = 0;
+  if (!isCovered && cell.isGiven && !IsValueCorrect()) {
+    errorState_ = false;
+    SetValue(cell.value);
+    manager->UpdateHighlights();
+  }
+  if (hasChanged) UpdateVisuals();
+
+  views.sr->SetSortingOrder(isCovered ? BoardOrder::kFoggedCell : BoardOrder::kCell);
+  views.selectionHighlightSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedSelection
+                                                        : BoardOrder::kSelection);
+  views.fogSR->SetColor(isCovered ? kFogShade : kClear);
+}
+
+bool CellObject::CellObjectState::operator==(const CellObjectState& other) const {
+  return value == other.value && highlightIndex == other.highlightIndex &&
+         stampIndex == other.stampIndex && stampColorIndex == other.stampColorIndex &&
+         notation == other.notation && highlightIndices == other.highlightIndices &&
+         std::ranges::is_permutation(pencilMarks, other.pencilMarks) &&
+         std::ranges::is_permutation(secondaryPencilMarks, other.secondaryPencilMarks);
+}
+
+void CellObject::OnGameStateChanged() {
+  history_.Record({value_, highlightIndex_, highlightIndices_, pencilMarks_, secondaryPencilMarks_,
+                   stampIndex_, stampColorIndex_, notesType});
+}
+
+void CellObject::Load(const CellObjectState* state) {
+  if (!state) return;
+  notesType = state->notation;
+  pencilMarks_ = state->pencilMarks;
+  secondaryPencilMarks_ = state->secondaryPencilMarks;
+  highlightIndex_ = state->highlightIndex;
+  highlightIndices_ = state->highlightIndices;
+  stampIndex_ = state->stampIndex;
+  stampColorIndex_ = state->stampColorIndex;
+  SetValue(state->value, true);
+}
+
+}  // namespace lanternfold

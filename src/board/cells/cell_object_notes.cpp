@@ -1,0 +1,195 @@
+// A cell's pencil marks, and the texts that show them.
+
+#include <algorithm>
+
+#include "board/cells/cell_cage_object.h"
+#include "board/cells/cell_object.h"
+#include "engine/text/text.h"
+#include "model/digit_set.h"
+#include "services/settings_manager.h"
+#include "services/theme/theme_manager.h"
+#include "support/debug_log.h"
+#include "support/lists.h"
+
+namespace lanternfold {
+namespace {
+
+using Notes = std::vector<int>;
+
+bool IsSingleNotation() {
+  return SettingsManager::instance->doubleNoteNotation ==
+         SettingsManager::DoubleNoteNotation::Single;
+}
+
+Notes EntriesOf(int note) { return note == kOneNineNote ? Notes{1, 9} : Notes{note}; }
+
+bool Holds(const Notes& notes, int note) {
+  if (note == kOneNineNote) return Holds(notes, 1) && Holds(notes, 9);
+  return ListContains(notes, note);
+}
+
+bool Mentions(const Notes& notes, int digit) { return Holds(notes, digit) || Holds(notes, -digit); }
+
+std::string NegativeForm(int digit) {
+  return "<color=#" + CurrentTheme().negativeNoteText.ToHex() + ">" + std::to_string(digit) +
+         "</color>";
+}
+
+// A digit that is both noted and ruled out shows as noted.
+std::string PlainOrNegativeForm(const Notes& notes, int digit) {
+  return !Holds(notes, digit) && Holds(notes, -digit) ? NegativeForm(digit) : std::to_string(digit);
+}
+
+// Three lines: the digits share the first and the last, and leave the middle to the centre notes.
+std::string CornerText(const Notes& notes) {
+  DigitSet digits;
+  for (const int digit : DigitSet::All()) {
+    if (Mentions(notes, digit)) digits.Add(digit);
+  }
+  const bool needsTwoRows = digits.Count() > 2;
+  std::string text;
+  int written = 0;
+  for (const int digit : digits) {
+    text += Holds(notes, -digit) ? NegativeForm(digit) : std::to_string(digit);
+    if (++written == (digits.Count() + 1) / 2 && needsTwoRows) text += "\n\n";
+  }
+  return needsTwoRows ? text : text + "\n\n\n";
+}
+
+// Three rows of three, in which every digit has its place.
+std::string BlockText(const Notes& notes) {
+  std::string text;
+  for (const int digit : DigitSet::All()) {
+    text += Mentions(notes, digit) ? "<alpha=#ff>" : "<alpha=#00>";
+    text += PlainOrNegativeForm(notes, digit);
+    if (digit % 3 == 0) text += '\n';
+  }
+  return text;
+}
+
+std::string CenterText(const Notes& notes) {
+  std::string text;
+  for (const int digit : DigitSet::All()) {
+    if (Mentions(notes, digit)) text += PlainOrNegativeForm(notes, digit);
+  }
+  return text;
+}
+
+// Blanks that push the first row of notes past a label in the corner.
+std::string RoomFor(std::size_t labelLength) {
+  constexpr std::size_t kBlanks = 5, kCharactersCovered = 2, kBlanksPerCharacter = 2;
+  if (labelLength == 0) return {};
+  const std::size_t beyond = std::max(labelLength, kCharactersCovered) - kCharactersCovered;
+  return std::string(kBlanks + beyond * kBlanksPerCharacter, ' ');
+}
+
+}  // namespace
+
+void CellObject::AddNote(int n) {
+  if (ShowsGiven()) return;
+  if (IsSingleNotation() && value_ > 0) {
+    const int digit = value_;
+    SetValue(0);
+    AddUnique(pencilMarks_, digit);
+  }
+  for (const int entry : EntriesOf(n)) {
+    AddUnique(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, entry);
+  }
+  UpdateVisuals();
+}
+
+void CellObject::RemoveNote(int n, bool removeFromBoth) {
+  for (const int entry : EntriesOf(n)) {
+    if (removeFromBoth || !TakesSecondaryNotes()) std::erase(pencilMarks_, entry);
+    if (removeFromBoth || TakesSecondaryNotes()) std::erase(secondaryPencilMarks_, entry);
+  }
+  UpdateVisuals();
+  if (pencilMarks_.empty() && (IsSingleNotation() || secondaryPencilMarks_.empty())) {
+    ResetNotesType();
+  }
+}
+
+void CellObject::SetNotesNotation(NotesNotation notation) {
+  DebugLog("setting notes notation to: ",
+           notation == NotesNotation::NotesCorner ? "NotesCorner" : "NotesCenter");
+  notesType = notation;
+  UpdateVisuals();
+}
+
+bool CellObject::ContainsNote(int n, bool matchNotationType) const {
+  if (matchNotationType) {
+    return Holds(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, n);
+  }
+  if (n == kOneNineNote) return ContainsNote(1) && ContainsNote(9);
+  return Holds(pencilMarks_, n) || Holds(secondaryPencilMarks_, n);
+}
+
+bool CellObject::ContainsCornerNote(int n) const {
+  return !ShowsPrimaryListInCenter() && Holds(pencilMarks_, n);
+}
+
+bool CellObject::ContainsCenterNote(int n) const {
+  if (!IsSingleNotation()) return Holds(secondaryPencilMarks_, n);
+  return ShowsPrimaryListInCenter() && Holds(pencilMarks_, n);
+}
+
+int CellObject::GetCornerNoteCount() const {
+  return ShowsPrimaryListInCenter() ? 0 : GetNumNotes();
+}
+
+int CellObject::GetCenterNoteCount() const {
+  if (!IsSingleNotation()) return GetNumSecondaryNotes();
+  return ShowsPrimaryListInCenter() ? GetNumNotes() : 0;
+}
+
+void CellObject::ClearNotes() {
+  pencilMarks_.clear();
+  ClearCenterNotes();
+}
+
+void CellObject::ClearCenterNotes() {
+  if (ShowsPrimaryListInCenter()) pencilMarks_.clear();
+  secondaryPencilMarks_.clear();
+  UpdateVisuals();
+  ResetNotesType();
+}
+
+bool CellObject::ShowsPrimaryListInCenter() const {
+  return IsSingleNotation() && notesType == NotesNotation::NotesCenter;
+}
+
+bool CellObject::TakesSecondaryNotes() const {
+  return !IsSingleNotation() && notesType == NotesNotation::NotesCenter;
+}
+
+void CellObject::ResetNotesType() {
+  const bool prefersCorner =
+      SettingsManager::instance->defaultNoteType == SettingsManager::DefaultNoteType::Corner;
+  notesType = prefersCorner ? NotesNotation::NotesCorner : NotesNotation::NotesCenter;
+}
+
+void CellObject::UpdateNoteTexts() {
+  const bool isCentred = ShowsPrimaryListInCenter();
+  std::string primary;
+  if (value_ <= 0 && !pencilMarks_.empty()) {
+    primary = isCentred ? CenterText(pencilMarks_)
+                        : RoomFor(CornerLabelLength()) +
+                              (IsSingleNotation() ? BlockText : CornerText)(pencilMarks_);
+  }
+  views.notesText->SetText(std::move(primary));
+  views.notesText->Set(&TextStyle::horizontal,
+                       isCentred ? HorizontalAlign::Center : HorizontalAlign::Flush);
+  views.secondaryNotesText->SetText(value_ <= 0 ? CenterText(secondaryPencilMarks_) : "");
+  views.notesText->SetColor(CurrentTheme().noteText);
+  views.secondaryNotesText->SetColor(CurrentTheme().noteText);
+}
+
+std::size_t CellObject::CornerLabelLength() const {
+  if (IsCoveredByFog()) return 0;
+  const std::size_t sumLength = cagePiece_ ? cagePiece_->Label().size() : 0;
+  const CellData* const data = puzzle->cellData.Find(cell.position);
+  if (!data || data->cellDataType != "cornerText") return sumLength;
+  return std::max({sumLength, data->cellDataInfo.size(), std::size_t{1}});
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,99 @@
+#include "board/cells/cell_plate.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "board/board_geometry.h"
+#include "services/theme/theme_manager.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr float kInsetScale = 0.82f;
+constexpr float kInsetCornerRadius = 0.1f;
+constexpr float kRimWidth = 0.045f;
+
+// Enough for text as large as a digit.
+constexpr float kLeastContrast = 3;
+
+// The first cut of a divided cell leans a little, so that it is not taken for a grid line.
+constexpr float kFirstCutTurns = 0.07f;
+
+// The point of a box's border in a direction from its middle, in turns clockwise from the top.
+Vec2 BorderPoint(const Rect& box, float turns) {
+  const float radians = turns * 2 * std::numbers::pi_v<float>;
+  const Vec2 ray{std::sin(radians), std::cos(radians)};
+  return box.Centre() + ray / std::max(std::abs(ray.x), std::abs(ray.y)) * (box.Size() / 2);
+}
+
+Path Sector(const Rect& box, float fromTurns, float toTurns) {
+  Path path;
+  path.MoveTo(box.Centre()).LineTo(BorderPoint(box, fromTurns));
+  for (int eighth = 1; eighth < toTurns * 8; eighth += 2) {
+    if (eighth > fromTurns * 8) path.LineTo(BorderPoint(box, eighth / 8.0f));
+  }
+  return path.LineTo(BorderPoint(box, toTurns)).Close();
+}
+
+class CellOutline : public Drawable {
+ public:
+  void Draw(Painter& painter) const override {
+    constexpr float kWidth = 0.014f;
+    painter.FillRect(Rect::Around({0, 0.5f}, {1, kWidth}), GetColor());
+    painter.FillRect(Rect::Around({-0.5f, 0}, {kWidth, 1}), GetColor());
+  }
+};
+
+}  // namespace
+
+Color ReadableGround(Color color, const Theme& theme) {
+  const Color plain = theme.cellBackground;
+  const auto isReadable = [&](Color ground) {
+    return ContrastRatio(theme.userText, ground) >= kLeastContrast;
+  };
+  if (color == plain || isReadable(color.Over(plain))) return color;
+
+  // A pale colour would turn grey on its way into the dark, so it is deepened first.
+  Color full = color.Over(plain);
+  if (plain.IsDark()) full = full * full;
+  constexpr int kSteps = 20;
+  for (int step = 0; step < kSteps; ++step) {
+    const Color toned = Lerp(full, plain, static_cast<float>(step) / kSteps);
+    if (isReadable(toned)) return toned;
+  }
+  return color;
+}
+
+void CellPlate::SetInset(bool isInset) {
+  if (Change(isInset_, isInset)) Object().SetScale(isInset ? kInsetScale : 1);
+}
+
+void CellPlate::Draw(Painter& painter) const {
+  const Theme& theme = CurrentTheme();
+  const Rect box = Bounds();
+  if (parts_.empty()) {
+    const float radius = isInset_ ? kInsetCornerRadius : 0;
+    painter.FillRect(box, ReadableGround(GetColor(), theme), radius);
+    if (rim_.a > 0) painter.FrameRect(box, rim_, kRimWidth, radius);
+    return;
+  }
+
+  // Parts are opaque, or a painted cell would let clues show through the fog. Each reaches under
+  // the later ones, which leaves no seam between them.
+  const auto ground = [&](std::size_t part) {
+    return ReadableGround(parts_[part], theme).Over(theme.cellBackground);
+  };
+  painter.FillRect(box, ground(0));
+  for (std::size_t part = 1; part < parts_.size(); ++part) {
+    const float start = static_cast<float>(part) / static_cast<float>(parts_.size());
+    painter.FillPath(Sector(box, kFirstCutTurns + start, kFirstCutTurns + 1), ground(part));
+  }
+}
+
+void CellOutlinePrefab(SceneObject& root) {
+  auto& outline = root.Add<CellOutline>();
+  outline.SetColor(CurrentTheme().cellBorderOverlay);
+  outline.SetSortingOrder(BoardOrder::kGridLine);
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,83 @@
+#include "board/lines/marked_line.h"
+
+#include <cmath>
+
+#include "engine/math/affine.h"
+
+namespace lanternfold {
+namespace {
+
+Path Diamond(Vec2 centre, float reach) {
+  const Vec2 corners[] = {centre + Vec2{reach, 0}, centre + Vec2{0, reach}, centre - Vec2{reach, 0},
+                          centre - Vec2{0, reach}};
+  return Path::Polygon(corners);
+}
+
+// A solid shape is a nest of outlines, close enough for the stroke to cover all between them.
+Path Solid(Path (*outline)(Vec2 centre, float reach), const LineMark& mark, float strokeWidth) {
+  constexpr float kOverlap = 0.8f;
+  constexpr Vec2 kSpeck{0.001f, 0};
+  Path path;
+  for (float reach = (mark.size.x - strokeWidth) / 2; reach > 0; reach -= strokeWidth * kOverlap) {
+    path.Append(outline(mark.centre, reach));
+  }
+  return path.MoveTo(mark.centre).LineTo(mark.centre + kSpeck);
+}
+
+// The path along which a stroke of this width draws the mark.
+Path PathOf(const LineMark& mark, float strokeWidth) {
+  const Affine turned = Affine::From(mark.centre, mark.angle, mark.size);
+  switch (mark.shape) {
+    case LineMark::Shape::Bulb:
+      return Solid(Path::Circle, mark, strokeWidth);
+    case LineMark::Shape::DiamondBulb:
+      return Solid(Diamond, mark, strokeWidth);
+    case LineMark::Shape::Ring:
+      return Path::RoundedRect(Rect::Around(mark.centre, mark.size), mark.size.Length());
+    case LineMark::Shape::Diamond: {
+      // A side lies nearer than a corner, so a stub reaches out to a line that leaves through one.
+      const Vec2 out = turned.xAxis / 2;
+      const Vec2 onSide = out * (out.Length() / (std::abs(out.x) + std::abs(out.y)));
+      return Diamond(mark.centre, mark.size.x / 2)
+          .MoveTo(mark.centre + onSide)
+          .LineTo(mark.centre + out);
+    }
+    case LineMark::Shape::Head:
+      break;
+  }
+  const Vec2 chevron[] = {turned.Map(Vec2{-1, 0.5f}), mark.centre, turned.Map(Vec2{-1, -0.5f})};
+  return Path::Polyline(chevron);
+}
+
+}  // namespace
+
+void MarkedLine::AddMark(const LineMark& mark) {
+  marks_.push_back(mark);
+  Invalidate();
+}
+
+Rect MarkedLine::Bounds() const {
+  Rect bounds = Points().empty() ? Rect{} : LineRenderer::Bounds();
+  for (const LineMark& mark : marks_) {
+    bounds = bounds.United(Rect{mark.centre, mark.centre}.Grown(mark.size.Length() + Width()));
+  }
+  return bounds;
+}
+
+bool MarkedLine::IsVisible() const {
+  return Width() > 0 && (marks_.empty() ? LineRenderer::IsVisible() : GetColor().a > 0);
+}
+
+void MarkedLine::Draw(Painter& painter) const {
+  Path path;
+  if (!AlphaKeys().empty()) {
+    LineRenderer::Draw(painter);
+  } else if (Points().size() > 1) {
+    path = Path::Polyline(Points());
+  }
+  for (const LineMark& mark : marks_) path.Append(PathOf(mark, Width()));
+  const Color color = GetColor();
+  painter.StrokePath(path, color.WithAlpha(1 - std::pow(1 - color.a, coats_)), GetStroke());
+}
+
+}  // namespace lanternfold
