@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "services/theme/theme.h"
@@ -13,19 +14,11 @@ class Drawable;
 // lanterns. A tap on it goes to the scene's BoardHost, if there is one.
 class Background : public Component, public ThemeListener {
  public:
-  // How the glows move: the phase of each is its offset plus the time multiplied by the speed.
-  struct Motion {
-    float speed = 0;
-    std::array<float, 3> timeOffsets{};
-
-    friend bool operator==(const Motion&, const Motion&) = default;
-  };
-
   std::array<Drawable*, 3> glows{};
 
   // The battery saver stills the glows.
   void SetBatterySaverMode(bool batterySaver);
-  const Motion& GetMotion() const { return motion_; }
+  const BackgroundMaterial& GetMaterial() const { return material_; }
 
   void OnThemeChanged(const Theme& theme) override;
   void Start() override;
@@ -34,8 +27,10 @@ class Background : public Component, public ThemeListener {
 
  private:
   void FitScreen();
+  float Parameter(std::string_view name) const;
+  void LightGlows();
 
-  Motion motion_;
+  BackgroundMaterial material_;
   float aspect_ = 0;
 };
 

@@ -50,6 +50,7 @@ namespace BoardOrder {
 
 inline constexpr int kCell = 0;
 inline constexpr int kSelection = 1;
+inline constexpr int kGridLine = 2;
 inline constexpr int kCellShape = 2;
 inline constexpr int kLine = 3;
 inline constexpr int kDrawnLine = 4;
@@ -58,7 +59,7 @@ inline constexpr int kMarkUnderFog = 6;  // A mark's text is one above its sprit
 inline constexpr int kFoggedCell = 11;
 inline constexpr int kFoggedSelection = 12;
 inline constexpr int kFog = 13;
-inline constexpr int kGridLine = 13;
+inline constexpr int kFoggedGridLine = 13;
 inline constexpr int kBoxLine = 14;
 inline constexpr int kDigit = 14;
 inline constexpr int kMark = 15;

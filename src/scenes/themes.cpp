@@ -65,6 +65,13 @@ constexpr std::array<std::array<std::uint32_t, 9>, 5> kPalettes{{
 // clang-format on
 
 constexpr float kHighlightAlpha = 0.45f;
+constexpr float kOverlayAlpha = 0.4f;
+
+// A thin coat that turns a plain cell into this colour, and lets a painted cell keep its own.
+Color Veil(std::uint32_t rgb, Color cell) {
+  constexpr float kAlpha = 0.3f;
+  return Lerp(cell, Color::Hex(rgb), 1 / kAlpha).WithAlpha(kAlpha);
+}
 
 std::vector<Color> Palette(int number) {
   std::vector<Color> colors;
@@ -84,10 +91,10 @@ void PaintBoard(Theme& theme, const Scheme& scheme) {
   theme.negativeNoteText = Color::Hex(scheme.negativeNote);
   theme.cellMainHighlight = Color::Hex(scheme.selected);
   theme.cellSecondaryHighlight = Color::Hex(scheme.sameDigit);
-  theme.cellTertiaryHighlight = Color::Hex(scheme.seen);
-  theme.cellQuaternaryHighlight = Color::Hex(scheme.sameNote);
+  theme.cellTertiaryHighlight = Veil(scheme.seen, theme.cellBackground);
+  theme.cellQuaternaryHighlight = Veil(scheme.sameNote, theme.cellBackground);
   theme.errorColor = Color::Hex(scheme.mistake);
-  theme.lineHighlightOverlay = Color::Hex(scheme.lines);
+  theme.lineHighlightOverlay = Color::Hex(scheme.lines, kOverlayAlpha);
   theme.backgroundMaterial = {.ground = theme.background, .glow = theme.cellMainHighlight};
 
   theme.highlightColors = Palette(4);
@@ -124,7 +131,7 @@ void PaintLevelList(Theme& theme) {
   theme.lsOutlineUnlocked = theme.cellBorderOverlay;
   theme.lsOutlineLocked = theme.toolBackground;
   theme.lsBackgroundCompleted = theme.cellSecondaryHighlight;
-  theme.lsBackgroundUnlocked = isDark ? theme.cellTertiaryHighlight : theme.cellBackground;
+  theme.lsBackgroundUnlocked = isDark ? theme.cellTertiaryHighlight.Over(theme.cellBackground) : theme.cellBackground;
   theme.lsBackgroundLocked = Lerp(theme.background, theme.toolBackground, 0.45f);
   theme.lsText = theme.givenText;
   theme.lsTextLocked = theme.noteText;

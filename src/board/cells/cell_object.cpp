@@ -182,6 +182,7 @@ void CellObject::UpdateFog() {
   views.sr->SetSortingOrder(isCovered ? BoardOrder::kFoggedCell : BoardOrder::kCell);
   views.selectionHighlightSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedSelection
                                                         : BoardOrder::kSelection);
+  views.outlineSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedGridLine : BoardOrder::kGridLine);
   views.fogSR->SetColor(isCovered ? kFogShade : kClear);
 }
 

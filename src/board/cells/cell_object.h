@@ -36,6 +36,7 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
     CellPlate* selectionHighlightSR = nullptr;
     CellStamp* stampSR = nullptr;
     Drawable* fogSR = nullptr;
+    Drawable* outlineSR = nullptr;
     Text* valueText = nullptr;
     Text* notesText = nullptr;
     Text* secondaryNotesText = nullptr;

@@ -1,6 +1,7 @@
 // A cell's colours: its own by the puzzle's rules, the player's marks, and the selection over them.
 
 #include <algorithm>
+#include <array>
 
 #include "board/cells/cell_object.h"
 #include "board/cells/cell_plate.h"
@@ -58,7 +59,7 @@ std::string_view RuleColorName(const PuzzleGrid& puzzle, const Cell& cell) {
 
 std::vector<Color> ColorsOfMarks(const std::vector<int>& indices) {
   if (indices.empty()) return {};
-  const std::vector<Color> palette = ThemeManager::instance->GetHighlightColors();
+  const std::vector<Color> palette = ThemeManager::GetHighlightColors();
   std::vector<Color> colors;
   for (const int index : indices) {
     if (index <= std::ssize(palette)) colors.push_back(palette[index - 1]);
@@ -73,7 +74,7 @@ Color CellObject::GetColorFromString(std::string_view color, const PuzzleGrid* p
   const bool isWalled = color == "fortressCell" || color == "moatCell";
   if (isWalled && puzzle && puzzle->HasTag("valentines_2024")) return kValentinesFortress;
   if (isWalled || color == "slotMachine") {
-    return Lerp(theme.cellBackground, theme.lineHighlightOverlay, 0.4f);
+    return theme.cellBackground * 0.6f + theme.lineHighlightOverlay * Color{1, 1, 1, 0.4f};
   }
   const auto named = std::ranges::find(kNamedTints, color, &NamedTint::name);
   if (named == std::end(kNamedTints)) return theme.cellBackground;
@@ -128,7 +129,7 @@ void CellObject::SetError(bool isError) {
 }
 
 void CellObject::SetHighlight(int index, bool overrideAdd) {
-  const int paletteSize = static_cast<int>(ThemeManager::instance->GetHighlightColors().size());
+  const int paletteSize = static_cast<int>(ThemeManager::GetHighlightColors().size());
   if (index < -paletteSize || index > paletteSize) return;
 
   if (index == 0 || !(overrideAdd || manager->IsPaintAdded())) highlightIndices_.clear();

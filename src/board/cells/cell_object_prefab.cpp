@@ -38,7 +38,9 @@ void CellObjectPrefab(SceneObject& root) {
   views.selectionHighlightSR->SetColor(kClear);
   views.stampSR = &root.AddChild("Stamp").SetSize({kStampSide, kStampSide}).Add<CellStamp>();
   views.fogSR = &root.Add<SpriteRenderer>(Sprite::Plate(), kClear, BoardOrder::kFog);
-  CellOutlinePrefab(root);
+  SceneObject& outline = root.AddChild("Outline");
+  CellOutlinePrefab(outline);
+  views.outlineSR = outline.Get<Drawable>();
 
   views.valueText = &AddText(root, "Value", {.size = kDigitSize, .wraps = false});
   views.notesText = &AddText(root, "Notes", NoteStyle(kCornerNoteSize));

@@ -13,8 +13,9 @@ constexpr float kInsetScale = 0.82f;
 constexpr float kInsetCornerRadius = 0.1f;
 constexpr float kRimWidth = 0.045f;
 
-// Enough for text as large as a digit.
+// Asking for more would leave the colours of a dark theme too dull to tell apart.
 constexpr float kLeastContrast = 3;
+constexpr float kPale = 0.4f;  // A luminance.
 
 // The first cut of a divided cell leans a little, so that it is not taken for a grid line.
 constexpr float kFirstCutTurns = 0.07f;
@@ -49,13 +50,13 @@ class CellOutline : public Drawable {
 Color ReadableGround(Color color, const Theme& theme) {
   const Color plain = theme.cellBackground;
   const auto isReadable = [&](Color ground) {
-    return ContrastRatio(theme.userText, ground) >= kLeastContrast;
+    return std::min(ContrastRatio(theme.userText, ground), ContrastRatio(theme.noteText, ground)) >= kLeastContrast;
   };
   if (color == plain || isReadable(color.Over(plain))) return color;
 
   // A pale colour would turn grey on its way into the dark, so it is deepened first.
   Color full = color.Over(plain);
-  if (plain.IsDark()) full = full * full;
+  if (plain.IsDark() && full.Luminance() > kPale) full = full * full;
   constexpr int kSteps = 20;
   for (int step = 0; step < kSteps; ++step) {
     const Color toned = Lerp(full, plain, static_cast<float>(step) / kSteps);

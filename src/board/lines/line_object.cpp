@@ -49,7 +49,7 @@ Color LineObject::GetColor(std::string_view lineType) {
 
 std::optional<Color> LineObject::DrawnLineColor(int colorNumber) {
   constexpr Color kShade{0.75f, 0.75f, 0.75f};
-  const std::vector<Color> palette = ThemeManager::instance->GetHighlightColors();
+  const std::vector<Color> palette = ThemeManager::GetHighlightColors();
   if (colorNumber < 1 || colorNumber > std::ssize(palette)) return std::nullopt;
   return (palette[colorNumber - 1] * kShade).WithAlpha(0.8f);
 }
