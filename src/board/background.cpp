@@ -24,16 +24,11 @@ struct MotionSetting {
 };
 
 constexpr MotionSetting kMotionSettings[] = {
-    {"LNF Default", "_GlobalSpeed", 0, 0.14f},
-    {"LNF Default", "_TimeOffset1", 1.84f, 0},
-    {"LNF Default", "_TimeOffset2", 5.04f, 0},
-    {"LNF Default", "_TimeOffset3", 0.16f, 0},
-    {"LNF Default Dark", "_GlobalSpeed", 0, 0.14f},
-    {"LNF Default Dark", "_TimeOffset1", 1.84f, 0},
-    {"LNF Default Dark", "_TimeOffset2", 5.04f, 0},
-    {"LNF Default Dark", "_TimeOffset3", 0.16f, 0},
-    {"Aster Default", "_Speed", 0, 1.21f},
-    {"Gorse Default", "_Speed", 0, 0.82f},
+    {"LNF Default", "_GlobalSpeed", 0, 0.14f},      {"LNF Default", "_TimeOffset1", 1.84f, 0},
+    {"LNF Default", "_TimeOffset2", 5.04f, 0},      {"LNF Default", "_TimeOffset3", 0.16f, 0},
+    {"LNF Default Dark", "_GlobalSpeed", 0, 0.14f}, {"LNF Default Dark", "_TimeOffset1", 1.84f, 0},
+    {"LNF Default Dark", "_TimeOffset2", 5.04f, 0}, {"LNF Default Dark", "_TimeOffset3", 0.16f, 0},
+    {"Aster Default", "_Speed", 0, 1.21f},          {"Gorse Default", "_Speed", 0, 0.82f},
     {"Iris Default", "_Speed", 0, 0.49f},
 };
 
@@ -61,11 +56,12 @@ class Glow : public Drawable {
   void Draw(Painter& painter) const override {
     const Color core = GetColor();
     const float radius = Bounds().max.x;
-    painter.FillPath(Path::Circle({}, radius),
-                     {Paint::Kind::Radial,
-                      {},
-                      {radius, 0},
-                      {{0, core}, {0.55f, core.WithAlpha(core.a * 0.35f)}, {1, core.WithAlpha(0)}}});
+    painter.FillPath(
+        Path::Circle({}, radius),
+        {Paint::Kind::Radial,
+         {},
+         {radius, 0},
+         {{0, core}, {0.55f, core.WithAlpha(core.a * 0.35f)}, {1, core.WithAlpha(0)}}});
   }
 };
 

@@ -131,7 +131,8 @@ void PaintLevelList(Theme& theme) {
   theme.lsOutlineUnlocked = theme.cellBorderOverlay;
   theme.lsOutlineLocked = theme.toolBackground;
   theme.lsBackgroundCompleted = theme.cellSecondaryHighlight;
-  theme.lsBackgroundUnlocked = isDark ? theme.cellTertiaryHighlight.Over(theme.cellBackground) : theme.cellBackground;
+  theme.lsBackgroundUnlocked =
+      isDark ? theme.cellTertiaryHighlight.Over(theme.cellBackground) : theme.cellBackground;
   theme.lsBackgroundLocked = Lerp(theme.background, theme.toolBackground, 0.45f);
   theme.lsText = theme.givenText;
   theme.lsTextLocked = theme.noteText;

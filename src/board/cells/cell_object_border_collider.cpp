@@ -32,7 +32,8 @@ bool IsServedByLaterCell(const CellObject& cell, BorderType corner) {
     return cell.puzzle->cells.contains(cell.GetPosition().AddPosition(step));
   };
   if (corner == BorderType::TopLeftCorner) return false;
-  return hasCellAt(StepTo(corner)) || (corner == BorderType::BottomRightCorner && hasCellAt({1, 0}));
+  return hasCellAt(StepTo(corner)) ||
+         (corner == BorderType::BottomRightCorner && hasCellAt({1, 0}));
 }
 
 }  // namespace

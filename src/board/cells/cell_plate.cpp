@@ -50,7 +50,8 @@ class CellOutline : public Drawable {
 Color ReadableGround(Color color, const Theme& theme) {
   const Color plain = theme.cellBackground;
   const auto isReadable = [&](Color ground) {
-    return std::min(ContrastRatio(theme.userText, ground), ContrastRatio(theme.noteText, ground)) >= kLeastContrast;
+    return std::min(ContrastRatio(theme.userText, ground), ContrastRatio(theme.noteText, ground)) >=
+           kLeastContrast;
   };
   if (color == plain || isReadable(color.Over(plain))) return color;
 

@@ -3,9 +3,11 @@
 namespace lanternfold {
 
 Sprite StampSprite(int stampIndex) {
-  constexpr const char* kNames[kStampCount] = {"x", "circle", "square", "triangle", "heart", "star"};
+  constexpr const char* kNames[kStampCount] = {"x",        "circle", "square",
+                                               "triangle", "heart",  "star"};
   if (stampIndex < 1 || stampIndex > kStampCount) return {};
-  return Sprite::Named(std::string("PuzzleUIContextButtons/stamps/") + kNames[stampIndex - 1] + "_stamp");
+  return Sprite::Named(std::string("PuzzleUIContextButtons/stamps/") + kNames[stampIndex - 1] +
+                       "_stamp");
 }
 
 Color StampColor(int stampColorIndex) {

@@ -8,9 +8,9 @@
 namespace lanternfold::StampHelper {
 
 inline constexpr std::string_view kSparkles[] = {
-    "sparkles_one",           "sparkles_two",        "sparkles_three",
-    "sparkles_top_left",      "sparkles_top_right",  "sparkles_bottom_left",
-    "sparkles_bottom_right",  "sparkles_center_top", "sparkles_center_right",
+    "sparkles_one",           "sparkles_two",         "sparkles_three",
+    "sparkles_top_left",      "sparkles_top_right",   "sparkles_bottom_left",
+    "sparkles_bottom_right",  "sparkles_center_top",  "sparkles_center_right",
     "sparkles_center_bottom", "sparkles_center_left",
 };
 
