@@ -93,7 +93,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
   const std::vector<int>& GetHighlights() const { return highlightIndices_; }
   int GetNumHighlights() const { return static_cast<int>(highlightIndices_.size()); }
-  const std::vector<int>& GetHighlights() const { return highlightIndices_; }
 
   // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.
   void SetStamp(int stampIndex, bool toggle, int stampColorIndex = -1);
