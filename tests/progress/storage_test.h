@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "progress/level_manager.h"
+#include "progress/live_board.h"
+#include "support/files.h"
+#include "testing/app_test.h"
+
+namespace lanternfold {
+
+// Stands in for the puzzle scene.
+struct FakeBoard : Component, LiveBoard {
+  std::string levelId;
+  LevelSave content;
+
+  std::string LevelId() const override { return levelId; }
+  LevelSave CaptureSave() const override { return content; }
+  void RestoreSave(const LevelSave& save) override { content = save; }
+};
+
+// The app over a small catalogue: the packs "red" and "blue" share the cloud group "warm".
+class StorageTest : public AppTest {
+ protected:
+  StorageTest() {
+    platform.texts["Packs/catalogue"] =
+        "// pack:commented\n"
+        "group:Colours\n"
+        "pack:red\ntitle:Red: the first\ncloudGroup:warm\nshowRulesOnStartup:true\n"
+        "pack:green\ntitle:Green\n"
+        "about:About colours\ntitle:Colours\ntext:One.\ntext:Two.\n"
+        "group:More\n"
+        "pack:blue\ncloudGroup:warm\n";
+    platform.texts["Packs/red"] =
+        "level: red_1\ndifficulty:3\n"
+        "level:red_2\ntitle:Dusk\ndifficulty:4\ngoldTime:60\n"
+        "level:red_3\ndifficulty:4\nrequiredStars:7\n";
+    platform.texts["Packs/green"] = "level:green_1\ndifficulty:11\n";
+    platform.texts["Packs/blue"] = "level:blue_1\ndifficulty:1\n";
+  }
+
+  static LevelManager& Storage() { return *LevelManager::instance; }
+
+  // Files by their names in the data folder.
+  std::string PathOf(const std::string& name) const { return platform.dataFolder + "/" + name; }
+  std::optional<std::string> File(const std::string& name) const {
+    return ReadWholeFile(PathOf(name));
+  }
+  void Put(const std::string& name, std::string_view text) {
+    ASSERT_TRUE(WriteFileAtomically(PathOf(name), text));
+  }
+
+  FakeBoard& OpenBoard(const std::string& levelId) {
+    Open([](SceneObject& scene) { scene.Add<FakeBoard>(); });
+    FakeBoard& board = *Find<FakeBoard>();
+    board.levelId = levelId;
+    return board;
+  }
+
+  void PlayAndSave(const std::string& levelId, int digit) {
+    OpenBoard(levelId).content.cells = {{.position = {1, 1}, .value = digit}};
+    Storage().SaveLevel();
+  }
+};
+
+}  // namespace lanternfold
