@@ -1,0 +1,28 @@
+#include "editor/generator/pe_level_info.h"
+
+#include <sstream>
+
+namespace lanternfold {
+namespace {
+
+std::string ToHundredths(const std::string& elapsed) {
+  return elapsed.substr(0, sizeof("hh:mm:ss.ff") - 1);
+}
+
+}  // namespace
+
+std::string PE_LevelInfo::PanelText() const {
+  std::ostringstream text;
+  text << "<b>" << levelName << "</b>\n" << gameStyle << "\n";
+  if (sum >= 1) text << "sum: " << sum << "\n";
+  text << "\n"
+       << numGenerated << " (" << numPreviouslyGenerated + numGenerated << ") generated puzzles\n\n"
+       << "given matches: " << numGivenMatch << "\n"
+       << "empty matches: " << numEmptyMatch << "\n\n"
+       << "current: " << ToHundredths(currentElapsed) << "\n"
+       << "previous: " << ToHundredths(previousElapsed) << "\n"
+       << "total: " << ToHundredths(totalElapsed) << "\n\n";
+  return text.str();
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/generator/pe_level_info.h"
+#include "editor/generator/settings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "model/pe_puzzle_grid.h"
+#include "support/stopwatch.h"
+
+namespace lanternfold {
+
+class Text;
+
+// Turns the open level into a stream of finished puzzles, one pass after another (generation.h),
+// saves them in the open project and reports on a status panel. For debugging, the key Q logs
+// whether the level is valid, and W how many solutions it has.
+class PE_PuzzleGenerator : public Component {
+ public:
+  // The scene sets these. The settings may change at any time.
+  std::string levelName;
+  generator::Settings settings;
+  float secondsToWait = 0.1f;  // Between two passes.
+  bool isGenerator = true;     // The status panel is only drawn when this is set.
+  Text* levelInfo = nullptr;
+  // Shows a stage of the work on the board.
+  std::function<void(const PE_PuzzleGrid&)> showGrid;
+  // The codes of the techniques that the analyser may not use when it judges a dot.
+  std::function<std::vector<std::string>()> rejectedTechniques;
+
+  // Starts from the level as last saved. A run that is under way just goes on.
+  void Generate();
+  // Drops the pass in progress, and sets the panel's counts and clocks to zero.
+  void StopGenerating();
+  // Stops, and opens the analyser screen.
+  void TestPuzzles();
+
+  bool IsGenerating() const { return isGenerating_; }
+  // Why the last run ended by itself, in a sentence for the author; empty when it did not.
+  const std::string& Failure() const { return failure_; }
+  const PE_LevelInfo& Info() const { return info_; }
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine GeneratePuzzle(PE_PuzzleGrid grid);
+  bool Save(PE_PuzzleGrid& puzzle);
+  void EndRun(std::string failure);
+  void ResetLevelInfo();
+  void PopulateLevelInfo();
+  void AnswerDebugKeys() const;
+
+  PE_LevelInfo info_;
+  Stopwatch currentWatch_;
+  Stopwatch totalWatch_;
+  bool isGenerating_ = false;
+  std::string failure_;
+};
+
+}  // namespace lanternfold

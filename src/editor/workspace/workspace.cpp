@@ -1,0 +1,74 @@
+#include "editor/workspace/workspace.h"
+
+#include <algorithm>
+
+#include "editor/workspace/file_tree.h"
+#include "editor/workspace/names.h"
+#include "editor/workspace/project.h"
+#include "engine/platform.h"
+#include "model/format_error.h"
+#include "model/pe_puzzle_editor.h"
+#include "support/debug_log.h"
+#include "support/files.h"
+#include "support/lists.h"
+
+namespace lanternfold {
+namespace {
+
+int CountCharacters(std::string_view utf8) {
+  const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
+  return static_cast<int>(std::ranges::count_if(utf8, startsCharacter));
+}
+
+std::optional<PE_PuzzleGrid> ReadGrid(const std::string& path) {
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) return std::nullopt;
+  try {
+    return PE_PuzzleGrid::ParsePuzzleGrid(*text);
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Workspace Workspace::Current() {
+  return Workspace(PE_PuzzleEditor::GetWorkspaceFolder(Platform::Current().DocumentsFolder()));
+}
+
+std::vector<std::string> Workspace::ListProjects() const {
+  CreateFolders(folder_);
+  std::vector<std::string> names = ListFolders(folder_);
+  std::erase_if(names, [](const std::string& name) {
+    return name == kValidGridsFolder || CheckedProjectName(name) != name;
+  });
+  return names;
+}
+
+std::optional<std::string> Workspace::CreateProject(std::string_view typedName) const {
+  const std::optional<std::string> name = CheckedProjectName(typedName);
+  if (!name) return std::nullopt;
+  if (CountCharacters(*name) < kShortestProjectName || ListContains(ListProjects(), *name)) {
+    DebugLog("the project name \"", *name, "\" is too short or taken");
+    return std::nullopt;
+  }
+  return Project(folder_ + '/' + *name).CreateFolders() ? name : std::nullopt;
+}
+
+std::optional<PE_PuzzleGrid> Workspace::GetRandomValidGrid(std::string_view style,
+                                                           Random& random) const {
+  const std::optional<std::string> name = CheckedStyleName(style);
+  if (!name) return std::nullopt;
+  const std::string folder = folder_ + '/' + kValidGridsFolder + '/' + *name;
+  CreateFolders(folder);
+
+  // The first readable file of a shuffled list is a fair draw that spares reading the others.
+  std::vector<std::string> paths = ListTextFilesBelow(folder);
+  random.Shuffle(paths);
+  for (const std::string& path : paths) {
+    if (auto grid = ReadGrid(path)) return grid;
+  }
+  return std::nullopt;
+}
+
+}  // namespace lanternfold
