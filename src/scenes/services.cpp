@@ -1,5 +1,6 @@
 #include "scenes/services.h"
 
+#include "play/input_manager.h"
 #include "progress/cloud/cloud_manager.h"
 #include "progress/level_manager.h"
 #include "scenes/themes.h"
@@ -25,6 +26,7 @@ void AddServices(SceneObject& scene, GameID edition) {
   scene.AddChild("ResolutionManager").Add<ResolutionManager>();
   scene.AddChild("AndroidRotationManager").Add<AndroidRotationManager>();
   scene.AddChild("NotificationManager").Add<NotificationManager>();
+  scene.AddChild("InputManager").Add<InputManager>();
 }
 
 }  // namespace lanternfold
