@@ -1,0 +1,97 @@
+#include "play/screen/puzzle_screen.h"
+
+#include "engine/camera.h"
+#include "engine/scene/scene.h"
+#include "hints/panel/hint_panel.h"
+#include "play/calculators/sandwich_combination_overlay.h"
+#include "play/puzzle_manager.h"
+#include "play/screen/panels/pui_button_container.h"
+#include "play/screen/panels/pui_puzzle_container.h"
+#include "play/screen/popup/popup_message.h"
+#include "play/screen/win/pui_win_screen_container.h"
+#include "services/frame_manager.h"
+#include "services/orientation.h"
+#include "services/settings_manager.h"
+
+namespace lanternfold {
+namespace {
+
+ScreenLayout ChosenLayout(const PuzzleGrid& puzzle) {
+  if (SettingsManager::instance->puzzleLayout == SettingsManager::PuzzleLayout::Modern) {
+    return ModernLayout(Camera::Aspect());
+  }
+  return ClassicLayout(
+      Camera::Aspect(),
+      {.buttonColumns = PUI_ButtonContainer::GetButtonContainerNumColumnsTraditionalLayout(puzzle),
+       .hasCalculator =
+           puzzle.HasStyleConstraint("killer") || puzzle.HasStyleConstraint("sandwich")});
+}
+
+void Place(PuzzleUIContainer& panel, const PanelPlace& place) {
+  panel.SetWidth(place.width);
+  panel.SetHeight(place.height);
+  panel.SetPosition({place.x, place.y});
+}
+
+void EaseTowards(Transition& move, bool displaced, float duration) {
+  move = TR_EaseOut(move.GetVector(), {displaced ? 1.0f : 0.0f}, duration);
+  FrameManager::RequestFullFramerate(duration);
+}
+
+}  // namespace
+
+void PuzzleScreen::SetupPuzzleUIContainers() {
+  const ScreenLayout layout = ChosenLayout(*Find<PuzzleManager>()->puzzle);
+  Place(parts_.titleBarContainer, layout.titleBar);
+  Place(parts_.puzzleGridContainer, layout.board);
+  Place(parts_.menuBarContainer, layout.menuBar);
+  Place(parts_.buttonContainer, layout.buttons);
+  Place(parts_.combinationContainer, layout.calculator);
+  Place(parts_.hintContainer, layout.hint);
+  Place(parts_.puzzleToolbarContainer, layout.toolbar);
+  Place(parts_.undoRedoContainer, layout.undoRedo);
+  Place(parts_.winScreenContainer, layout.winScreen);
+  vOffset_ = layout.vOffset;
+  hOffset_ = layout.hOffset;
+}
+
+SceneObject& PuzzleScreen::PuzzleContainer() { return parts_.puzzleGridContainer.BoardParent(); }
+
+void PuzzleScreen::MovePuzzleUp(bool moveUp, float duration) {
+  EaseTowards(topContainerPosition_, moveUp, duration);
+}
+
+void PuzzleScreen::MovePuzzleSide(bool moveSide, float duration) {
+  EaseTowards(puzzleOuterContainerPosition_, moveSide, duration);
+}
+
+void PuzzleScreen::LateUpdate() {
+  parts_.topContainer.SetPosition({0, topContainerPosition_.GetVector().x * vOffset_});
+  parts_.puzzleOuterContainer.SetPosition(
+      {puzzleOuterContainerPosition_.GetVector().x * hOffset_, 0});
+}
+
+bool PuzzleScreen::ShowLevelWonMessage() {
+  if (PopupMessage::onLevelWonMessage.empty()) return false;
+  Instantiate([](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
+              parts_.popupCanvas);
+  return true;
+}
+
+void PuzzleScreen::ShowWinScreen() { parts_.winScreenContainer.ShowWinScreen(); }
+
+void PuzzleScreen::OnResolutionChanged() {
+  SetupPuzzleUIContainers();
+  const bool isWon = Find<PuzzleManager>()->IsLevelWon();
+  if (IsLandscape()) {
+    MovePuzzleUp(false, kAtOnce);
+    const auto* hints = Find<HintPanel>();
+    if (isWon || (hints && hints->IsShowing())) MovePuzzleSide(true, kAtOnce);
+    if (auto* dim = Find<SandwichCombinationOverlay>()) dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
+  } else {
+    MovePuzzleSide(false, kAtOnce);
+    if (isWon) MovePuzzleUp(true, kAtOnce);
+  }
+}
+
+}  // namespace lanternfold

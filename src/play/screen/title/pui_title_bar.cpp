@@ -1,0 +1,112 @@
+#include "play/screen/title/pui_title_bar.h"
+
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "play/puzzle_manager.h"
+#include "play/screen/screen_orders.h"
+#include "play/screen/title/style_icon.h"
+#include "services/orientation.h"
+#include "services/settings_manager.h"
+#include "services/theme/theme_manager.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr float kLargestFont = 0.42f;
+constexpr float kSmallestFont = 0.08f;
+// A line may reach this far out of its box: only accents and descenders do, and the small lines
+// of a phone's title bar gain a readable size by it.
+constexpr float kOverhang = 0.02f;
+
+std::string TimerText(const PuzzleManager& manager) {
+  const bool isOff = SettingsManager::instance->timer == SettingsManager::Timer::Off;
+  return isOff ? "" : manager.GetElapsedTimeString();
+}
+
+// One line that shrinks to fit its box.
+Text& AddLine(SceneObject& bar, const char* name, FontWeight weight, HorizontalAlign align) {
+  const TextStyle style{.size = kLargestFont,
+                        .weight = weight,
+                        .horizontal = align,
+                        .wraps = false,
+                        .minSize = kSmallestFont,
+                        .margins = Insets::Sides(0, -kOverhang)};
+  return bar.AddChild(name).Add<Text>("", style, kBlack, ScreenOrder::kControls);
+}
+
+void Place(Text& text, Vec2 size, Vec2 position) {
+  text.Object().SetSize(size).SetPosition(ToVec3(position));
+}
+
+std::string AuthorAfter(const char* prefix) {
+  return PuzzleManager::levelAuthor.empty() ? "" : prefix + PuzzleManager::levelAuthor;
+}
+
+}  // namespace
+
+PUI_TitleBar& PUI_TitleBar::Build(SceneObject& object) {
+  return object.Add<PUI_TitleBar>(Parts{
+      .titleText = AddLine(object, "Title", FontWeight::SemiBold, HorizontalAlign::Left),
+      .authorText = AddLine(object, "Author", FontWeight::Regular, HorizontalAlign::Left),
+      .subTitleText = AddLine(object, "SubTitle", FontWeight::Regular, HorizontalAlign::Left),
+      .timerText = AddLine(object, "Timer", FontWeight::Regular, HorizontalAlign::Right),
+      .styleIcon = object.AddChild("StyleIcons").Add<StyleIcon>(),
+  });
+}
+
+std::string PUI_TitleBar::GetTime() const { return TimerText(Manager()); }
+
+void PUI_TitleBar::Update() {
+  PuzzleUIContainer::Update();
+  parts_.timerText.SetText(GetTime());
+}
+
+void PUI_TitleBar::Repaint() {
+  IsLandscape() ? RepaintLandscape() : RepaintPortrait();
+  parts_.subTitleText.SetText(PuzzleManager::levelSubTitle);
+  for (Text* text : Object().GetAllInChildren<Text>()) text->SetColor(CurrentTheme().topMenuTools);
+}
+
+void PUI_TitleBar::RepaintPortrait() {
+  constexpr float kTimerWidth = 1.1f;
+  const float width = GetWidth() - kTimerWidth, height = GetHeight(), x = -kTimerWidth / 2;
+  Place(parts_.titleText, {width, 0.5f * height}, {x, 0.25f * height});
+  Place(parts_.authorText, {width, 0.3f * height}, {x, -0.15f * height});
+  Place(parts_.subTitleText, {width, 0.2f * height}, {x, -0.4f * height});
+  Place(parts_.timerText, {kTimerWidth, 0.5f * height}, {width / 2, 0.25f * height});
+
+  parts_.titleText.SetText(PuzzleManager::levelTitle);
+  parts_.authorText.SetText(AuthorAfter("by "));
+  parts_.subTitleText.Set(&TextStyle::size, kLargestFont);
+  parts_.subTitleText.Set(&TextStyle::minSize, kSmallestFont);
+  parts_.styleIcon.Object().SetScale(0);
+}
+
+void PUI_TitleBar::RepaintLandscape() {
+  constexpr float kTimerWidth = 2, kIconSize = 0.4f, kGapAfterIcons = 0.1f;
+  const float width = GetWidth() - kTimerWidth, height = GetHeight(), x = -kTimerWidth / 2;
+  const float indent =
+      static_cast<float>(parts_.styleIcon.GetNumIcons()) * kIconSize + kGapAfterIcons;
+  Place(parts_.titleText, {width, 0.6f * height}, {x, 0.2f * height});
+  Place(parts_.subTitleText, {width, 0.4f * height}, {x + indent, -0.3f * height});
+  Place(parts_.timerText, {kTimerWidth, 0.6f * height}, {width / 2, 0.2f * height});
+
+  parts_.titleText.SetText(PuzzleManager::levelTitle + AuthorAfter(" <size=50%>by "));
+  parts_.authorText.SetText("");
+  parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
+  parts_.subTitleText.Set(&TextStyle::minSize, 0);
+  parts_.styleIcon.Object().SetScale(kIconSize).SetPosition(
+      {(kIconSize - GetWidth()) / 2, -0.3f * height});
+}
+
+std::string PuzzleTimer::GetTime() const { return TimerText(*manager_); }
+
+void PuzzleTimer::Start() {
+  manager_ = Find<PuzzleManager>();
+  text_ = Object().Get<Text>();
+  text_->SetColor(CurrentTheme().topMenuTools);
+}
+
+void PuzzleTimer::Update() { text_->SetText(GetTime()); }
+
+}  // namespace lanternfold

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "play/screen/panels/puzzle_ui_container.h"
+
+namespace lanternfold {
+
+class StyleIcon;
+class Text;
+
+// The level's title, author and subtitle, the running time and, in landscape, the style icons.
+class PUI_TitleBar : public PuzzleUIContainer {
+ public:
+  struct Parts {
+    Text& titleText;
+    Text& authorText;
+    Text& subTitleText;
+    Text& timerText;
+    StyleIcon& styleIcon;
+  };
+
+  static PUI_TitleBar& Build(SceneObject& object);
+
+  explicit PUI_TitleBar(const Parts& parts) : parts_(parts) {}
+
+  // Empty while the timer is switched off.
+  std::string GetTime() const;
+
+  void Update() override;
+
+ private:
+  void Repaint() override;
+  void RepaintPortrait();
+  void RepaintLandscape();
+
+  Parts parts_;
+};
+
+// A time label that stands on its own. Its object also carries a Text.
+class PuzzleTimer : public Component {
+ public:
+  std::string GetTime() const;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  PuzzleManager* manager_ = nullptr;
+  Text* text_ = nullptr;
+};
+
+}  // namespace lanternfold
