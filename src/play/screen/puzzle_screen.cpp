@@ -71,6 +71,8 @@ void PuzzleScreen::LateUpdate() {
       {puzzleOuterContainerPosition_.GetVector().x * hOffset_, 0});
 }
 
+std::string PuzzleScreen::LevelMessageID() const { return PopupMessage::popupMessageID; }
+
 bool PuzzleScreen::ShowLevelWonMessage() {
   if (PopupMessage::onLevelWonMessage.empty()) return false;
   Instantiate([](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },

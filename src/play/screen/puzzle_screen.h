@@ -41,6 +41,7 @@ class PuzzleScreen : public Component, public PlayScreen, public IOnResolutionCh
   void MovePuzzleUp(bool moveUp, float duration) override;
   void MovePuzzleSide(bool moveSide, float duration) override;
   float GetTopContainerOffset() const { return vOffset_; }
+  std::string LevelMessageID() const override;
   bool ShowLevelWonMessage() override;
   void ShowWinScreen() override;
 

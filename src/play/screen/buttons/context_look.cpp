@@ -102,7 +102,8 @@ class Stylist {
     const std::vector<Color> palette = ThemeManager::GetHighlightColors();
     // The palette's last entry is the plain cell, which takes a colour off.
     if (index_ >= std::ssize(palette)) return Option(Icon("highlight_option_clear"), isChosen);
-    return Tinted(Swatch(), ReadableGround(palette[index_ - 1], theme_), isChosen);
+    const Color inCell = ReadableGround(palette[index_ - 1], theme_).Over(theme_.cellBackground);
+    return Tinted(Swatch(), inCell, isChosen);
   }
 
   ContextLook PaletteSwitch() const {
@@ -138,7 +139,7 @@ class Stylist {
 
   ContextLook LineColor() const {
     const std::vector<Color> palette = ThemeManager::GetHighlightColors();
-    const Color color = index_ <= std::ssize(palette) ? palette[index_ - 1] : kClear;
+    const Color color = index_ <= std::ssize(palette) ? palette[index_ - 1].WithAlpha(1) : kClear;
     const int chosen = tools_.lineHighlighterIndex;
     if (isToolMode_) return Tinted(Sprite::Named("highlight"), color, IsInHand(chosen));
     return Tinted(Icon("line_tool_color_swap"), color, index_ == chosen);
