@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "menus/navigation/loading.h"
+#include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/services.h"
 
 namespace lanternfold {
@@ -11,6 +12,7 @@ void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
     AddServices(scene, edition);
     scene.AddChild("Loading").Add<Loading>().scene = firstScene;
   });
+  stage.AddScene("Puzzle", BuildPuzzleScene);
 
   stage.OpenScene("Boot");
 }

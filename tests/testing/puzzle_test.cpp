@@ -34,7 +34,7 @@ void PuzzleTest::OpenPuzzle(const std::string& text) {
 void PuzzleTest::OpenShippedLevel(const std::string& packId, size_t index) {
   const LevelInfo& level = LevelManager::instance->GetLevelInfos(packId).at(index);
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = packId;
-  PuzzleManager::levelName = level.name;
+  PuzzleManager::levelName = level.levelName;
   PuzzleManager::levelTitle = level.title;
   PuzzleManager::levelAuthor = level.author;
   PuzzleManager::levelSubTitle = level.subTitle;
