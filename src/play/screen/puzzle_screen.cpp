@@ -8,6 +8,7 @@
 #include "play/screen/panels/pui_button_container.h"
 #include "play/screen/panels/pui_puzzle_container.h"
 #include "play/screen/popup/popup_message.h"
+#include "play/screen/title/pui_title_bar.h"
 #include "play/screen/win/pui_win_screen_container.h"
 #include "services/frame_manager.h"
 #include "services/orientation.h"
@@ -51,6 +52,7 @@ void PuzzleScreen::SetupPuzzleUIContainers() {
   Place(parts_.puzzleToolbarContainer, layout.toolbar);
   Place(parts_.undoRedoContainer, layout.undoRedo);
   Place(parts_.winScreenContainer, layout.winScreen);
+  parts_.titleBarContainer.SetMargin(layout.titleMargin);
   vOffset_ = layout.vOffset;
   hOffset_ = layout.hOffset;
 }

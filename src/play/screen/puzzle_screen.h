@@ -9,6 +9,7 @@
 namespace lanternfold {
 
 class PUI_PuzzleContainer;
+class PUI_TitleBar;
 class PUI_WinScreenContainer;
 class PuzzleUIContainer;
 
@@ -23,7 +24,7 @@ class PuzzleScreen : public Component, public PlayScreen, public IOnResolutionCh
     SceneObject& topContainer;          // Rises: the title bar, the toolbar and the board.
     SceneObject& puzzleOuterContainer;  // Shifts aside: the board alone.
     SceneObject& popupCanvas;
-    PuzzleUIContainer& titleBarContainer;
+    PUI_TitleBar& titleBarContainer;
     PUI_PuzzleContainer& puzzleGridContainer;
     PuzzleUIContainer& menuBarContainer;
     PuzzleUIContainer& buttonContainer;

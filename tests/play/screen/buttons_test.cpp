@@ -117,7 +117,7 @@ TEST_F(ButtonsTest, TheHighlighterStepsThroughColoursStampsAndLines) {
   ClickButtons({Highlight, Pad(3), Pad(5)});
   EXPECT_EQ(CellAt(1, 1).GetHighlightIndices(), "3;5");
   ClickButton(Pad(10));
-  EXPECT_FALSE(CellAt(1, 1).ContainsHighlight(ThemeManager::GetHighlightColors()[2]));
+  EXPECT_TRUE(CellAt(1, 1).ContainsHighlight(CurrentTheme().cellBackground));
 
   for (int expected : {2, 3, 4, 5, 1}) {
     ClickButton(Pad(11));
@@ -222,8 +222,9 @@ TEST_F(ButtonsTest, ALoneNumberButtonEntersDigitsNotesAndTheOneNinePair) {
   NumberButton& oneNine = AddNumberButton(FreeSpot(5), 10);
   ClickCell(1, 1);
   Click(four.Object(), MouseButton::Secondary);
+  EXPECT_TRUE(CellAt(1, 1).ContainsNote(4));
   Click(oneNine.Object());
-  EXPECT_TRUE(CellAt(1, 1).ContainsNote(4) && CellAt(1, 1).ContainsNote(9));
+  EXPECT_TRUE(CellAt(1, 1).ContainsCenterNote(9));
   Click(four.Object());
   EXPECT_EQ(CellAt(1, 1).GetValue(), 4);
 

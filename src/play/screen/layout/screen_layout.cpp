@@ -45,6 +45,7 @@ ScreenLayout ModernLandscape(float width) {
   layout.calculator = {columnX, bottom + buttonsHeight + kGap + calculatorHeight / 2, columnWidth,
                        calculatorHeight};
   layout.hint = layout.calculator;
+  layout.titleMargin = slack;
   layout.winScreen = {columnX, layout.board.y, columnWidth, kBoardHeight};
   return layout;
 }

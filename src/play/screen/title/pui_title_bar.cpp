@@ -84,7 +84,8 @@ void PUI_TitleBar::RepaintPortrait() {
 
 void PUI_TitleBar::RepaintLandscape() {
   constexpr float kTimerWidth = 2, kIconSize = 0.4f, kGapAfterIcons = 0.1f;
-  const float width = GetWidth() - kTimerWidth, height = GetHeight(), x = -kTimerWidth / 2;
+  const float barWidth = GetWidth() - 2 * margin_;
+  const float width = barWidth - kTimerWidth, height = GetHeight(), x = -kTimerWidth / 2;
   const float indent =
       static_cast<float>(parts_.styleIcon.GetNumIcons()) * kIconSize + kGapAfterIcons;
   Place(parts_.titleText, {width, 0.6f * height}, {x, 0.2f * height});
@@ -96,7 +97,7 @@ void PUI_TitleBar::RepaintLandscape() {
   parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
   parts_.subTitleText.Set(&TextStyle::minSize, 0);
   parts_.styleIcon.Object().SetScale(kIconSize).SetPosition(
-      {(kIconSize - GetWidth()) / 2, -0.3f * height});
+      {(kIconSize - barWidth) / 2, -0.3f * height});
 }
 
 std::string PuzzleTimer::GetTime() const { return TimerText(*manager_); }

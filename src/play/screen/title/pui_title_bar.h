@@ -24,6 +24,8 @@ class PUI_TitleBar : public PuzzleUIContainer {
 
   explicit PUI_TitleBar(const Parts& parts) : parts_(parts) {}
 
+  // Room kept free at both ends in landscape. It changes only together with the width.
+  void SetMargin(float margin) { margin_ = margin; }
   // Empty while the timer is switched off.
   std::string GetTime() const;
 
@@ -35,6 +37,7 @@ class PUI_TitleBar : public PuzzleUIContainer {
   void RepaintLandscape();
 
   Parts parts_;
+  float margin_ = 0;
 };
 
 // A time label that stands on its own. Its object also carries a Text.
