@@ -77,8 +77,9 @@ std::string PuzzleScreen::LevelMessageID() const { return PopupMessage::popupMes
 
 bool PuzzleScreen::ShowLevelWonMessage() {
   if (PopupMessage::onLevelWonMessage.empty()) return false;
-  Instantiate([](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
-              parts_.popupCanvas);
+  Instantiate(
+      [](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
+      parts_.popupCanvas);
   return true;
 }
 
@@ -91,7 +92,8 @@ void PuzzleScreen::OnResolutionChanged() {
     MovePuzzleUp(false, kAtOnce);
     const auto* hints = Find<HintPanel>();
     if (isWon || (hints && hints->IsShowing())) MovePuzzleSide(true, kAtOnce);
-    if (auto* dim = Find<SandwichCombinationOverlay>()) dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
+    if (auto* dim = Find<SandwichCombinationOverlay>())
+      dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
   } else {
     MovePuzzleSide(false, kAtOnce);
     if (isWon) MovePuzzleUp(true, kAtOnce);

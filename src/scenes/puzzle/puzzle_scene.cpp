@@ -43,7 +43,8 @@ PuzzleScreen::Parts AddPanels(SceneObject& scene, SceneObject& popupCanvas) {
 }  // namespace
 
 void BuildPuzzleScene(SceneObject& scene) {
-  // The controller comes first: it reads the puzzle and lays the screen out before any panel starts.
+  // The controller comes first: it reads the puzzle and lays the screen out before any panel
+  // starts.
   BuildPlayController(scene.AddChild("PuzzleManager"));
   BackgroundPrefab(scene.AddChild("Background"));
 

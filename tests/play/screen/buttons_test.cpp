@@ -35,7 +35,9 @@ class ButtonsTest : public PuzzleTest {
   // A place for a control that no layout has, beside the board.
   SceneObject& FreeSpot(float x = 3) { return SceneRoot().AddChild().SetPosition({x, 2}); }
 
-  static Color PlateOf(const SceneObject& button) { return button.Get<SpriteRenderer>()->GetColor(); }
+  static Color PlateOf(const SceneObject& button) {
+    return button.Get<SpriteRenderer>()->GetColor();
+  }
   static bool IsLit(ButtonSlot slot) {
     return PlateOf(ButtonAt(slot)) == CurrentTheme().toolBackgroundSelected;
   }

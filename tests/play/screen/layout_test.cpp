@@ -79,8 +79,8 @@ TEST(ScreenLayoutTest, PanelsStayOnScreenAndApartAtEveryShape) {
     const float aspect = static_cast<float>(percent) / 100;
     SCOPED_TRACE(aspect);
     const Rect screen = Rect::Around({}, {10 * aspect, 10});
-    for (const ScreenLayout& layout : {ModernLayout(aspect), ClassicLayout(aspect, {}),
-                                       ClassicLayout(aspect, {10, true})}) {
+    for (const ScreenLayout& layout :
+         {ModernLayout(aspect), ClassicLayout(aspect, {}), ClassicLayout(aspect, {10, true})}) {
       std::vector<Rect> taken;
       for (const PanelPlace& panel : {layout.titleBar, layout.board, layout.buttons, layout.toolbar,
                                       layout.menuBar, layout.undoRedo}) {

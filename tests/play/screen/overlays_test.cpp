@@ -201,10 +201,10 @@ TEST(PopupRulesTest, TheFirstRuleThatAppliesDecides) {
 
 TEST(PopupRulesTest, TheCardWidensWithTheScreenAndKeepsLeftInLandscape) {
   const std::tuple<float, GameID, float, float> cases[] = {
-      {0.4f, GameID::Lanternfold, 230, 0},     {0.5f, GameID::Lanternfold, 260, 0},
-      {0.75f, GameID::Lanternfold, 300, 0},    {1.6f, GameID::Lanternfold, 260, -330},
-      {1.7f, GameID::Lanternfold, 280, -350},  {1.8f, GameID::Lanternfold, 300, -370},
-      {1.8f, GameID::Aster, 270, -385},        {3, GameID::Lanternfold, 420, -550},
+      {0.4f, GameID::Lanternfold, 230, 0},    {0.5f, GameID::Lanternfold, 260, 0},
+      {0.75f, GameID::Lanternfold, 300, 0},   {1.6f, GameID::Lanternfold, 260, -330},
+      {1.7f, GameID::Lanternfold, 280, -350}, {1.8f, GameID::Lanternfold, 300, -370},
+      {1.8f, GameID::Aster, 270, -385},       {3, GameID::Lanternfold, 420, -550},
   };
   for (const auto& [aspect, edition, width, x] : cases) {
     EXPECT_NEAR(PopupShape::For(aspect, edition).width, width, 0.01) << aspect;

@@ -54,7 +54,8 @@ TEST_F(PanelsTest, TheBoardAndItsCluesFillTheirPanel) {
     const Vec2 first = CellAt(1, 1).Object().WorldPosition().XY();
     const Vec2 last = CellAt(size, size).Object().WorldPosition().XY();
     EXPECT_NEAR(last.x - first.x, cell * static_cast<float>(size - 1), 1e-4);
-    EXPECT_NEAR(((first + last) / 2 - BoardCentre() - Vec2{shift, -shift} * cell).Length(), 0, 1e-4);
+    EXPECT_NEAR(((first + last) / 2 - BoardCentre() - Vec2{shift, -shift} * cell).Length(), 0,
+                1e-4);
   }
 }
 
@@ -160,25 +161,29 @@ TEST_F(PanelsTest, StyleIconsFollowTheRulesInAFixedOrder) {
 
 TEST_F(PanelsTest, EveryStyleIconHasItsPicture) {
   std::string lines = "evenCell:1:1\noddCell:1:3\nminCell:2:2\nmaxCell:2:4";
-  for (const char* style :
-       {"irregular", "non_consecutive", "killer", "sandwich", "knight", "king", "queen", "thermo",
-        "arrow", "kropki", "negative_kropki", "xv", "negative_xv", "parity_kropki", "battenburg",
-        "german_whispers", "entropic_lines", "renban", "palindrome", "region_sum_lines",
-        "between_lines", "ten_lines", "modular_lines"}) {
+  for (const char* style : {"irregular",       "non_consecutive",  "killer",
+                            "sandwich",        "knight",           "king",
+                            "queen",           "thermo",           "arrow",
+                            "kropki",          "negative_kropki",  "xv",
+                            "negative_xv",     "parity_kropki",    "battenburg",
+                            "german_whispers", "entropic_lines",   "renban",
+                            "palindrome",      "region_sum_lines", "between_lines",
+                            "ten_lines",       "modular_lines"}) {
     lines += std::string("\nvariant:") + style;
   }
   OpenPuzzle(PuzzleText(lines));
   StyleIcon& icons = *Find<PUI_TitleBar>()->Object().GetInChildren<StyleIcon>();
   EXPECT_EQ(icons.GetNumIcons(), 27);
   icons.AddIcon("unheard_of", 27);
-  icons.Object().SetLayerOrder(200).SetScale(0.62f);
+  icons.Object().SetScale(0.55f);
   Frames();
   Screenshot("style-icons");
 
   for (const SceneObject* icon : icons.Object().Children()) {
     const Rect box = icon->ToWorld().Map(icon->Box());
     bool hasInk = false;
-    for (float share = 0; share <= 1; share += 0.02f) hasInk |= PixelAt(box.At({share, 0.4f})).IsDark();
+    for (float share = 0; share <= 1; share += 0.02f)
+      hasInk |= PixelAt(box.At({share, 0.4f})).IsDark();
     EXPECT_TRUE(hasInk) << icon->Name();
   }
 }

@@ -1,8 +1,8 @@
 #include "play/screen/buttons/context_actions.h"
 
 #include "board/cells/cell_stamp.h"
-#include "play/controller/context_options.h"
 #include "engine/scene/scene.h"
+#include "play/controller/context_options.h"
 #include "play/puzzle_manager.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
@@ -12,13 +12,12 @@ namespace {
 
 using DisplayX = SettingsManager::DisplayX;
 
-int PaletteSize() {
-  return static_cast<int>(ThemeManager::GetHighlightColors().size());
-}
+int PaletteSize() { return static_cast<int>(ThemeManager::GetHighlightColors().size()); }
 
 void EnterDigit(PuzzleManager& manager, int digit) {
   ToolState& tools = manager.tools;
-  const bool putsDown = tools.currentlySelectedNumber == digit && tools.highlightCurrentlySelectedNumber;
+  const bool putsDown =
+      tools.currentlySelectedNumber == digit && tools.highlightCurrentlySelectedNumber;
   tools.currentlySelectedNumber = putsDown ? kNoNumber : digit;
   manager.UpdateHighlights();
   manager.OnNumberSelected(tools.Signed(digit));

@@ -133,7 +133,8 @@ class Stylist {
   ContextLook Lines() const {
     if (index_ <= kLastDigitButton) return LineColor();
     if (index_ == kLeftOptionButton) return Option(Icon("line_center"), ContextOptions::lineCenter);
-    if (index_ == kMiddleOptionButton) return Option(Icon("line_edge"), !ContextOptions::lineCenter);
+    if (index_ == kMiddleOptionButton)
+      return Option(Icon("line_edge"), !ContextOptions::lineCenter);
     return Option(Icon(isToolMode_ ? "paint_add" : "highlight_toggle"), false);
   }
 

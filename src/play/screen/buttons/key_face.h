@@ -30,6 +30,7 @@ struct KeyColors {
 };
 
 // A digit that fills its button.
-inline constexpr TextStyle kKeyDigitStyle{.size = 0.56f, .weight = FontWeight::Medium, .wraps = false};
+inline constexpr TextStyle kKeyDigitStyle{
+    .size = 0.56f, .weight = FontWeight::Medium, .wraps = false};
 
 }  // namespace lanternfold

@@ -29,8 +29,10 @@ void BuildPopup(SceneObject& object) {
   object.Add<SpriteRenderer>(Sprite::Plate(kCornerRadius), CurrentTheme().toolBackgroundSelected);
   object.Add<BoxCollider>();
   for (const auto& [tool, corner] : kButtons) {
-    AddToolButton(object, tool).Object().SetScale(kButtonScale).SetPosition(
-        ToVec3(corner * kButtonReach));
+    AddToolButton(object, tool)
+        .Object()
+        .SetScale(kButtonScale)
+        .SetPosition(ToVec3(corner * kButtonReach));
   }
   object.Add<RecycleToolContainer>();
 }

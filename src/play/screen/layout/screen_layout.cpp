@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kTop = Camera::kOrthographicSize;
 constexpr float kHeight = 2 * kTop;
-constexpr float kGap = 0.2f;          // Between panels and along the screen's edges.
-constexpr float kNarrowGap = 0.1f;    // The same in portrait.
+constexpr float kGap = 0.2f;        // Between panels and along the screen's edges.
+constexpr float kNarrowGap = 0.1f;  // The same in portrait.
 constexpr float kOutOfSight = 1000;
 
 constexpr float kModernColumns = 6, kModernRows = 4;
@@ -207,7 +207,8 @@ ScreenLayout ModernLayout(float aspect) {
 }
 
 ScreenLayout ClassicLayout(float aspect, LayoutNeeds needs) {
-  return aspect > kLandscapeAspect ? ClassicLandscape(aspect * kHeight, needs) : ClassicPortrait(aspect);
+  return aspect > kLandscapeAspect ? ClassicLandscape(aspect * kHeight, needs)
+                                   : ClassicPortrait(aspect);
 }
 
 }  // namespace lanternfold

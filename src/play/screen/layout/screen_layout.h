@@ -19,8 +19,8 @@ struct PanelPlace {
 struct ScreenLayout {
   PanelPlace titleBar, board, menuBar, buttons, calculator, hint, toolbar, undoRedo, winScreen;
   float titleMargin = 0;  // Lines the title bar's texts up with the panels below.
-  float vOffset = 0;  // How far the board rises for a panel that slides in below it.
-  float hOffset = 0;  // How far it shifts for a panel that opens beside it.
+  float vOffset = 0;      // How far the board rises for a panel that slides in below it.
+  float hOffset = 0;      // How far it shifts for a panel that opens beside it.
 };
 
 // What the classic layout needs to know of the puzzle.

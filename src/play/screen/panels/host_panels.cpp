@@ -42,7 +42,8 @@ void PUI_HintContainer::OnResolutionChanged() {
   const auto* hints = Find<HintPanel>();
   if (IsLandscape() || !hints || !hints->IsShowing()) return;
   Manager().MovePuzzleUp(true, PuzzleScreen::kAtOnce);
-  if (auto* dim = Find<SandwichCombinationOverlay>()) dim->ShowOverlay(true, 0, SandwichCombinationOverlay::kBehindCalculators);
+  if (auto* dim = Find<SandwichCombinationOverlay>())
+    dim->ShowOverlay(true, 0, SandwichCombinationOverlay::kBehindCalculators);
 }
 
 }  // namespace lanternfold

@@ -26,7 +26,8 @@ constexpr TextStyle kTitleStyle{.size = 32, .weight = FontWeight::SemiBold};
 constexpr TextStyle kButtonStyle{.size = 16, .weight = FontWeight::Medium, .minSize = 10};
 
 void AddHeading(SceneObject& column) {
-  ui::AddIcon(column.AddChild("Emblem").SetHeight(kIconSize), "pause", kIconSize, &Theme::givenText);
+  ui::AddIcon(column.AddChild("Emblem").SetHeight(kIconSize), "pause", kIconSize,
+              &Theme::givenText);
   ui::AddLabel(column, "Paused", kTitleStyle);
   TextStyle caption = ui::kLabel;
   caption.vertical = VerticalAlign::Top;

@@ -16,8 +16,7 @@ constexpr LevelMessage kLevelMessages[] = {
      "number at the base and the numbers outside each row and column correspond to the sum of "
      "the numbers between 1 and 9 in that row or column.\n\n"
      "Good luck!"},
-    {"arrowDiagonalPlume",
-     "The diagonals in the puzzle can only contain 1-9 once."},
+    {"arrowDiagonalPlume", "The diagonals in the puzzle can only contain 1-9 once."},
     {"arrowKingSudokuIntro",
      "<b>Welcome to Arrow King Sudoku</b>\n\n"
      "In Arrow King Sudoku, every row, column and box must have all numbers from 1 to 9 exactly "

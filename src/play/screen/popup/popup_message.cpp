@@ -28,7 +28,8 @@ constexpr float kDimDuration = 0.6f;
 constexpr float kFullRateDuration = 0.75f;
 constexpr float kPadding = 16;
 constexpr float kBorderWidth = 1;
-// Our typeface is wide and tall for its size; drawn at this scale, the longest message fits a phone.
+// Our typeface is wide and tall for its size; drawn at this scale, the longest message fits a
+// phone.
 constexpr float kTextScale = 0.78f;
 
 // A paragraph that takes the column's width and gives it its own height.

@@ -12,7 +12,8 @@ class SettingOptionContainer;
 // One choice of a row. Ids count from 1, left to right.
 class SettingOption : public SettingLabel {
  public:
-  SettingOption(SettingOptionContainer& container, int optionId) : id(optionId), container_(container) {}
+  SettingOption(SettingOptionContainer& container, int optionId)
+      : id(optionId), container_(container) {}
 
   void OnPointerDown() override;
 

@@ -28,7 +28,8 @@ class SettingRow : public SettingOptionContainer {
 
   void Initialize(float width) override {
     SettingOptionContainer::Initialize(width);
-    const auto current = std::find(kChoices.begin(), kChoices.end(), SettingsManager::instance->*kSetting);
+    const auto current =
+        std::find(kChoices.begin(), kChoices.end(), SettingsManager::instance->*kSetting);
     DefaultOption(static_cast<int>(current - kChoices.begin()) + 1);
   }
 
@@ -39,19 +40,41 @@ class SettingRow : public SettingOptionContainer {
 using SOC_Timer = SettingRow<&SettingsManager::timer, SettingRefresh::Nothing,
                              SettingsManager::Timer::On, SettingsManager::Timer::Off>;
 
-using SOC_ShowMistakes = SettingRow<&SettingsManager::showMistakes, SettingRefresh::Highlights, SettingsManager::ShowMistakes::On, SettingsManager::ShowMistakes::DuplicatesOnly, SettingsManager::ShowMistakes::Off>;
+using SOC_ShowMistakes =
+    SettingRow<&SettingsManager::showMistakes, SettingRefresh::Highlights,
+               SettingsManager::ShowMistakes::On, SettingsManager::ShowMistakes::DuplicatesOnly,
+               SettingsManager::ShowMistakes::Off>;
 
-using SOC_DraggingSelection = SettingRow<&SettingsManager::draggingSelection, SettingRefresh::Highlights, SettingsManager::DraggingSelection::Multiple, SettingsManager::DraggingSelection::First, SettingsManager::DraggingSelection::Last>;
+using SOC_DraggingSelection =
+    SettingRow<&SettingsManager::draggingSelection, SettingRefresh::Highlights,
+               SettingsManager::DraggingSelection::Multiple,
+               SettingsManager::DraggingSelection::First, SettingsManager::DraggingSelection::Last>;
 
-using SOC_HighlightArea = SettingRow<&SettingsManager::highlightArea, SettingRefresh::Highlights, SettingsManager::HighlightArea::On, SettingsManager::HighlightArea::SingleSelectionOnly, SettingsManager::HighlightArea::Off>;
+using SOC_HighlightArea = SettingRow<
+    &SettingsManager::highlightArea, SettingRefresh::Highlights, SettingsManager::HighlightArea::On,
+    SettingsManager::HighlightArea::SingleSelectionOnly, SettingsManager::HighlightArea::Off>;
 
-using SOC_HighlightNumber = SettingRow<&SettingsManager::highlightNumber, SettingRefresh::Highlights, SettingsManager::HighlightNumber::On, SettingsManager::HighlightNumber::FilledCellsOnly, SettingsManager::HighlightNumber::Off>;
+using SOC_HighlightNumber =
+    SettingRow<&SettingsManager::highlightNumber, SettingRefresh::Highlights,
+               SettingsManager::HighlightNumber::On,
+               SettingsManager::HighlightNumber::FilledCellsOnly,
+               SettingsManager::HighlightNumber::Off>;
 
-using SOC_RemoveNotePriority = SettingRow<&SettingsManager::removeNotePriority, SettingRefresh::Highlights, SettingsManager::RemoveNotePriority::FillCellAlways, SettingsManager::RemoveNotePriority::FillCellLastNote, SettingsManager::RemoveNotePriority::RemoveNoteAlways>;
+using SOC_RemoveNotePriority =
+    SettingRow<&SettingsManager::removeNotePriority, SettingRefresh::Highlights,
+               SettingsManager::RemoveNotePriority::FillCellAlways,
+               SettingsManager::RemoveNotePriority::FillCellLastNote,
+               SettingsManager::RemoveNotePriority::RemoveNoteAlways>;
 
-using SOC_RemoveRestrictedNotes = SettingRow<&SettingsManager::removeRestrictedNotes, SettingRefresh::Highlights, SettingsManager::RemoveRestrictedNotes::On, SettingsManager::RemoveRestrictedNotes::Off>;
+using SOC_RemoveRestrictedNotes =
+    SettingRow<&SettingsManager::removeRestrictedNotes, SettingRefresh::Highlights,
+               SettingsManager::RemoveRestrictedNotes::On,
+               SettingsManager::RemoveRestrictedNotes::Off>;
 
-using SOC_DisplayX = SettingRow<&SettingsManager::displayX, SettingRefresh::HighlightsAndCells, SettingsManager::DisplayX::Always, SettingsManager::DisplayX::NotedCells, SettingsManager::DisplayX::EmptyCellsOnly>;
+using SOC_DisplayX =
+    SettingRow<&SettingsManager::displayX, SettingRefresh::HighlightsAndCells,
+               SettingsManager::DisplayX::Always, SettingsManager::DisplayX::NotedCells,
+               SettingsManager::DisplayX::EmptyCellsOnly>;
 
 // Adds all eight rows to `column`, each inside a holder of its own.
 std::vector<SettingOptionContainer*> AddSettingRows(SceneObject& column);

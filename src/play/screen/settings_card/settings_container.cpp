@@ -70,7 +70,8 @@ SettingsContainer& SettingsContainer::Build(SceneObject& object) {
 
   SceneObject& column = object.AddChild("Column");
   SceneObject& title = column.AddChild("Title");
-  title.Add<Text>("Gameplay Settings", TextStyle{.size = 0.38f, .weight = FontWeight::SemiBold}, kClear);
+  title.Add<Text>("Gameplay Settings", TextStyle{.size = 0.38f, .weight = FontWeight::SemiBold},
+                  kClear);
   column.Add<SettingMenuContainer>(title.Add<SettingMenuTitle>(), AddSettingRows(column));
   return card;
 }

@@ -12,7 +12,8 @@ namespace lanternfold {
 // The card's column: a title and the rows, which fade in one after the other.
 class SettingMenuContainer : public Component {
  public:
-  SettingMenuContainer(SettingMenuTitle& title, std::vector<SettingOptionContainer*> optionContainers)
+  SettingMenuContainer(SettingMenuTitle& title,
+                       std::vector<SettingOptionContainer*> optionContainers)
       : title_(title), optionContainers_(std::move(optionContainers)) {}
 
   // Lays the column out over the card's target size, at the end of the frame.

@@ -77,7 +77,8 @@ std::vector<std::string_view> StyleIconKeys(const PuzzleGrid& puzzle) {
 }
 
 void StyleIcon::Start() {
-  for (std::string_view key : StyleIconKeys(*Find<PuzzleManager>()->puzzle)) AddIcon(key, numIcons_);
+  for (std::string_view key : StyleIconKeys(*Find<PuzzleManager>()->puzzle))
+    AddIcon(key, numIcons_);
 }
 
 void StyleIcon::AddIcon(std::string_view style, int offset) {

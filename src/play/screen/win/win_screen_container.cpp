@@ -21,7 +21,9 @@ constexpr float kColumnScale = 0.88f;
 
 WinScreenContainer& WinScreenContainer::Build(SceneObject& object, const PuzzleUIContainer& panel) {
   object.SetScale(kColumnScale);
-  const auto onContinue = [&object] { object.Get<WinScreenContainer>()->OnContinueButtonPressed(); };
+  const auto onContinue = [&object] {
+    object.Get<WinScreenContainer>()->OnContinueButtonPressed();
+  };
   return object.Add<WinScreenContainer>(panel, WinScreenRows::Build(object, onContinue));
 }
 

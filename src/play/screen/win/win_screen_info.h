@@ -9,7 +9,16 @@ namespace lanternfold {
 // only while it can be seen.
 class WinScreenInfo : public Component {
  public:
-  enum class InfoType { Title, Difficulty, CurrentTime, BestTime, Button, LevelTitle, Spacer, Medals };
+  enum class InfoType {
+    Title,
+    Difficulty,
+    CurrentTime,
+    BestTime,
+    Button,
+    LevelTitle,
+    Spacer,
+    Medals
+  };
 
   explicit WinScreenInfo(InfoType type) : type_(type) {}
 

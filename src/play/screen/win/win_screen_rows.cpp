@@ -93,7 +93,9 @@ SceneObject& AddMedalsRow(SceneObject& column) {
                                             .along = StackLayout::Align::Center,
                                             .across = StackLayout::CrossAlign::Center});
   for (const char* medal : {"medals/gold", "medals/silver"}) {
-    row.AddChild("Medal").SetSize({kMedalSize, kMedalSize}).Add<SpriteRenderer>(Sprite::Named(medal));
+    row.AddChild("Medal")
+        .SetSize({kMedalSize, kMedalSize})
+        .Add<SpriteRenderer>(Sprite::Named(medal));
     SceneObject& time = row.AddChild("Time").SetSize({kTimeWidth, kMedalSize});
     AddFittedText(time, "", {.size = 19, .horizontal = HorizontalAlign::Left, .wraps = false},
                   kQuietText);
@@ -108,8 +110,8 @@ SceneObject& AddButtonRow(SceneObject& column, std::function<void()> onContinue)
   auto& button = cell.Add<Button>(std::move(onContinue));
   button.plate = &cell.Add<SpriteRenderer>(Sprite::Plate(kCornerRadius), kLanternLight);
   button.label = &AddFittedText(
-      cell, "Continue",
-      {.size = 20, .weight = FontWeight::SemiBold, .margins = Insets::All(5)}, kButtonText);
+      cell, "Continue", {.size = 20, .weight = FontWeight::SemiBold, .margins = Insets::All(5)},
+      kButtonText);
   return row;
 }
 
