@@ -45,23 +45,23 @@ constexpr std::array<GlowSpot, 3> kGlowSpots{{
     {{1, 1}, 3.6f, 0.37f, "_TimeOffset2"},
     {{1, 0}, 2.6f, 0.29f, "_TimeOffset3"},
 }};
+// On a narrower screen they shrink, so that they never overlap.
+constexpr float kWidthForFullGlows = 7;
 
 // A glow's strength moves in steps too small to see, so that it is painted only every few seconds.
-constexpr float kMeanStrength = 0.14f;
-constexpr float kStrengthStep = 0.015f;
+constexpr float kMeanStrength = 0.1f;
+constexpr float kStrengthStep = 0.012f;
 constexpr float kStepsEachWay = 3;
 
+// Blends opaque colours, which is quicker than fading out and leaves no fringes.
 class Glow : public Drawable {
  public:
   void Draw(Painter& painter) const override {
-    const Color core = GetColor();
+    const Color ground = CurrentTheme().backgroundMaterial.ground, core = GetColor().Over(ground);
     const float radius = Bounds().max.x;
-    painter.FillPath(
-        Path::Circle({}, radius),
-        {Paint::Kind::Radial,
-         {},
-         {radius, 0},
-         {{0, core}, {0.55f, core.WithAlpha(core.a * 0.35f)}, {1, core.WithAlpha(0)}}});
+    const Paint blend(Paint::Kind::Radial, {}, {radius, 0},
+                      {{0, core}, {0.55f, Lerp(ground, core, 0.35f)}, {1, ground}});
+    painter.FillPath(Path::Circle({}, radius), blend);
   }
 };
 
@@ -102,6 +102,7 @@ void Background::FitScreen() {
   Object().SetSize({std::max(screen.Width(), kLeastWidth), screen.Height()});
   for (std::size_t i = 0; i < glows.size(); ++i) {
     glows[i]->Object().SetPosition(ToVec3(screen.At(kGlowSpots[i].place)));
+    glows[i]->Object().SetScale(std::min(screen.Width() / kWidthForFullGlows, 1.0f));
   }
 }
 

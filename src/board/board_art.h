@@ -6,12 +6,17 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/text/text.h"
+#include "services/theme/theme.h"
 
 namespace lanternfold {
 
 // For marks that the rules call black or white: they are the same in every theme.
 inline constexpr Color kMarkBlack = Color::Hex(0x0B0C10);
 inline constexpr Color kMarkWhite = kWhite;
+
+// How well the player's digits and notes stand out from a coat of this colour on a plain cell: the
+// lower of their two contrast ratios.
+float InkContrastOn(Color coat, const Theme& theme);
 
 // assets/Sprites/board/<name>.svg
 Sprite BoardSprite(std::string_view name);

@@ -99,7 +99,7 @@ void BuildDiagonals(const BoardSite& site) {
       line.SetWidth(kDiagonalWidth);
       line.SetColor(CurrentTheme().lineHighlightOverlay * Color{1, 1, 1, 0.5f});
       // The rule holds for the whole board, so fog has nothing to hide here.
-      line.SetSortingOrder(BoardOrder::kFoggedGridLine);
+      line.SetSortingOrder(BoardOrder::kFog);
     };
     site.Place(build, {});
   }

@@ -18,7 +18,8 @@
 namespace lanternfold {
 namespace {
 
-constexpr Color kFogShade{0, 0, 0, 0.33f};
+// A slate mist, which shows on dark cells as well as on light ones.
+constexpr Color kFogShade = Color::Hex(0x65769C, 0.33f);
 
 void EnlargeNotes(Text& notes) {
   TextStyle style = notes.Style();

@@ -34,7 +34,7 @@ constexpr NamedTint kNamedTints[] = {
 };
 
 constexpr Color kValentinesFortress = Color::Bytes(225, 193, 244);
-constexpr Color kCloneTint{0, 0, 0, 0.5f};
+
 constexpr float kCloneShares[] = {0.1f, 0.2f, 0.15f};
 
 constexpr float kEasingPerSecond = 7;
@@ -84,7 +84,9 @@ Color CellObject::GetColorFromString(std::string_view color, const PuzzleGrid* p
 Color CellObject::GetColorFromCloneIndex(int cloneIndex) {
   const Color plain = CurrentTheme().cellBackground;
   if (cloneIndex < 1 || cloneIndex > std::ssize(kCloneShares)) return plain;
-  return Lerp(plain, kCloneTint, kCloneShares[cloneIndex - 1]);
+  // A dark cell has no room to get visibly darker.
+  const Color tint = (plain.IsDark() ? kWhite : kBlack).WithAlpha(0.5f);
+  return Lerp(plain, tint, kCloneShares[cloneIndex - 1]);
 }
 
 Color CellObject::StyleColor() const {
@@ -159,7 +161,7 @@ void CellObject::UpdateHighlightColors() {
   std::vector<Color> marks;
   if (!errorState_) marks = ColorsOfMarks(highlightIndices_);
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
-  views.sr->SetColor(errorState_ ? CurrentTheme().errorColor : GetCellColor());
+  if (marks.empty()) marks = {errorState_ ? CurrentTheme().errorColor : GetCellColor()};
   views.sr->SetParts(std::move(marks));
 }
 

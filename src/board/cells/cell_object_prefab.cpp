@@ -9,20 +9,24 @@ namespace lanternfold {
 namespace {
 
 constexpr float kDigitSize = 0.62f;
-constexpr float kCornerNoteSize = 0.22f;
-constexpr float kCenterNoteSize = 0.26f;
+constexpr float kCornerNoteSize = 0.2f;
+constexpr float kCenterNoteSize = 0.24f;
 constexpr float kStampSide = 0.8f;
+
+// Notes of either size stay inside a cage's outline.
+constexpr Vec2 kNotesBox{0.89f, 0.9f};
 
 Text& AddText(SceneObject& root, std::string name, const TextStyle& style) {
   return root.AddChild(std::move(name)).Add<Text>("", style, kBlack, BoardOrder::kDigit);
 }
 
-// The margins keep the notes inside a cage's outline.
-TextStyle NoteStyle(float size) {
+Text& AddNotes(SceneObject& root, std::string name, float size) {
   TextStyle style = FittingText(size, FontWeight::Medium);
-  style.margins = Insets::Sides(0.13f, 0.07f);
-  style.lineSpacing = 0.04f;
-  return style;
+  style.margins = Insets::Sides(0.08f, 0);
+  style.lineSpacing = 0.2f;
+  Text& notes = AddText(root, std::move(name), style);
+  notes.Object().SetSize(kNotesBox);
+  return notes;
 }
 
 }  // namespace
@@ -43,8 +47,8 @@ void CellObjectPrefab(SceneObject& root) {
   views.outlineSR = outline.Get<Drawable>();
 
   views.valueText = &AddText(root, "Value", {.size = kDigitSize, .wraps = false});
-  views.notesText = &AddText(root, "Notes", NoteStyle(kCornerNoteSize));
-  views.secondaryNotesText = &AddText(root, "SecondaryNotes", NoteStyle(kCenterNoteSize));
+  views.notesText = &AddNotes(root, "Notes", kCornerNoteSize);
+  views.secondaryNotesText = &AddNotes(root, "SecondaryNotes", kCenterNoteSize);
 }
 
 }  // namespace lanternfold

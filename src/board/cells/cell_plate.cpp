@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "board/board_art.h"
 #include "board/board_geometry.h"
 #include "services/theme/theme_manager.h"
 
@@ -49,11 +50,7 @@ class CellOutline : public Drawable {
 
 Color ReadableGround(Color color, const Theme& theme) {
   const Color plain = theme.cellBackground;
-  const auto isReadable = [&](Color ground) {
-    return std::min(ContrastRatio(theme.userText, ground), ContrastRatio(theme.noteText, ground)) >=
-           kLeastContrast;
-  };
-  if (color == plain || isReadable(color.Over(plain))) return color;
+  if (color == plain || InkContrastOn(color, theme) >= kLeastContrast) return color;
 
   // A pale colour would turn grey on its way into the dark, so it is deepened first.
   Color full = color.Over(plain);
@@ -61,7 +58,7 @@ Color ReadableGround(Color color, const Theme& theme) {
   constexpr int kSteps = 20;
   for (int step = 0; step < kSteps; ++step) {
     const Color toned = Lerp(full, plain, static_cast<float>(step) / kSteps);
-    if (isReadable(toned)) return toned;
+    if (InkContrastOn(toned, theme) >= kLeastContrast) return toned;
   }
   return color;
 }

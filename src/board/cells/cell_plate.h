@@ -11,8 +11,8 @@ namespace lanternfold {
 // on it. Most colours come back unchanged.
 Color ReadableGround(Color color, const Theme& theme);
 
-// The face of a cell, or the selection on it: a square in its own colour, or else divided among
-// several colours like a pie.
+// A square in its own colour, as the selection on a cell is, or else divided among one or more
+// opaque parts like a pie, as the face of a cell is.
 class CellPlate : public Drawable {
  public:
   const std::vector<Color>& Parts() const { return parts_; }

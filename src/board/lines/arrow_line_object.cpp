@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kWidth = 0.05f;
 constexpr float kPreviewWidth = 0.025f;
-constexpr float kCoats = 2;
 constexpr Vec2 kRingSize{0.8f, 0.8f};
 constexpr Vec2 kHeadSize{0.19f, 0.36f};
 
@@ -32,7 +31,6 @@ void ArrowLineObject::Initialize(const Line& l) {
   lineRenderer->SetPoints(shaft);
   if (isPreview) SetThickness(kPreviewWidth);
   if (isBold) SetThickness(kBoldWidth);
-  if (!ownColor) lineRenderer->SetCoats(kCoats);
   SetColor(ownColor.value_or(OverlayColor()));
 
   if (!l.positions.empty() && IsViewFor({"thermometer", "arrow"})) lineRenderer->AddMark(Bulb());
@@ -77,7 +75,7 @@ void ArrowLineObject::OnThemeChanged(const Theme&) {
 
 void ArrowLineObjectPrefab(SceneObject& root) {
   root.SetName("Arrow");
-  root.Add<ArrowLineObject>().AddRenderer(kWidth);
+  root.Add<ArrowLineObject>().AddRenderer(kWidth, MarkedLine::Ink::Doubled);
 }
 
 }  // namespace lanternfold

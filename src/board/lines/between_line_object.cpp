@@ -74,7 +74,7 @@ float BetweenLineObject::PullOfEnd(GridPosition end, GridPosition next) const {
 
 void BetweenLineObjectPrefab(SceneObject& root) {
   root.SetName("BetweenLine");
-  root.Add<BetweenLineObject>().AddRenderer(kWidth);
+  root.Add<BetweenLineObject>().AddRenderer(kWidth, MarkedLine::Ink::Doubled);
 }
 
 }  // namespace lanternfold

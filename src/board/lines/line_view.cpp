@@ -10,9 +10,10 @@ void LineView::SetThickness(float thickness) {
   lineRenderer->SetWidth(isPreview ? thickness / kPreviewCellSize : thickness);
 }
 
-void LineView::AddRenderer(float width) {
+void LineView::AddRenderer(float width, MarkedLine::Ink ink) {
   lineRenderer = &Object().Add<MarkedLine>();
   lineRenderer->SetWidth(width);
+  lineRenderer->SetInk(ink);
   lineRenderer->SetSortingOrder(BoardOrder::kLine);
 }
 

@@ -22,7 +22,7 @@ class LineView : public Component {
   MarkedLine* lineRenderer = nullptr;
 
   // For templates: gives the view its renderer, with the width that the line has on the board.
-  void AddRenderer(float width);
+  void AddRenderer(float width, MarkedLine::Ink ink);
 
   // Lays out the line and its marks, once. A line that is too short gets what it has room for.
   virtual void Initialize(const Line& l) = 0;

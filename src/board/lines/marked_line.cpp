@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "board/board_art.h"
 #include "engine/math/affine.h"
+#include "services/theme/theme_manager.h"
 
 namespace lanternfold {
 namespace {
@@ -76,8 +78,18 @@ void MarkedLine::Draw(Painter& painter) const {
     path = Path::Polyline(Points());
   }
   for (const LineMark& mark : marks_) path.Append(PathOf(mark, Width()));
-  const Color color = GetColor();
-  painter.StrokePath(path, color.WithAlpha(1 - std::pow(1 - color.a, coats_)), GetStroke());
+  painter.StrokePath(path, InkColor(), GetStroke());
+}
+
+Color MarkedLine::InkColor() const {
+  constexpr float kLeastContrast = 2.6f, kThinnest = 0.3f, kThinning = 0.93f;
+  Color color = GetColor();
+  if (ink_ == Ink::Doubled) color.a *= 2 - color.a;
+  while (ink_ == Ink::UnderDigits && color.a > kThinnest &&
+         InkContrastOn(color, CurrentTheme()) < kLeastContrast) {
+    color.a *= kThinning;
+  }
+  return color;
 }
 
 }  // namespace lanternfold

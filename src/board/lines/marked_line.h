@@ -22,18 +22,26 @@ struct LineMark {
 // they meet.
 class MarkedLine : public LineRenderer {
  public:
+  // How thickly the colour is laid on.
+  enum class Ink {
+    AsGiven,
+    Doubled,      // Two coats, without which a thin translucent line is easily missed.
+    UnderDigits,  // Thinned as far as is needed to read digits and notes over it.
+  };
+
   const std::vector<LineMark>& Marks() const { return marks_; }
   void AddMark(const LineMark& mark);
-  // Above 1, lays a translucent colour on more thickly: a thin line needs that to be seen.
-  void SetCoats(float coats) { Change(coats_, coats); }
+  void SetInk(Ink ink) { Change(ink_, ink); }
 
   Rect Bounds() const override;
   bool IsVisible() const override;
   void Draw(Painter& painter) const override;
 
  private:
+  Color InkColor() const;
+
   std::vector<LineMark> marks_;
-  float coats_ = 1;
+  Ink ink_ = Ink::AsGiven;
 };
 
 }  // namespace lanternfold

@@ -58,7 +58,7 @@ void ThermoLineObject::Repaint() {
 
 void ThermoLineObjectPrefab(SceneObject& root) {
   root.SetName("Thermometer");
-  root.Add<ThermoLineObject>().AddRenderer(kWidth);
+  root.Add<ThermoLineObject>().AddRenderer(kWidth, MarkedLine::Ink::UnderDigits);
 }
 
 }  // namespace lanternfold

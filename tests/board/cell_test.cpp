@@ -1,0 +1,262 @@
+#include "board/board_test.h"
+#include "board/cells/cell_cage_object.h"
+#include "board/cells/cell_plate.h"
+#include "board/cells/cell_stamp.h"
+
+namespace lanternfold {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum CellObject::NotesNotation;
+
+class CellTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    TheSettings().doubleNoteNotation = Settings::DoubleNoteNotation::Double;
+    TheSettings().defaultNoteType = Settings::DefaultNoteType::Corner;
+  }
+
+  static void UseSingleNotation() {
+    TheSettings().doubleNoteNotation = Settings::DoubleNoteNotation::Single;
+  }
+  static CellObject& Note(CellObject& cell, CellObject::NotesNotation kind,
+                          const std::vector<int>& notes) {
+    cell.SetNotesNotation(kind);
+    for (const int note : notes) cell.AddNote(note);
+    return cell;
+  }
+  static std::string NotesOf(const CellObject& cell) { return cell.views.notesText->GetText(); }
+};
+
+TEST_F(CellTest, AShownGivenTakesNoDigitAndNoNote) {
+  UseSingleNotation();
+  Show();
+  CellObject& given = At(2, 2);
+  const int changes = host->valueChanges;
+  given.SetValue(3);
+  given.AddNote(3);
+  EXPECT_EQ(given.GetValue(), 7);
+  EXPECT_THAT(given.GetNotes(), IsEmpty());
+  EXPECT_EQ(host->valueChanges, changes);
+
+  given.SetValue(3, true);
+  EXPECT_EQ(given.views.valueText->GetText(), "3");
+  EXPECT_EQ(host->valueChanges, changes + 1);
+}
+
+TEST_F(CellTest, ADigitWipesCornerNotesAndOnlyHidesCentreNotes) {
+  Show();
+  CellObject& cell = Note(Note(At(1, 1), NotesCorner, {1, 2}), NotesCenter, {7, 4});
+  cell.SetValue(5);
+  EXPECT_EQ(cell.views.secondaryNotesText->GetText(), "");
+  cell.SetValue(0);
+  EXPECT_EQ(NotesOf(cell), "");
+  EXPECT_EQ(cell.views.secondaryNotesText->GetText(), "47");
+}
+
+TEST_F(CellTest, NotesAreWrittenByNotation) {
+  Show("cage:1,1:1,2\ncage:hideSum:3,1\ncellData:cornerText:5,5:a");
+  const std::string red = "<color=#" + CurrentTheme().negativeNoteText.ToHex() + ">";
+  EXPECT_EQ(NotesOf(Note(At(1, 2), NotesCorner, {5, 4, 3, 2, 1})), "123\n\n45");
+  EXPECT_EQ(NotesOf(Note(At(1, 3), NotesCorner, {8, -8, 2})), "2" + red + "8</color>\n\n\n");
+  EXPECT_EQ(NotesOf(Note(At(1, 1), NotesCorner, {kOneNineNote})), "     19\n\n\n");
+  EXPECT_EQ(NotesOf(Note(At(5, 5), NotesCorner, {1})), "     1\n\n\n");
+  EXPECT_EQ(NotesOf(Note(At(3, 1), NotesCorner, {1})), "1\n\n\n");
+
+  UseSingleNotation();
+  EXPECT_EQ(NotesOf(Note(At(1, 1), NotesCenter, {-3, -9})), "1" + red + "3</color>9");
+  const std::string on = "<alpha=#ff>", off = "<alpha=#00>";
+  EXPECT_THAT(NotesOf(Note(At(9, 9), NotesCorner, {1, 5})),
+              testing::StartsWith(on + "1" + off + "2" + off + "3\n" + off + "4" + on + "5"));
+}
+
+TEST_F(CellTest, CornerNotesKeepClearOfACageSumInEveryNotationAndSize) {
+  for (const auto size : {Settings::NotesSize::Standard, Settings::NotesSize::Large}) {
+    for (const auto notation :
+         {Settings::DoubleNoteNotation::Double, Settings::DoubleNoteNotation::Single}) {
+      TheSettings().notesSize = size;
+      TheSettings().doubleNoteNotation = notation;
+      Show("cage:override=44:1,1:1,2");
+      const Text& notes = *Note(At(1, 1), NotesCorner, {1, 2, 3, 4, 5, 6, 7, 8, 9}).views.notesText;
+      const Text& sum = *At(1, 1).Object().GetInChildren<CellCageObject>()->text;
+      const float sumEnd =
+          sum.Object().ToParent().Map(sum.CurrentLayout().pieces.back().Bounds().max).x;
+      const auto& pieces = notes.CurrentLayout().pieces;
+      EXPECT_GT(std::ranges::find(pieces, "1", &TextPiece::text)->origin.x, sumEnd);
+    }
+  }
+}
+
+TEST_F(CellTest, DoubleNotationKeepsTwoLists) {
+  Show();
+  CellObject& cell = Note(Note(At(1, 1), NotesCorner, {1, 4}), NotesCenter, {9, 4});
+  EXPECT_TRUE(cell.ContainsNote(kOneNineNote));
+  EXPECT_FALSE(cell.ContainsNote(kOneNineNote, true));
+  EXPECT_TRUE(cell.ContainsCornerNote(1));
+  EXPECT_FALSE(cell.ContainsCenterNote(1));
+
+  cell.RemoveNote(4);
+  EXPECT_EQ(cell.GetCornerNoteCount(), 2);
+  EXPECT_EQ(cell.GetCenterNoteCount(), 1);
+  cell.RemoveNote(kOneNineNote, true);
+  EXPECT_EQ(cell.notesType, NotesCenter);
+  cell.RemoveNote(4, true);
+  EXPECT_EQ(cell.notesType, NotesCorner);
+}
+
+TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
+  UseSingleNotation();
+  Show();
+  At(1, 1).SetValue(6);
+  CellObject& cell = Note(At(1, 1), NotesCenter, {2});
+  EXPECT_EQ(cell.GetValue(), 0);
+  EXPECT_THAT(cell.GetNotes(), ElementsAre(6, 2));
+  EXPECT_TRUE(cell.ContainsNote(2, true));
+  EXPECT_TRUE(cell.ContainsCenterNote(2));
+  EXPECT_FALSE(cell.ContainsCornerNote(2));
+
+  EXPECT_FALSE(cell.Delete(Tool::NoteCorner, false));
+  EXPECT_TRUE(cell.Delete(Tool::NoteCenter, false));
+  EXPECT_EQ(cell.notesType, NotesCorner);
+}
+
+TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
+  Show();
+  CellObject& cell = At(1, 1);
+  cell.SetValue(4);
+  Note(Note(cell, NotesCorner, {1}), NotesCenter, {2});
+  cell.SetHighlight(3);
+  cell.SetBackgroundX(true);
+  EXPECT_FALSE(cell.Delete(Tool::Eraser, true));
+  for (const Tool tool :
+       {Tool::XTool, Tool::Highlighter, Tool::NoteCenter, Tool::NoteCorner, Tool::FillCell}) {
+    EXPECT_TRUE(cell.Delete(tool, true)) << static_cast<int>(tool);
+    EXPECT_FALSE(cell.Delete(tool, true)) << static_cast<int>(tool);
+  }
+  cell.UndoGameState();
+  EXPECT_EQ(cell.GetValue(), 4);
+}
+
+TEST_F(CellTest, ColourMarksAddReplaceAndIgnoreBadNumbers) {
+  Show();
+  CellObject& cell = At(1, 1);
+  const std::vector<Color> palette = ThemeManager::GetHighlightColors();
+  cell.SetHighlight("3;11;x;-2147483648;1;10");
+  EXPECT_EQ(cell.GetHighlightIndices(), "1;3;10");
+  EXPECT_THAT(cell.views.sr->Parts(),
+              ElementsAre(palette[0], palette[2], CurrentTheme().cellBackground));
+  EXPECT_TRUE(cell.ContainsHighlight(palette[2]));
+  EXPECT_FALSE(cell.ContainsHighlight(palette[1]));
+
+  cell.SetError(true);
+  EXPECT_THAT(cell.views.sr->Parts(), ElementsAre(CurrentTheme().errorColor));
+  cell.SetHighlight(-3);
+  EXPECT_EQ(cell.GetHighlightIndices(), "1;10");
+  host->paintAdd = false;
+  cell.SetHighlight(5);
+  EXPECT_EQ(cell.GetHighlightIndices(), "5");
+  cell.SetHighlight("0");
+  EXPECT_EQ(cell.GetHighlightIndices(), "0");
+}
+
+TEST_F(CellTest, StampsToggleAndHideByTheSetting) {
+  Show();
+  CellObject& cell = At(1, 1);
+  const auto isShownUnder = [&](Settings::DisplayX display) {
+    TheSettings().displayX = display;
+    cell.UpdateVisuals();
+    return cell.views.stampSR->IsVisible();
+  };
+  cell.SetStamp(3, true);
+  cell.SetStamp(kStampCount + 1, false, 1);
+  EXPECT_EQ(cell.GetStampIndex(), 3);
+  EXPECT_EQ(cell.GetStampColorIndex(), host->ChosenStampColorIndex());
+
+  cell.AddNote(1);
+  EXPECT_FALSE(isShownUnder(Settings::DisplayX::EmptyCellsOnly));
+  EXPECT_TRUE(isShownUnder(Settings::DisplayX::NotedCells));
+  cell.SetValue(1);
+  EXPECT_FALSE(isShownUnder(Settings::DisplayX::NotedCells));
+  EXPECT_TRUE(isShownUnder(Settings::DisplayX::Always));
+  cell.SetStamp(3, true);
+  EXPECT_EQ(cell.GetStampIndex(), 0);
+}
+
+TEST_F(CellTest, TheFirstRuleThatAppliesColoursACell) {
+  const auto named = [](const char* name) { return CellObject::GetColorFromString(name); };
+  Show(
+      "style:trio\nvariant:159\nvariant:extra_regions\ncage:1,5\nstamp:moat:1:6\nstamp:moat:3:5\n"
+      "stamp:moat:4:5\nclone:2:1,6:1,7:1,4:2,4:2,9\nfogPositions:9,9");
+  EXPECT_EQ(At(1, 1).GetCellColor(), named("trioBlue"));
+  EXPECT_EQ(At(1, 2).GetCellColor(), named("trioOrange"));
+  EXPECT_EQ(At(1, 5).GetCellColor(), named("extraRegion"));
+  EXPECT_EQ(At(2, 9).GetCellColor(), named("lightRed"));
+  EXPECT_EQ(At(1, 6).GetCellColor(), named("slotMachine"));
+  EXPECT_EQ(At(1, 7).GetCellColor(), Lerp(CurrentTheme().cellBackground, {0, 0, 0, 0.5f}, 0.2f));
+  EXPECT_EQ(At(9, 9).GetCellColor(), CurrentTheme().cellBackground);
+}
+
+TEST_F(CellTest, TheSelectionEasesToItsGoalAndThenRests) {
+  TheSettings().performance = Settings::PerformanceSetting::BatterySaver;
+  Show();
+  const Drawable& selection = *At(1, 1).views.selectionHighlightSR;
+  const Color before = selection.GetColor();
+  host->OnCellPressed(At(1, 1));
+  Frames();
+  EXPECT_NEAR((selection.GetColor().ToVec4() - before.ToVec4()).Length(), 7 * kFrameSeconds, 1e-4);
+  Advance(0.3);
+  EXPECT_EQ(selection.GetColor(), CurrentTheme().cellMainHighlight);
+  Paint();
+  Advance(0.3);
+  EXPECT_FALSE(Paint());
+}
+
+TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
+  Show("noFogPositions:4,4", 6);
+  CellObject& given = At(6, 6);
+  ThemeManager::instance->OnThemeChanged();
+  EXPECT_TRUE(At(3, 3).IsCoveredByFog());
+  EXPECT_EQ(given.GetValue(), 0);
+  EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().userText);
+
+  const auto enter = [&](int digit) {
+    At(5, 5).SetValue(digit);
+    host->OnGameStateChanged();
+  };
+  enter(1);
+  EXPECT_TRUE(given.IsCoveredByFog());
+  enter(5);
+  EXPECT_EQ(given.GetValue(), 4);
+  EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().givenText);
+  EXPECT_TRUE(At(3, 3).IsCoveredByFog());
+
+  Broadcast(&GameStateUpdateListener::UndoGameState);
+  host->UpdateFog();
+  EXPECT_EQ(given.GetValue(), 0);
+  EXPECT_TRUE(given.views.fogSR->IsVisible());
+}
+
+TEST_F(CellTest, CagePiecesFollowTheirNeighboursAndShowTheRightNumber) {
+  using enum CellCageObject::Quarter;
+  const auto piece = [&](int row, int column) -> CellCageObject& {
+    return *At(row, column).Object().GetInChildren<CellCageObject>();
+  };
+  Show("cage:2,1:1,1:1,2:1,3\ncage:override=7:4,4:4,5:5,4:5,5\ncage:hideSum:9,9");
+  EXPECT_THAT(piece(1, 1).Quarters(), ElementsAre(SumCorner, TopLine, SideLine, CornerOut));
+  EXPECT_THAT(piece(1, 2).Quarters(), testing::Each(TopLine));
+  EXPECT_THAT(piece(5, 5).Quarters(), ElementsAre(Blank, SideLine, TopLine, CornerIn));
+  EXPECT_THAT(piece(9, 9).Quarters(), testing::Each(CornerIn));
+  EXPECT_EQ(piece(1, 1).text->GetText(), "18");
+  EXPECT_EQ(piece(2, 1).text->GetText(), "");
+  EXPECT_EQ(piece(4, 4).text->GetText(), "7");
+
+  for (const auto& [style, number] : {std::pair{"round_off", "50"}, {"zone", "35"}}) {
+    Show(std::string("cage:1,1:1,2\nstyle:") + style);
+    EXPECT_EQ(piece(1, 1).text->GetText(), number);
+  }
+}
+
+}  // namespace
+}  // namespace lanternfold
