@@ -27,7 +27,7 @@ TEST_F(ThemeTest, EveryTextReadsOnItsGroundsInEveryTheme) {
   for (const Theme* theme : ThemeManager::instance->allThemes) {
     for (const auto& [ink, grounds] : inks) {
       for (const ThemeColor ground : grounds) {
-        EXPECT_GE(ContrastRatio(theme->*ink, theme->*ground), 4.5f)
+        EXPECT_GE(ContrastRatio(theme->*ink, (theme->*ground).Over(theme->cellBackground)), 4.5f)
             << theme->themeName << ": " << (theme->*ink).ToHex() << " on "
             << (theme->*ground).ToHex();
       }
