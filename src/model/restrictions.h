@@ -18,6 +18,9 @@ class Restrictions {
   // The same cells in the order of PE_PuzzleGrid::GetRestrictedPositions.
   std::vector<GridPosition> SeenInOrder(CellIndex cell, int digit) const;
 
+  // Whether nines also see each other along diagonals.
+  bool HasQueens() const { return queen_; }
+
   // The cells that may not hold a digit consecutive to that of `cell`.
   CellSet NonConsecutiveWith(CellIndex cell) const;
 

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kEnoughSolutions = 2;
 
-// The cell to fill next and the digits to try there; no digits at a dead end.
+// A candidate to try and then to rule out. The digit is 0 at a dead end.
 struct Branch {
   CellIndex cell = 0;
-  DigitSet digits;
+  int digit = 0;
 };
 
 // A depth-first search that always takes the narrowest branch. In reading order, a sparse grid with
@@ -33,31 +33,36 @@ class SolutionCounter {
       notes.Remove(neighbor, placed.Adjacent());
   }
 
-  int Count(const Candidates& notes) const {
+  int Count(Candidates notes) const {
     if (notes.OpenCells().IsEmpty()) return 1;
-    const Branch branch = ChooseBranch(notes);
     int count = 0;
-    for (int digit : branch.digits) {
+    while (count < kEnoughSolutions) {
+      const Branch branch = ChooseBranch(notes);
+      if (branch.digit == 0) return count;
       Candidates trial = notes;
-      Place(trial, branch.cell, digit);
+      Place(trial, branch.cell, branch.digit);
       count += Count(trial);
-      if (count >= kEnoughSolutions) return kEnoughSolutions;
+      notes.Remove(branch.cell, branch.digit);
     }
-    return count;
+    return kEnoughSolutions;
   }
 
  private:
   Branch ChooseBranch(const Candidates& notes) const {
-    Branch narrowest{notes.OpenCells().First(), DigitSet::All()};
+    CellIndex narrowest = notes.OpenCells().First();
     for (CellIndex cell : notes.OpenCells()) {
-      if (notes[cell].Count() >= narrowest.digits.Count()) continue;
-      narrowest = {cell, notes[cell]};
-      if (narrowest.digits.Count() <= 1) return narrowest;
+      const DigitSet digits = notes[cell];
+      if (digits.IsEmpty() || digits.IsSingle()) return {cell, digits.Lowest()};
+      if (digits.Count() < notes[narrowest].Count()) narrowest = cell;
     }
     for (CellSet group : groups_) {
       if (const auto forced = FindForcedBranch(notes, group & notes.OpenCells())) return *forced;
     }
-    return narrowest;
+    // Queens have few arrangements, and no single cell shows it when none is left.
+    for (CellIndex cell : restrictions_.HasQueens() ? notes.OpenCells() : CellSet()) {
+      if (notes[cell].Contains(kMaxDigit)) return {cell, kMaxDigit};
+    }
+    return {narrowest, notes[narrowest].Lowest()};
   }
 
   // Cells that must all differ are at a dead end with fewer digits than cells. With exactly as
@@ -72,8 +77,7 @@ class SolutionCounter {
     if (once.Count() < cells.Count()) return Branch{};
     if (once.Count() > cells.Count()) return std::nullopt;
     for (CellIndex cell : cells) {
-      if (const DigitSet lonely = notes[cell] - twice)
-        return Branch{cell, DigitSet::Of(lonely.Lowest())};
+      if (const DigitSet lonely = notes[cell] - twice) return Branch{cell, lonely.Lowest()};
     }
     return std::nullopt;
   }

@@ -134,6 +134,7 @@ TEST(SolutionCount, EndsOnSparseAndContradictoryGrids) {
   const std::pair<const char*, int> cases[] = {
       {"", 2},
       {"style:miracle", 2},
+      {"style:queen_chess", 2},
       {"evenCell:9:1\nevenCell:9:3\nevenCell:9:5\nevenCell:9:7\nevenCell:9:9", 0},
       {"style:killer\ncage:8,9:9,1:9,2:9,3:9,4:9,5:9,6:9,7:9,8:9,9", 0},
       {"cell:7:1:1:given\ncell:8:4:1:given\ncell:1:7:1:given\ncell:4:8:1:given\ncell:9:9:2:given",
