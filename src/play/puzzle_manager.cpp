@@ -89,15 +89,17 @@ void PuzzleManager::Start() {
 }
 
 bool PuzzleManager::InitializePuzzle() {
+  PlayScreen& screen = *Find<PlayScreen>();
   try {
     if (puzzle->cells.empty()) throw std::runtime_error("it has no cells");
-    PlayScreen& screen = *Find<PlayScreen>();
     screen.SetupPuzzleUIContainers();
     play_->board = PlayBoard(BuildBoard(*puzzle, *this, screen.PuzzleContainer()), puzzle);
     if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
     return true;
   } catch (const std::exception& failure) {
     DebugLog("error: couldn't build ", levelName, ": ", failure.what());
+    play_->board = {};
+    screen.PuzzleContainer().DestroyChildren();
     return false;
   }
 }

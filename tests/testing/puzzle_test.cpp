@@ -9,6 +9,11 @@
 namespace lanternfold {
 
 std::string PuzzleTest::PuzzleText(std::string_view lines, int size) {
+  return PuzzleText(lines, size, [](GridPosition at) { return (at.row + at.column) % 2 == 1; });
+}
+
+std::string PuzzleTest::PuzzleText(std::string_view lines, int size,
+                                   const std::function<bool(GridPosition)>& isGiven) {
   constexpr int kBoxWidth = 3;
   const int boxHeight = size / kBoxWidth;
   std::ostringstream text;
@@ -17,7 +22,7 @@ std::string PuzzleTest::PuzzleText(std::string_view lines, int size) {
     for (int column = 0; column < size; ++column) {
       const int digit = (row * kBoxWidth + row / boxHeight + column) % size + 1;
       text << "cell:" << row + 1 << ':' << column + 1 << ':' << digit << ':'
-           << ((row + column) % 2 == 1) << '\n';
+           << isGiven({row + 1, column + 1}) << '\n';
     }
   }
   return text.str();

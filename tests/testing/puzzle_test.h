@@ -18,6 +18,9 @@ class PuzzleTest : public AppTest {
   // row and column add up to an odd number, so (1, 1), (1, 3), (2, 2) and (5, 5) are open. The
   // first row reads 1, 2, 3 and so on.
   static std::string PuzzleText(std::string_view lines = "style:classic", int size = 9);
+  // The same with givens of the test's choice.
+  static std::string PuzzleText(std::string_view lines, int size,
+                                const std::function<bool(GridPosition)>& isGiven);
 
   void SetUp() override { Boot(); }
 

@@ -1,0 +1,259 @@
+#include "play/play_test.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr GridPosition kA{1, 1}, kB{1, 2}, kC{1, 3}, kGiven{9, 1};
+
+using EntryTest = PlayTest;
+
+TEST_F(EntryTest, ADigitIsASwitchAndLeavesGivensAlone) {
+  Play();
+  Enter(kA, 7);
+  EXPECT_EQ(Content(kA), "7");
+  Press(Key::Keypad7);
+  EXPECT_EQ(Content(kA), "");
+  Enter(kGiven, 3);
+  EXPECT_EQ(Content(kGiven), "9");
+  Undo();
+  EXPECT_EQ(Content(kA), "7") << "the refused digit was no move";
+}
+
+TEST_F(EntryTest, OnSeveralCellsADigitFollowsTheNoteType) {
+  Play();
+  Select({kA, kB, kGiven});
+  for (const char* expected : {"corner:4", "centre:4", "4"}) {
+    Digit(4);
+    EXPECT_EQ(Content(kA) + "|" + Content(kB), expected + std::string("|") + expected);
+    Digit(4);
+    EXPECT_EQ(Content(kA) + Content(kB) + Content(kGiven), "9");
+    Press(Key::Tab);
+  }
+}
+
+TEST_F(EntryTest, ModifiersChooseTheKindOfNoteAndASignReplacesItsOpposite) {
+  Play();
+  Tap(kA);
+  Digit(2, {Key::LeftAlt});
+  Digit(2, {kControl});
+  Digit(3, {kControl, kShift});
+  EXPECT_EQ(Content(kA), "corner:2 centre:2 colors:3");
+  Press(Key::Tab, {kControl});
+  Digit(2, {kControl});
+  EXPECT_EQ(Content(kA), "corner:2 centre:-2 colors:3");
+
+  Select({kA, kB});
+  Digit(2, {kShift});
+  EXPECT_EQ(Content(kB), "corner:2") << "a note is added while any cell lacks it";
+}
+
+TEST_F(EntryTest, UnderSingleNotationTheNotesChangeTheirKind) {
+  Options().doubleNoteNotation = Settings::DoubleNoteNotation::Single;
+  Play();
+  Tap(kA);
+  Digit(2, {kShift});
+  Digit(3, {kControl});
+  EXPECT_EQ(Content(kA), "centre:2,3");
+  ClickButton(ButtonSlot::CornerNotes);
+  EXPECT_EQ(Content(kA), "corner:2,3");
+}
+
+TEST_F(EntryTest, TheNotePriorityDecidesBetweenANoteAndItsDigit) {
+  using Priority = Settings::RemoveNotePriority;
+  for (const auto& [priority, afterThree, afterFive] :
+       {std::tuple{Priority::RemoveNoteAlways, "corner:5", ""},
+        {Priority::FillCellLastNote, "corner:5", "5"},
+        {Priority::FillCellAlways, "3", "5"}}) {
+    Options().removeNotePriority = priority;
+    Play();
+    Tap(kA);
+    Digit(3, {kShift});
+    Digit(5, {kShift});
+    Digit(3);
+    EXPECT_EQ(Content(kA), afterThree);
+    Digit(5);
+    EXPECT_EQ(Content(kA), afterFive);
+  }
+}
+
+TEST_F(EntryTest, ADigitTakesItsNoteFromTheCellsThatItSees) {
+  constexpr GridPosition kKnightsMove{4, 5}, kUnseen{5, 5};
+  Play(SamplePuzzle("style:knight"));
+  Select({{3, 9}, kKnightsMove, kUnseen});
+  Digit(6, {kShift});
+  Digit(6, {kControl});
+  Enter({3, 3}, 6);
+  EXPECT_EQ(Content({3, 9}) + Content(kKnightsMove), "");
+  EXPECT_EQ(Content(kUnseen), "corner:6 centre:6");
+
+  Options().removeRestrictedNotes = Settings::RemoveRestrictedNotes::Off;
+  Enter({5, 1}, 6);
+  EXPECT_EQ(Content(kUnseen), "corner:6 centre:6");
+}
+
+TEST_F(EntryTest, MarksGoOnAllSelectedCellsUntilAllHaveThem) {
+  Play();
+  const std::pair<std::function<void()>, const char*> marks[] = {
+      {[&] { Press(Key::S); }, "centre:1,9"},
+      {[&] { Press(Key::D); }, "stamp:1/1"},
+      {[&] {
+         Digit(4, {kControl, kShift});
+       },
+       "colors:4"},
+      {[&] { Manager().OnStampSelected(3); }, "stamp:3/1"}};
+  for (const auto& [mark, content] : marks) {
+    Select({kA});
+    mark();
+    Select({kA, kB});
+    mark();
+    EXPECT_EQ(Content(kA), content);
+    EXPECT_EQ(Content(kB), content);
+    mark();
+    EXPECT_EQ(Content(kA) + Content(kB), "");
+  }
+  Manager().OnHighlightSelected(11);
+  EXPECT_EQ(Content(kA), "");
+}
+
+class EraserTest : public PlayTest {
+ protected:
+  // Leaves a digit and a cell with every other layer selected.
+  void Clutter() {
+    Play();
+    Enter(kA, 5);
+    Select({kB});
+    Digit(2, {kShift});
+    Digit(3, {kControl});
+    Digit(4, {kControl, kShift});
+    Press(Key::D);
+    Select({kA, kB, kGiven});
+  }
+  static std::string Both() { return Content(kA) + "|" + Content(kB); }
+};
+
+TEST_F(EraserTest, ATapRemovesOneLayerStartingWithTheToolsOwn) {
+  Clutter();
+  for (const char* left : {"5|centre:3 colors:4 stamp:1/1", "|centre:3 colors:4 stamp:1/1",
+                           "|colors:4 stamp:1/1", "|"}) {
+    Press(Key::Backspace);
+    EXPECT_EQ(Both(), left);
+  }
+  Clutter();
+  Press(Key::V);
+  Press(Key::Delete);
+  EXPECT_EQ(Both(), "5|corner:2 centre:3");
+}
+
+TEST_F(EraserTest, AHoldOrAModifierRemovesEverythingInOneMove) {
+  Clutter();
+  const std::string before = Both();
+  KeyDown(Key::Delete);
+  Advance(0.4);
+  EXPECT_EQ(Both(), before);
+  Advance(0.2);
+  EXPECT_EQ(Both(), "|");
+  Undo();
+  KeyUp(Key::Delete);
+  EXPECT_EQ(Both(), before) << "the release of a hold is no tap";
+
+  Press(Key::Delete, {kShift});
+  Press(Key::Delete, {kShift});
+  EXPECT_EQ(Both() + Content(kGiven), "|9");
+  Undo();
+  EXPECT_EQ(Both(), before) << "erasing nothing is no move";
+
+  Options().eraserTap = Settings::EraserTap::FullClear;
+  Press(Key::Delete);
+  EXPECT_EQ(Both(), "|");
+}
+
+TEST_F(EraserTest, RecyclingClearsTheWholeBoardOfOneKind) {
+  Clutter();
+  Manager().ClearSelectedTiles();
+  for (const auto& [tool, left] : {std::pair{Tool::RecycleNotes, "5|colors:4 stamp:1/1"},
+                                   {Tool::RecycleHighlights, "5|corner:2 centre:3 stamp:1/1"},
+                                   {Tool::RecycleXs, "5|corner:2 centre:3 colors:4"},
+                                   {Tool::RecycleAll, "|"}}) {
+    Manager().OnToolSelected(tool);
+    EXPECT_EQ(Both(), left);
+    EXPECT_EQ(Content(kGiven), "9");
+    Undo();
+  }
+}
+
+class ToolModeTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    UseToolMode();
+  }
+
+  // With whatever is in hand: a drag begun on a bare cell adds, one begun on a marked cell removes.
+  void ExpectDragsToWorkOneWay(const std::string& content) {
+    SCOPED_TRACE(content);
+    Tap(kB);
+    Sweep({kA, kB});
+    EXPECT_EQ(Content(kA) + "|" + Content(kB), content + "|" + content);
+    Sweep({kA, kB, kC});
+    EXPECT_EQ(Content(kA) + Content(kB) + Content(kC), "");
+    EXPECT_EQ(Selected(), "");
+  }
+};
+
+TEST_F(ToolModeTest, ADragWorksInTheDirectionOfItsPress) {
+  Play();
+  Digit(5);
+  ExpectDragsToWorkOneWay("5");
+  Press(Key::X);
+  ExpectDragsToWorkOneWay("corner:5");
+  Press(Key::C);
+  Press(Key::Tab);
+  ExpectDragsToWorkOneWay("centre:-5");
+  Press(Key::V);
+  ExpectDragsToWorkOneWay("colors:5");
+  Press(Key::Tab);
+  ExpectDragsToWorkOneWay("stamp:1/1");
+  Manager().OnToolSelected(Tool::XTool);
+  ExpectDragsToWorkOneWay("stamp:1/1");
+  Manager().OnToolSelected(Tool::OneNineNote);
+  ExpectDragsToWorkOneWay("centre:1,9");
+}
+
+TEST_F(ToolModeTest, CentreNotesDragOneWayUnderSingleNotationToo) {
+  Options().doubleNoteNotation = Settings::DoubleNoteNotation::Single;
+  Play();
+  Press(Key::C);
+  ExpectDragsToWorkOneWay("centre:1");
+}
+
+TEST_F(ToolModeTest, AStampInAnotherColourIsRecoloured) {
+  Play();
+  Press(Key::V);
+  Press(Key::Tab);
+  Tap(kA);
+  ClickPad(8);
+  Tap(kA);
+  EXPECT_EQ(Content(kA), "stamp:1/2");
+  Undo();
+  EXPECT_EQ(Content(kA), "stamp:1/1");
+}
+
+TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
+  Options().displayX = Settings::DisplayX::EmptyCellsOnly;
+  Play();
+  Press(Key::X);
+  Tap(kA);
+  Manager().OnToolSelected(Tool::XTool);
+  Sweep({kA, kB, kGiven});
+  EXPECT_EQ(Content(kA) + "|" + Content(kB) + "|" + Content(kGiven), "corner:1|stamp:1/1|9");
+
+  Press(Key::Delete);
+  Sweep({kA, kB});
+  EXPECT_EQ(Content(kA) + Content(kB), "");
+  Digit(4);
+  Tap(kA);
+  EXPECT_EQ(Content(kA), "corner:4");
+}
+
+}  // namespace
+}  // namespace lanternfold
