@@ -126,14 +126,16 @@ void PaintCalculators(Theme& theme) {
 }
 
 void PaintLevelList(Theme& theme) {
-  const bool isDark = theme.background.IsDark();
   theme.overrideLevelSelectColors = true;
   theme.lsOutlineUnlocked = theme.cellBorderOverlay;
-  theme.lsOutlineLocked = theme.toolBackground;
   theme.lsBackgroundCompleted = theme.cellSecondaryHighlight;
+  // In every theme an open card is lighter than the panel it lies on, and a locked one is between.
+  const bool isDark = theme.background.IsDark();
+  theme.lsOutlineLocked = isDark ? Lerp(theme.background, theme.toolBackground, 0.5f)
+                                 : theme.toolBackground;
   theme.lsBackgroundUnlocked =
-      isDark ? theme.cellTertiaryHighlight.Over(theme.cellBackground) : theme.cellBackground;
-  theme.lsBackgroundLocked = Lerp(theme.background, theme.toolBackground, 0.45f);
+      isDark ? Lerp(theme.toolBackground, theme.cellBorderOverlay, 0.35f) : theme.cellBackground;
+  theme.lsBackgroundLocked = Lerp(theme.lsOutlineLocked, theme.lsBackgroundUnlocked, 0.35f);
   theme.lsText = theme.givenText;
   theme.lsTextLocked = theme.noteText;
 }
