@@ -3,6 +3,8 @@
 #include "play/input_manager.h"
 #include "progress/cloud/cloud_manager.h"
 #include "progress/level_manager.h"
+#include "menus/picture/image_preview_manager.h"
+#include "scenes/levels/picture_series.h"
 #include "scenes/themes.h"
 #include "services/android_rotation_manager.h"
 #include "services/frame_manager.h"
@@ -27,6 +29,7 @@ void AddServices(SceneObject& scene, GameID edition) {
   scene.AddChild("AndroidRotationManager").Add<AndroidRotationManager>();
   scene.AddChild("NotificationManager").Add<NotificationManager>();
   scene.AddChild("InputManager").Add<InputManager>();
+  scene.AddChild("ImagePreview_Manager").Add<ImagePreview_Manager>(ShippedPictureSeries());
 }
 
 }  // namespace lanternfold
