@@ -4,7 +4,7 @@
 
 namespace lanternfold {
 
-class LevelSelect;
+struct LevelSelect;
 struct LevelInfo;
 
 // Hands a level of the pack to the puzzle scene and fades over to it. The caller has set

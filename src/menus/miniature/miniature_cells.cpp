@@ -1,0 +1,68 @@
+#include "menus/miniature/miniature_cells.h"
+
+#include "board/board_geometry.h"
+#include "board/cells/cell_object.h"
+#include "board/cells/cell_plate.h"
+#include "board/marks/puzzle_clue_object.h"
+#include "menus/scene_parts.h"
+#include "services/theme/theme_manager.h"
+
+namespace lanternfold {
+namespace {
+
+constexpr float kDigitSize = 0.66f;
+constexpr float kClueSize = 0.54f;
+constexpr float kLittleKillerClueSize = 0.46f;
+
+Color CellColor(const BoardSite& site, const Cell& cell) {
+  const GridPosition at = cell.position;
+  if (const int clone = site.puzzle.GetCloneIndexAtPosition(at); clone > 0) {
+    return CellObject::GetColorFromCloneIndex(clone);
+  }
+  std::string_view name = cell.cellInfo;
+  if (cell.value <= 6 && site.Has("trio")) {
+    name = cell.value <= 3 ? "trioOrange" : "trioBlue";
+  } else if (site.Has("extra_regions") && site.puzzle.GetCageAtPosition(at)) {
+    name = "extraRegion";
+  } else if (site.Has("159") && (at.column == 1 || at.column == 5 || at.column == 9)) {
+    name = "lightRed";
+  }
+  return CellObject::GetColorFromString(name, &site.puzzle);
+}
+
+// The value "x" holds a place without giving anything away.
+void AddLabel(const BoardSite& site, GridPosition position, float size, Color ink) {
+  const std::string value = site.puzzle.GetStringAtPosition(position);
+  if (value.empty() || value == "x") return;
+  Text& label = AddTextPart(site.root, "Label", value, OneLine(size, FontWeight::SemiBold),
+                            Rect::Around(CellCentre(position), {1, 1}));
+  label.SetColor(ink);
+  label.SetSortingOrder(BoardOrder::kDigit);
+}
+
+}  // namespace
+
+void BuildMiniatureCells(const BoardSite& site) {
+  const Theme& theme = CurrentTheme();
+  for (const auto& [position, cell] : site.puzzle.cells) {
+    SceneObject& square = site.root.AddChild("Cell").SetPosition(ToVec3(CellCentre(position)));
+    square.Add<SpriteRenderer>(Sprite::Plate(), ReadableGround(CellColor(site, cell), theme),
+                               BoardOrder::kCell);
+    Instantiate(CellOutlinePrefab, square);
+    AddLabel(site, position, kDigitSize, theme.givenText);
+  }
+}
+
+void BuildMiniatureClues(const BoardSite& site, Color ink) {
+  const int gridSize = site.puzzle.GetGridSize();
+  for (const auto& [position, clue] : site.puzzle.clues) {
+    if (IsOnBoard(position, gridSize)) continue;
+    const bool isLittleKiller = clue.clueType == "little_killer";
+    AddLabel(site, position, isLittleKiller ? kLittleKillerClueSize : kClueSize, ink);
+    if (!isLittleKiller) continue;
+    SceneObject& arrow = site.Place(LittleKillerArrowPrefab, CellCentre(position));
+    arrow.SetScale(LittleKillerArrowScale(clue.clueInfo)).GetInChildren<Drawable>()->SetColor(ink);
+  }
+}
+
+}  // namespace lanternfold
