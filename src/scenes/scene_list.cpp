@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "menus/navigation/loading.h"
+#include "scenes/levels/level_scenes.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/services.h"
 
@@ -13,6 +14,10 @@ void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
     scene.AddChild("Loading").Add<Loading>().scene = firstScene;
   });
   stage.AddScene("Puzzle", BuildPuzzleScene);
+
+  stage.AddScene("LNFLevelSelectMenu", BuildPackMenuScene);
+  stage.AddScene("LevelSelectNew", BuildLevelListScene);
+  stage.AddScene("LevelSelect", BuildLevelGridScene);
 
   stage.OpenScene("Boot");
 }

@@ -1,9 +1,9 @@
 #include "scenes/services.h"
 
+#include "menus/picture/image_preview_manager.h"
 #include "play/input_manager.h"
 #include "progress/cloud/cloud_manager.h"
 #include "progress/level_manager.h"
-#include "menus/picture/image_preview_manager.h"
 #include "scenes/levels/picture_series.h"
 #include "scenes/themes.h"
 #include "services/android_rotation_manager.h"

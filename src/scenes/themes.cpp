@@ -131,8 +131,8 @@ void PaintLevelList(Theme& theme) {
   theme.lsBackgroundCompleted = theme.cellSecondaryHighlight;
   // In every theme an open card is lighter than the panel it lies on, and a locked one is between.
   const bool isDark = theme.background.IsDark();
-  theme.lsOutlineLocked = isDark ? Lerp(theme.background, theme.toolBackground, 0.5f)
-                                 : theme.toolBackground;
+  theme.lsOutlineLocked =
+      isDark ? Lerp(theme.background, theme.toolBackground, 0.5f) : theme.toolBackground;
   theme.lsBackgroundUnlocked =
       isDark ? Lerp(theme.toolBackground, theme.cellBorderOverlay, 0.35f) : theme.cellBackground;
   theme.lsBackgroundLocked = Lerp(theme.lsOutlineLocked, theme.lsBackgroundUnlocked, 0.35f);

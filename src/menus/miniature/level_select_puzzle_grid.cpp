@@ -62,7 +62,8 @@ void BuildMiniature(const BoardSite& site, Color clueColor) {
   if (!site.Has("irregular")) BuildDiagonals(site);
   if (!site.Has("fog")) return;
   BuildFog(site);
-  for (auto* lines : regionLines.GetAllInChildren<Drawable>()) lines->SetSortingOrder(kFogOrder + 1);
+  for (auto* lines : regionLines.GetAllInChildren<Drawable>())
+    lines->SetSortingOrder(kFogOrder + 1);
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ void PackButton::OnCreated() {
   titleText_->Object().Add<Anchors>(
       Insets{.left = 2 * kPadding + kIconSize, .right = kPadding + figures});
 
-  progressText_ =
-      &AddTextPart(Object(), "Progress", "", OneLine(11, FontWeight::Medium, HorizontalAlign::Right));
-  progressText_->Object().SetWidth(kProgressWidth).Add<Anchors>(Side::End, Side::Stretch,
-                                                                Insets{.right = kPadding});
+  progressText_ = &AddTextPart(Object(), "Progress", "",
+                               OneLine(11, FontWeight::Medium, HorizontalAlign::Right));
+  progressText_->Object()
+      .SetWidth(kProgressWidth)
+      .Add<Anchors>(Side::End, Side::Stretch, Insets{.right = kPadding});
   SetupText();
   SetupDifficultyBar();
   OnThemeChanged(CurrentTheme());

@@ -17,7 +17,9 @@ class PackButton : public Component, public ThemeListener, public IOnCloudSync {
   using OnCustomButtonPressed = std::function<void()>;
 
   PackButton(std::string title, std::string id, OnCustomButtonPressed onButtonPressed)
-      : title_(std::move(title)), id_(std::move(id)), onButtonPressed_(std::move(onButtonPressed)) {}
+      : title_(std::move(title)),
+        id_(std::move(id)),
+        onButtonPressed_(std::move(onButtonPressed)) {}
 
   void OnCreated() override;
   void OnThemeChanged(const Theme& theme) override;

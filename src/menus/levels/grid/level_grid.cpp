@@ -27,7 +27,9 @@ void LevelGrid::OnCreated() {
 }
 
 void LevelGrid::UpdateButtonSize() {
-  const GridMetrics& metrics = IsTallScreen() ? kTall : Camera::Aspect() <= 1 ? kPortrait : kLandscape;
+  const GridMetrics& metrics = IsTallScreen()          ? kTall
+                               : Camera::Aspect() <= 1 ? kPortrait
+                                                       : kLandscape;
   content_->options.cellSize = {metrics.cellSize, metrics.cellSize};
   content_->options.spacing = content_->options.cellSize * kSpacingPerCellSize;
   scrollArea_.insets.left = scrollArea_.insets.right = metrics.sideMargin;

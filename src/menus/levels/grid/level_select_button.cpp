@@ -35,8 +35,8 @@ void LevelSelectButton::OnCreated() {
   face_ = &Object().AddChild("Face");
   buttonColorImage_ = &AddSpritePart(*face_, "Fill", Sprite::Plate(kRadius));
   buttonOutlineImage_ = &AddSpritePart(*face_, "Outline", Sprite::Frame(kOutlineWidth, kRadius));
-  text_ = &AddTextPart(*face_, "Number", std::to_string(number_),
-                       OneLine(0.36f, FontWeight::SemiBold));
+  text_ =
+      &AddTextPart(*face_, "Number", std::to_string(number_), OneLine(0.36f, FontWeight::SemiBold));
   tick_ = &AddSpritePart(*face_, "Solved", Sprite::Named("icons/star_filled"),
                          Rect::Around({0.3f, 0.3f}, {0.2f, 0.2f}));
 
@@ -46,9 +46,9 @@ void LevelSelectButton::OnCreated() {
   lockOutlineImage_ = &lock.Add<SpriteRenderer>(Sprite::Ring(kOutlineWidth));
   padlock_ = &AddSpritePart(lock, "Padlock", Sprite::Named("icons/lock"),
                             Rect::Around({-0.13f, 0}, {0.17f, 0.17f}));
-  lockText_ = &AddTextPart(lock, "RequiredStars", std::to_string(level_.requiredStars),
-                           OneLine(0.16f, FontWeight::SemiBold),
-                           Rect::Around({0.09f, 0}, {0.28f, 0.25f}));
+  lockText_ =
+      &AddTextPart(lock, "RequiredStars", std::to_string(level_.requiredStars),
+                   OneLine(0.16f, FontWeight::SemiBold), Rect::Around({0.09f, 0}, {0.28f, 0.25f}));
   OnThemeChanged(CurrentTheme());
 }
 

@@ -70,8 +70,7 @@ void PuzzlePreviewInfo::AddButtons() {
   AddButtonRow(second, -66 - kButtonHeight - kButtonGap);
 }
 
-void PuzzlePreviewInfo::AddButtonRow(
-    const ButtonRow& row, float y) {
+void PuzzlePreviewInfo::AddButtonRow(const ButtonRow& row, float y) {
   const float step = (kWidth + kButtonGap) / static_cast<float>(row.size());
   float x = (step - kButtonGap - kWidth) / 2;
   for (const auto& [label, action] : row) {

@@ -24,9 +24,9 @@ void StarCounter::Start() {
   iconScale_ = Transition::Still(Vec4{1});
   FrameManager::RequestFullFramerate(kDelaySeconds + duration + kPopSeconds);
 
-  currentStars_ =
-      &AddTextPart(Object(), "CurrentStars", std::to_string(current_),
-                   OneLine(20, FontWeight::SemiBold, HorizontalAlign::Right), {{-50, -15}, {-8, 15}});
+  currentStars_ = &AddTextPart(Object(), "CurrentStars", std::to_string(current_),
+                               OneLine(20, FontWeight::SemiBold, HorizontalAlign::Right),
+                               {{-50, -15}, {-8, 15}});
   maxStars_ =
       &AddTextPart(Object(), "MaxStars", "/" + std::to_string(ls_.GetMaxStars()),
                    OneLine(15, FontWeight::Medium, HorizontalAlign::Left), {{-7, -17}, {26, 13}});
