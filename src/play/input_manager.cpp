@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "model/digit_set.h"
+#include "play/play_screen.h"
 #include "play/puzzle_manager.h"
 #include "services/game_manager.h"
 
@@ -30,7 +31,7 @@ void HandleEscape(PuzzleManager* manager) {
     QuitApplication();
   } else if (scene.find("Puzzle") == std::string::npos) {
     GameManager::LoadScene("MainMenu");
-  } else if (manager) {
+  } else if (manager && !Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
     manager->SaveAndExitLevel();
   }
 }
