@@ -1,5 +1,7 @@
 #include "play/screen/puzzle_screen.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 #include "engine/scene/scene.h"
 #include "hints/panel/hint_panel.h"
@@ -13,6 +15,7 @@
 #include "services/frame_manager.h"
 #include "services/orientation.h"
 #include "services/settings_manager.h"
+#include "support/debug_log.h"
 
 namespace lanternfold {
 namespace {
@@ -39,6 +42,13 @@ void EaseTowards(Transition& move, bool displaced, float duration) {
   FrameManager::RequestFullFramerate(duration);
 }
 
+// In landscape no panel lies over the board. A popup message does, and keeps its dim.
+void LiftDimOfSlidingPanels() {
+  auto* dim = Find<SandwichCombinationOverlay>();
+  if (!dim || std::ranges::any_of(FindAll<PopupMessage>(), &PopupMessage::IsShowing)) return;
+  dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
+}
+
 }  // namespace
 
 void PuzzleScreen::SetupPuzzleUIContainers() {
@@ -55,6 +65,7 @@ void PuzzleScreen::SetupPuzzleUIContainers() {
   parts_.titleBarContainer.SetMargin(layout.titleMargin);
   vOffset_ = layout.vOffset;
   hOffset_ = layout.hOffset;
+  DebugLog("vOffset: ", vOffset_);
 }
 
 SceneObject& PuzzleScreen::PuzzleContainer() { return parts_.puzzleGridContainer.BoardParent(); }
@@ -92,8 +103,7 @@ void PuzzleScreen::OnResolutionChanged() {
     MovePuzzleUp(false, kAtOnce);
     const auto* hints = Find<HintPanel>();
     if (isWon || (hints && hints->IsShowing())) MovePuzzleSide(true, kAtOnce);
-    if (auto* dim = Find<SandwichCombinationOverlay>())
-      dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
+    LiftDimOfSlidingPanels();
   } else {
     MovePuzzleSide(false, kAtOnce);
     if (isWon) MovePuzzleUp(true, kAtOnce);

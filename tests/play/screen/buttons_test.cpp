@@ -1,4 +1,3 @@
-#include "board/cells/cell_stamp.h"
 #include "engine/draw/sprite_renderer.h"
 #include "play/controller/context_options.h"
 #include "play/screen/buttons/context_look.h"
@@ -164,6 +163,19 @@ TEST_F(ButtonsTest, InToolModeThePadChoosesAndASecondPressStepsTheTool) {
   ClickCell(1, 1);
   EXPECT_EQ(CellAt(1, 1).GetStampIndex(), 2);
   EXPECT_EQ(CellAt(1, 1).GetStampColorIndex(), 3);
+}
+
+TEST_F(ButtonsTest, NegativeDigitsCanBeReadOnEveryPlateOfEveryTheme) {
+  OpenInToolMode();
+  ClickButtons({CenterNotes, Pad(11)});
+  for (const Theme* theme : ThemeManager::instance->allThemes) {
+    ThemeManager::instance->SetTheme(*theme);
+    Manager().UpdateToolButtons();
+    for (ButtonSlot slot : {Pad(1), Pad(2)}) {
+      EXPECT_GE(ContrastRatio(LabelOf(slot).GetColor(), PlateOf(ButtonAt(slot))), 4.5)
+          << theme->themeName;
+    }
+  }
 }
 
 TEST_F(ButtonsTest, AHoldReplacesTheTapAndLeavingCancelsBoth) {

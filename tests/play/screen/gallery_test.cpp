@@ -1,7 +1,6 @@
 // Paints the puzzle scene in all its forms. Set LANTERNFOLD_SCREENSHOTS to look at them.
 
 #include "engine/camera.h"
-#include "engine/input/box_collider.h"
 #include "play/screen/popup/popup_message.h"
 #include "services/theme/theme_manager.h"
 #include "testing/puzzle_test.h"

@@ -124,6 +124,11 @@ TEST_F(OverlaysTest, TheWinIsRecordedBeforeItsMessageIsClosed) {
   EXPECT_TRUE(IsRecorded());
   EXPECT_FALSE(IsWinScreenUp());
 
+  // The buttons stay out of reach in a resized window.
+  Resize(kFullHd);
+  ClickButton(ButtonSlot::Undo);
+  EXPECT_TRUE(Manager().CheckLevelWon());
+
   ClickText("Continue");
   EXPECT_TRUE(IsWinScreenUp());
   EXPECT_EQ(PopupMessage::onLevelWonMessage, "");

@@ -1,6 +1,4 @@
 #include "engine/camera.h"
-#include "engine/draw/sprite_renderer.h"
-#include "engine/input/box_collider.h"
 #include "hints/panel/hint_panel.h"
 #include "play/calculators/sandwich_combination_overlay.h"
 #include "play/screen/panels/button_rows.h"

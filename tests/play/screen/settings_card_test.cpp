@@ -56,6 +56,10 @@ TEST_F(SettingsCardTest, AnOptionChangesItsSettingAndTheBoardAtOnce) {
 TEST_F(SettingsCardTest, PlayIsPausedUntilTheCardHasShrunkAway) {
   OpenCard();
   const float stoppedAt = Manager().GetElapsedTime();
+  Find<SettingsContainer>()->SetWidth(7);
+  Find<SettingsContainer>()->SetHeight(5);
+  Advance(0.5);
+  EXPECT_EQ(Find<SettingsContainer>()->Object().Size(), (Vec2{7, 5}));
   Press(Key::T);
   EXPECT_LE(Find<SettingsContainer>()->TargetSize().x, 4);
 

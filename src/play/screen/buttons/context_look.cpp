@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/cells/cell_plate.h"
 #include "board/cells/cell_stamp.h"
 #include "play/controller/context_options.h"
 #include "play/puzzle_manager.h"
@@ -17,6 +16,8 @@ namespace {
 
 constexpr float kCompleteDigitAlpha = 0.4f;
 constexpr float kUnusedPlateAlpha = 0.2f;
+constexpr float kLabelContrast = 4.5f;
+constexpr float kIconContrast = 2.5f;
 constexpr int kNotesPerRow = 3;
 
 constexpr TextStyle kCenterNoteStyle{.size = 0.3f, .weight = FontWeight::SemiBold, .wraps = false};
@@ -46,6 +47,18 @@ ContextLook Picture(Sprite icon, const KeyColors& colors) {
   return {.plate = colors.plate, .icon = std::move(icon), .iconColor = colors.ink};
 }
 
+// A colour that was picked for an ordinary plate, taken just far enough towards white or black to
+// stand out from another one.
+Color StandingOut(Color color, Color plate, float contrast) {
+  constexpr int kSteps = 10;
+  const Color extreme = (plate.IsDark() ? kWhite : kBlack).WithAlpha(color.a);
+  for (int step = 0; step < kSteps; ++step) {
+    const Color toned = Lerp(color, extreme, static_cast<float>(step) / kSteps);
+    if (ContrastRatio(toned, plate) >= contrast) return toned;
+  }
+  return extreme;
+}
+
 // Works out one button's look, with a method for each tool.
 class Stylist {
  public:
@@ -69,7 +82,9 @@ class Stylist {
                      .labelStyle = kKeyDigitStyle,
                      .labelColor = colors.ink};
     if (!isToolMode_ && manager_.IsDigitComplete(index_)) look.labelColor.a *= kCompleteDigitAlpha;
-    if (EntersNegativeNotes()) look.labelColor = theme_.negativeNoteText;
+    if (EntersNegativeNotes()) {
+      look.labelColor = StandingOut(theme_.negativeNoteText, look.plate, kLabelContrast);
+    }
     if (tool == Tool::NoteCenter) look.labelStyle = kCenterNoteStyle;
     if (tool == Tool::NoteCorner) {
       look.label = GetCornerString(index_, digitCount);
@@ -102,8 +117,7 @@ class Stylist {
     const std::vector<Color> palette = ThemeManager::GetHighlightColors();
     // The palette's last entry is the plain cell, which takes a colour off.
     if (index_ >= std::ssize(palette)) return Option(Icon("highlight_option_clear"), isChosen);
-    const Color inCell = ReadableGround(palette[index_ - 1], theme_).Over(theme_.cellBackground);
-    return Tinted(Swatch(), inCell, isChosen);
+    return Tinted(Swatch(), palette[index_ - 1].WithAlpha(1), isChosen);
   }
 
   ContextLook PaletteSwitch() const {
@@ -156,7 +170,9 @@ class Stylist {
   }
 
   ContextLook Tinted(Sprite icon, Color color, bool chosen) const {
-    return Picture(std::move(icon), {KeyColors::Of(theme_, chosen).plate, color});
+    const Color plate = KeyColors::Of(theme_, chosen).plate;
+    return Picture(std::move(icon),
+                   {plate, chosen ? StandingOut(color, plate, kIconContrast) : color});
   }
 
   const PuzzleManager& manager_;

@@ -77,8 +77,6 @@ void PauseMenu::ShowPauseMenu(bool show) {
   Find<PuzzleManager>()->PausePuzzle(show);
 }
 
-bool PauseMenu::IsShowing() const { return screenCollider_.IsEnabled(); }
-
 void PauseMenu::SaveAndGoToScene(const std::string& scene) {
   Find<PuzzleManager>()->SaveAndExitLevel(scene);
 }

@@ -20,7 +20,6 @@ class PauseMenu : public Component, public IOnResolutionChanged {
   explicit PauseMenu(BoxCollider& screenCollider) : screenCollider_(screenCollider) {}
 
   void ShowPauseMenu(bool show);
-  bool IsShowing() const;
   void SaveAndGoToScene(const std::string& scene);
 
   void OnResolutionChanged() override;

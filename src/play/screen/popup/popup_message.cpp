@@ -81,7 +81,7 @@ std::string PopupMessage::GetMessage() const {
   if (kind_ == Kind::LevelWon) {
     return "<b>Congratulations!</b>\n\n" + ReplaceAll(onLevelWonMessage, "*", "\n");
   }
-  return std::string(kind_ == Kind::MenuScreen ? GetUpdateNote(GameManager::instance->gameID)
+  return std::string(kind_ == Kind::MenuScreen ? GetUpdateMessage(GameManager::instance->gameID)
                                                : GetLevelMessage(popupMessageID));
 }
 

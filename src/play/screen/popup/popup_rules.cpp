@@ -36,7 +36,7 @@ bool ShowsLevelMessage(std::string_view id, const MessageAudience& audience) {
   return !audience.hasSeenMessage;
 }
 
-std::string_view GetUpdateNote(GameID edition) {
+std::string_view GetUpdateMessage(GameID edition) {
   switch (edition) {
     case GameID::Aster:
       return "<b>December Update</b>\n\n- The calculator remembers what you strike out.\n"

@@ -19,7 +19,7 @@ bool ShowsLevelMessage(std::string_view id, const MessageAudience& audience);
 
 // What an edition tells its players once after an update. Empty when it has nothing to tell, or
 // has patch notes for that.
-std::string_view GetUpdateNote(GameID edition);
+std::string_view GetUpdateMessage(GameID edition);
 
 // In canvas units. In landscape the popup keeps to the left, clear of the screen's middle.
 struct PopupShape {

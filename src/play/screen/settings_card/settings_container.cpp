@@ -9,7 +9,7 @@
 #include "play/screen/screen_orders.h"
 #include "play/screen/settings_card/setting_rows.h"
 #include "services/frame_manager.h"
-#include "services/theme/theme_manager.h"
+#include "services/theme/themed.h"
 #include "support/random.h"
 
 namespace lanternfold {
@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec2 kGameplaySettingsSize{8, 6};
 constexpr float kCardCornerRadius = 0.2f;
+constexpr float kCardOutline = 0.03f;
 constexpr float kResizeDuration = 0.4f;
 constexpr float kFadeOutDuration = 0.1f;
 
@@ -65,6 +66,8 @@ void SettingMenuContainer::Remove(float duration) {
 SettingsContainer& SettingsContainer::Build(SceneObject& object) {
   object.SetSize({}).SetLayerOrder(ScreenOrder::kSettingsCard);
   object.Add<SpriteRenderer>(Sprite::Plate(kCardCornerRadius));
+  KeepThemed(object.Add<SpriteRenderer>(Sprite::Frame(kCardOutline, kCardCornerRadius)),
+             &Theme::outline);
   object.Add<BoxCollider>();
   auto& card = object.Add<SettingsContainer>();
 

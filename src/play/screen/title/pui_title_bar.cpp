@@ -77,7 +77,10 @@ void PUI_TitleBar::RepaintPortrait() {
 
   parts_.titleText.SetText(PuzzleManager::levelTitle);
   parts_.authorText.SetText(AuthorAfter("by "));
-  parts_.subTitleText.Set(&TextStyle::size, kLargestFont);
+  // A long title shrinks; the lines below it must not outgrow it.
+  const float titleSize = parts_.titleText.CurrentLayout().fontSize;
+  parts_.authorText.Set(&TextStyle::size, titleSize);
+  parts_.subTitleText.Set(&TextStyle::size, titleSize);
   parts_.subTitleText.Set(&TextStyle::minSize, kSmallestFont);
   parts_.styleIcon.Object().SetScale(0);
 }

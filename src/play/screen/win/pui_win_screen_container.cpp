@@ -9,7 +9,7 @@
 namespace lanternfold {
 namespace {
 
-constexpr Color kOverlayColor = Color::Hex(0x0B0C14, 0.42f);
+constexpr Color kOverlayColor = Color::Hex(0x14101F, 0.2f);
 constexpr float kCardCornerRadius = 0.2f;
 constexpr float kOverlayDuration = 0.3f;
 constexpr float kRowsDuration = 0.4f;

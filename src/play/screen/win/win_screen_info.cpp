@@ -1,8 +1,9 @@
 #include "play/screen/win/win_screen_info.h"
 
+#include "engine/draw/sprite_renderer.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
-#include "engine/widgets/button.h"
+#include "engine/text/text.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/win/win_screen_rows.h"
 #include "progress/level_manager.h"
