@@ -8,6 +8,7 @@ namespace {
 // Larger words are filled from their outlines, and larger sprites are magnified.
 constexpr float kLargestCachedText = 300;
 constexpr int kLargestSprite = 4096;
+constexpr float kLargestCachedCorner = 96;
 
 QPointF ToQt(Vec2 point) { return {point.x, point.y}; }
 
@@ -34,6 +35,18 @@ QPainterPath ToQt(const Path& path, const Affine& toScreen = {}) {
       mapped.cubicTo(first, second, next());
     }
   }
+  return mapped;
+}
+
+// Solid while `frameWidth` is 0.
+QPainterPath RoundedShape(const Rect& outer, float frameWidth, float radius,
+                          const Affine& toScreen = {}) {
+  Path shape = Path::RoundedRect(outer, radius);
+  if (const Rect inner = outer.Grown(-frameWidth); frameWidth > 0 && !inner.IsEmpty()) {
+    shape.Append(Path::RoundedRect(inner, radius - frameWidth));
+  }
+  QPainterPath mapped = ToQt(shape, toScreen);
+  mapped.setFillRule(Qt::OddEvenFill);
   return mapped;
 }
 
@@ -86,32 +99,57 @@ void QtPainter::FillRect(const Rect& rect, Color color, float cornerRadius) {
   if (!toScreen_.KeepsRectsUpright()) {
     FillPath(Path::RoundedRect(rect, cornerRadius), color);
   } else if (cornerRadius <= 0) {
-    const Rect pixels = Snapped(toScreen_.Map(rect), Snap::Edges).Intersected(clip_);
-    if (!pixels.IsEmpty()) painter_.fillRect(ToPixels(pixels), Faded(color));
+    FillPixels(Snapped(toScreen_.Map(rect), Snap::Edges), color);
   } else {
-    const Rect pixels = Snapped(toScreen_.Map(rect), Snap::Size);
-    painter_.fillPath(ToQt(Path::RoundedRect(pixels, cornerRadius * PixelsPerUnit())),
-                      Faded(color));
+    DrawRounded(Snapped(toScreen_.Map(rect), Snap::Size), color, 0, cornerRadius * PixelsPerUnit());
   }
 }
 
 void QtPainter::FrameRect(const Rect& rect, Color color, float width, float cornerRadius) {
   if (rect.IsEmpty()) return;
-  Rect outer = rect;
-  Affine toScreen = toScreen_;
   if (toScreen_.KeepsRectsUpright()) {
-    outer = Snapped(toScreen_.Map(rect), cornerRadius > 0 ? Snap::Size : Snap::Edges);
-    width = std::max(std::round(width * PixelsPerUnit()), 1.0f);
-    cornerRadius *= PixelsPerUnit();
-    toScreen = {};
+    DrawRounded(Snapped(toScreen_.Map(rect), cornerRadius > 0 ? Snap::Size : Snap::Edges), color,
+                std::max(std::round(width * PixelsPerUnit()), 1.0f),
+                cornerRadius * PixelsPerUnit());
+  } else {
+    painter_.fillPath(RoundedShape(rect, width, cornerRadius, toScreen_), Faded(color));
   }
-  Path ring = Path::RoundedRect(outer, cornerRadius);
-  if (const Rect inner = outer.Grown(-width); !inner.IsEmpty()) {
-    ring.Append(Path::RoundedRect(inner, cornerRadius - width));
+}
+
+void QtPainter::FillPixels(const Rect& pixels, Color color) {
+  const Rect visible = pixels.Intersected(clip_);
+  if (!visible.IsEmpty()) painter_.fillRect(ToPixels(visible), Faded(color));
+}
+
+// Smoothed paths are by far the slowest thing to fill. So the four corners come from a cached tile,
+// the same shape without its straight parts, and those are plain rectangles.
+void QtPainter::DrawRounded(const Rect& pixels, Color color, float frameWidth, float radius) {
+  radius = std::min({radius, pixels.Width() / 2, pixels.Height() / 2});
+  const float reach = std::ceil(std::max(radius, frameWidth));
+  if (reach > kLargestCachedCorner) {
+    painter_.fillPath(RoundedShape(pixels, frameWidth, radius), Faded(color));
+    return;
   }
-  QPainterPath mapped = ToQt(ring, toScreen);
-  mapped.setFillRule(Qt::OddEvenFill);
-  painter_.fillPath(mapped, Faded(color));
+  const Vec2 tile{std::min(2 * reach, pixels.Width()), std::min(2 * reach, pixels.Height())};
+  const Vec2 cut{std::floor(tile.x / 2), std::floor(tile.y / 2)};
+  const Rect inner{pixels.min + cut, pixels.max - (tile - cut)};
+  const QImage image = rasters_.TileImage(ToPixels({{}, tile}).size(), frameWidth, radius, ToQt(color).rgb(),
+      [&] { return RoundedShape({{}, tile}, frameWidth, radius); }).image;
+
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    const Rect source = Rect{cut, cut}.Including(tile * corner);
+    if (source.IsEmpty()) continue;
+    const Vec2 at = pixels.min + source.min + inner.Size() * corner;
+    Blit(image, QPoint(qRound(at.x), qRound(at.y)), color.a, ToPixels(source));
+  }
+
+  const Rect hole =
+      frameWidth > 0 ? pixels.Grown(-frameWidth).Including(inner.min).Including(inner.max) : inner;
+  FillPixels({{inner.min.x, pixels.min.y}, {inner.max.x, hole.min.y}}, color);
+  FillPixels({{inner.min.x, hole.max.y}, {inner.max.x, pixels.max.y}}, color);
+  FillPixels({{pixels.min.x, inner.min.y}, {hole.min.x, inner.max.y}}, color);
+  FillPixels({{hole.max.x, inner.min.y}, {pixels.max.x, inner.max.y}}, color);
+  if (frameWidth <= 0) FillPixels(inner, color);
 }
 
 void QtPainter::FillPath(const Path& path, const Paint& paint) {
@@ -191,10 +229,10 @@ QBrush QtPainter::BrushFor(const Paint& paint) const {
   return gradient;
 }
 
-void QtPainter::Blit(const QImage& image, QPoint topLeft, float alpha) {
+void QtPainter::Blit(const QImage& image, QPoint topLeft, float alpha, const QRect& part) {
   alpha *= opacity_;
   if (alpha < 1) painter_.setOpacity(alpha);
-  painter_.drawImage(topLeft, image);
+  painter_.drawImage(topLeft, image, part.isNull() ? image.rect() : part);
   if (alpha < 1) painter_.setOpacity(1);
 }
 

@@ -26,7 +26,10 @@ class QtPainter : public Painter {
   float PixelsPerUnit() const;
   QColor Faded(Color color) const;
   QBrush BrushFor(const Paint& paint) const;
-  void Blit(const QImage& image, QPoint topLeft, float alpha);
+  void FillPixels(const Rect& pixels, Color color);
+  // All in pixels. Solid while `frameWidth` is 0.
+  void DrawRounded(const Rect& pixels, Color color, float frameWidth, float radius);
+  void Blit(const QImage& image, QPoint topLeft, float alpha, const QRect& part = {});
 
   QPainter painter_;
   RasterCache& rasters_;

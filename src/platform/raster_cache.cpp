@@ -10,7 +10,7 @@ namespace lanternfold {
 namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
-constexpr float kTextSizesPerPixel = 8;
+constexpr float kSizesPerPixel = 8;
 
 QByteArray MakeKey(std::initializer_list<int> numbers, std::string_view name) {
   QByteArray key(reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(int));
@@ -20,6 +20,15 @@ QByteArray MakeKey(std::initializer_list<int> numbers, std::string_view name) {
 QImage BlankImage(QSize size) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  return image;
+}
+
+QImage FilledImage(QSize size, const QPainterPath& shape, QRgb color) {
+  QImage image = BlankImage(size);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(shape, QColor(color));
+  painter.end();
   return image;
 }
 
@@ -72,22 +81,26 @@ RasterCache::Raster RasterCache::SpriteImage(std::string_view name, QSize size,
 RasterCache::Raster RasterCache::TextImage(std::string_view text, FontStyle font, float pixelSize,
                                            int phase, QRgb color) {
   constexpr int kText = 1;
-  const int sizeSteps = qRound(pixelSize * kTextSizesPerPixel);
+  const int sizeSteps = qRound(pixelSize * kSizesPerPixel);
   const QByteArray key = MakeKey({kText, static_cast<int>(font.weight), font.italic, sizeSteps,
                                   phase, static_cast<int>(color)},
                                  text);
   return Cached(key, [&] {
-    const qreal scale = sizeSteps / kTextSizesPerPixel;
+    const qreal scale = sizeSteps / kSizesPerPixel;
     const QPainterPath outline = QTransform(scale, 0, 0, scale, qreal(phase) / kTextPhases, 0)
                                      .map(fonts_.Outline(text, font));
     const QRect pixels = outline.controlPointRect().toAlignedRect().adjusted(0, 0, 1, 1);
-    QImage image = BlankImage(pixels.size());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline.translated(-pixels.topLeft()), QColor(color));
-    painter.end();
-    return Raster{image, pixels.topLeft()};
+    return Raster{FilledImage(pixels.size(), outline.translated(-pixels.topLeft()), color), pixels.topLeft()};
   });
+}
+
+RasterCache::Raster RasterCache::TileImage(QSize size, float frameWidth, float radius, QRgb color,
+                                           const std::function<QPainterPath()>& shape) {
+  constexpr int kTile = 2;
+  const QByteArray key = MakeKey({kTile, size.width(), size.height(), qRound(frameWidth),
+                                  qRound(radius * kSizesPerPixel), static_cast<int>(color)},
+                                 "");
+  return Cached(key, [&] { return Raster{FilledImage(size, shape(), color), {}}; });
 }
 
 QSvgRenderer& RasterCache::Svg(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QImage>
 #include <QTransform>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ class QSvgRenderer;
 
 namespace lanternfold {
 
-// Sprites and words, rasterised once at the exact size and in the colour in which they are shown.
+// Sprites, words and corners, rasterised once at the exact size and in the colour in which they are shown.
 // The least recently used make room for new ones.
 class RasterCache {
  public:
@@ -34,6 +35,9 @@ class RasterCache {
   // sprite.
   Raster SpriteImage(std::string_view name, QSize size, const QTransform& orientation, QRgb tint);
   Raster TextImage(std::string_view text, FontStyle font, float pixelSize, int phase, QRgb color);
+  // The corners of a rounded plate or frame. `shape` is asked for only when the tile is new.
+  Raster TileImage(QSize size, float frameWidth, float radius, QRgb color,
+                   const std::function<QPainterPath()>& shape);
 
  private:
   template <class Make>
