@@ -67,9 +67,9 @@ void IdleFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BuildBoardAndFirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
-BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildBoardAndFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lanternfold

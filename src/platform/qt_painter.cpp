@@ -83,14 +83,12 @@ qreal Sign(float value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
 }  // namespace
 
-QtPainter::QtPainter(QImage& target, RasterCache& rasters) : painter_(&target), rasters_(rasters) {
-  painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-}
+QtPainter::QtPainter(QImage& target, RasterCache& rasters) : queue_(target), rasters_(rasters) {}
 
 void QtPainter::SetState(const Affine& toScreen, float opacity, const Rect& clip) {
   toScreen_ = toScreen;
   opacity_ = opacity;
-  if (clip != clip_) painter_.setClipRect(ToPixels(clip));
+  if (clip != clip_) queue_.Add([clip](QPainter& qt) { qt.setClipRect(ToPixels(clip)); });
   clip_ = clip;
 }
 
@@ -112,13 +110,19 @@ void QtPainter::FrameRect(const Rect& rect, Color color, float width, float corn
                 std::max(std::round(width * PixelsPerUnit()), 1.0f),
                 cornerRadius * PixelsPerUnit());
   } else {
-    painter_.fillPath(RoundedShape(rect, width, cornerRadius, toScreen_), Faded(color));
+    FillShape(RoundedShape(rect, width, cornerRadius, toScreen_), Faded(color));
   }
 }
 
 void QtPainter::FillPixels(const Rect& pixels, Color color) {
   const Rect visible = pixels.Intersected(clip_);
-  if (!visible.IsEmpty()) painter_.fillRect(ToPixels(visible), Faded(color));
+  if (visible.IsEmpty()) return;
+  queue_.Add(
+      [area = ToPixels(visible), ink = Faded(color)](QPainter& qt) { qt.fillRect(area, ink); });
+}
+
+void QtPainter::FillShape(const QPainterPath& pixels, const QBrush& brush) {
+  queue_.Add([pixels, brush](QPainter& qt) { qt.fillPath(pixels, brush); });
 }
 
 // Smoothed paths are by far the slowest thing to fill. So the four corners come from a cached tile,
@@ -127,14 +131,19 @@ void QtPainter::DrawRounded(const Rect& pixels, Color color, float frameWidth, f
   radius = std::min({radius, pixels.Width() / 2, pixels.Height() / 2});
   const float reach = std::ceil(std::max(radius, frameWidth));
   if (reach > kLargestCachedCorner) {
-    painter_.fillPath(RoundedShape(pixels, frameWidth, radius), Faded(color));
+    FillShape(RoundedShape(pixels, frameWidth, radius), Faded(color));
     return;
   }
   const Vec2 tile{std::min(2 * reach, pixels.Width()), std::min(2 * reach, pixels.Height())};
   const Vec2 cut{std::floor(tile.x / 2), std::floor(tile.y / 2)};
   const Rect inner{pixels.min + cut, pixels.max - (tile - cut)};
-  const QImage image = rasters_.TileImage(ToPixels({{}, tile}).size(), frameWidth, radius, ToQt(color).rgb(),
-      [&] { return RoundedShape({{}, tile}, frameWidth, radius); }).image;
+  const QImage image =
+      rasters_
+          .TileImage(ToPixels({{}, tile}).size(), frameWidth, radius, ToQt(color).rgb(),
+                     [&] {
+                       return RoundedShape({{}, tile}, frameWidth, radius);
+                     })
+          .image;
 
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Rect source = Rect{cut, cut}.Including(tile * corner);
@@ -153,7 +162,7 @@ void QtPainter::DrawRounded(const Rect& pixels, Color color, float frameWidth, f
 }
 
 void QtPainter::FillPath(const Path& path, const Paint& paint) {
-  painter_.fillPath(ToQt(path, toScreen_), BrushFor(paint));
+  FillShape(ToQt(path, toScreen_), BrushFor(paint));
 }
 
 void QtPainter::StrokePath(const Path& path, const Paint& paint, const Stroke& stroke) {
@@ -165,7 +174,7 @@ void QtPainter::StrokePath(const Path& path, const Paint& paint, const Stroke& s
   QPen pen(BrushFor(paint), stroke.width * PixelsPerUnit(), Qt::SolidLine, cap,
            isRound ? Qt::RoundJoin : Qt::MiterJoin);
   if (stroke.dash > 0) pen.setDashPattern({stroke.dash / stroke.width, stroke.gap / stroke.width});
-  painter_.strokePath(ToQt(path, toScreen_), pen);
+  queue_.Add([pixels = ToQt(path, toScreen_), pen](QPainter& qt) { qt.strokePath(pixels, pen); });
 }
 
 void QtPainter::DrawSprite(std::string_view name, const Rect& rect, Color tint) {
@@ -186,11 +195,12 @@ void QtPainter::DrawSprite(std::string_view name, const Rect& rect, Color tint) 
   const auto side = [](float length) { return std::clamp(qRound(length * 2), 1, kLargestSprite); };
   const QSize size(side(rect.Width() * right.Length()), side(rect.Height() * down.Length()));
   const QImage image = rasters_.SpriteImage(name, size, {}, rgb).image;
-  painter_.setTransform(
+  const QTransform turned =
       ToQt({right * (rect.Width() / size.width()), down * (rect.Height() / size.height()),
-            toScreen_.Map(rect.At({0, 1}))}));
+            toScreen_.Map(rect.At({0, 1}))});
+  queue_.Add([turned](QPainter& qt) { qt.setTransform(turned); });
   Blit(image, {}, tint.a);
-  painter_.resetTransform();
+  queue_.Add([](QPainter& qt) { qt.resetTransform(); });
 }
 
 void QtPainter::DrawText(std::string_view text, FontStyle font, float size, Vec2 origin,
@@ -200,7 +210,7 @@ void QtPainter::DrawText(std::string_view text, FontStyle font, float size, Vec2
   const bool isPlain = fromEms.xAxis.y == 0 && fromEms.yAxis.x == 0 && pixelSize > 0 &&
                        std::abs(fromEms.yAxis.y - pixelSize) < 0.01f;
   if (!isPlain || pixelSize > kLargestCachedText) {
-    painter_.fillPath(ToQt(fromEms).map(rasters_.Fonts().Outline(text, font)), Faded(color));
+    FillShape(ToQt(fromEms).map(rasters_.Fonts().Outline(text, font)), Faded(color));
     return;
   }
   const Vec2 at = fromEms.origin;
@@ -230,10 +240,11 @@ QBrush QtPainter::BrushFor(const Paint& paint) const {
 }
 
 void QtPainter::Blit(const QImage& image, QPoint topLeft, float alpha, const QRect& part) {
-  alpha *= opacity_;
-  if (alpha < 1) painter_.setOpacity(alpha);
-  painter_.drawImage(topLeft, image, part.isNull() ? image.rect() : part);
-  if (alpha < 1) painter_.setOpacity(1);
+  queue_.Add([image, topLeft, part, opacity = alpha * opacity_](QPainter& qt) {
+    if (opacity < 1) qt.setOpacity(opacity);
+    qt.drawImage(topLeft, image, part.isNull() ? image.rect() : part);
+    if (opacity < 1) qt.setOpacity(1);
+  });
 }
 
 }  // namespace lanternfold

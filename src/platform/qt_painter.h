@@ -3,12 +3,13 @@
 #include <QPainter>
 
 #include "engine/draw/painter.h"
+#include "platform/paint_queue.h"
 #include "platform/raster_cache.h"
 
 namespace lanternfold {
 
 // Paints into an image on the CPU. Shapes are mapped to pixels here and QPainter is left
-// untransformed, which keeps it on its fast paths.
+// untransformed, which keeps it on its fast paths. The image is complete when the painter ends.
 class QtPainter : public Painter {
  public:
   QtPainter(QImage& target, RasterCache& rasters);
@@ -27,11 +28,12 @@ class QtPainter : public Painter {
   QColor Faded(Color color) const;
   QBrush BrushFor(const Paint& paint) const;
   void FillPixels(const Rect& pixels, Color color);
+  void FillShape(const QPainterPath& pixels, const QBrush& brush);
   // All in pixels. Solid while `frameWidth` is 0.
   void DrawRounded(const Rect& pixels, Color color, float frameWidth, float radius);
   void Blit(const QImage& image, QPoint topLeft, float alpha, const QRect& part = {});
 
-  QPainter painter_;
+  PaintQueue queue_;
   RasterCache& rasters_;
   Affine toScreen_;
   float opacity_ = 1;

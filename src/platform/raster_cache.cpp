@@ -90,7 +90,8 @@ RasterCache::Raster RasterCache::TextImage(std::string_view text, FontStyle font
     const QPainterPath outline = QTransform(scale, 0, 0, scale, qreal(phase) / kTextPhases, 0)
                                      .map(fonts_.Outline(text, font));
     const QRect pixels = outline.controlPointRect().toAlignedRect().adjusted(0, 0, 1, 1);
-    return Raster{FilledImage(pixels.size(), outline.translated(-pixels.topLeft()), color), pixels.topLeft()};
+    return Raster{FilledImage(pixels.size(), outline.translated(-pixels.topLeft()), color),
+                  pixels.topLeft()};
   });
 }
 

@@ -14,8 +14,8 @@ class QSvgRenderer;
 
 namespace lanternfold {
 
-// Sprites, words and corners, rasterised once at the exact size and in the colour in which they are shown.
-// The least recently used make room for new ones.
+// Sprites, words and corners, rasterised once at the exact size and in the colour in which they are
+// shown. The least recently used make room for new ones.
 class RasterCache {
  public:
   struct Raster {

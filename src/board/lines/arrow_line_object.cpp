@@ -25,6 +25,7 @@ Vec2 LastStep(const std::vector<Vec2>& points) { return points.back() - points[p
 }  // namespace
 
 void ArrowLineObject::Initialize(const Line& l) {
+  if (IsDebugLogOn() && l.Grid()) DebugLog("cell size: ", l.Grid()->GetGridSize());
   const std::vector<Vec2> shaft = Shaft(Adopt(l));
   const std::optional<Color> ownColor = OverrideColor(l.lineType);
   const bool isBold = ownColor && !isPreview;
