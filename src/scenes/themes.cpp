@@ -113,16 +113,16 @@ void PaintButtons(Theme& theme, const Scheme& scheme) {
 }
 
 void PaintCalculators(Theme& theme) {
-  theme.combinationOuterContainer = theme.cellBackground;
-  theme.combinationInnerContainer = theme.background;
+  theme.combinationOuterContainer = theme.toolBackground;
+  theme.combinationInnerContainer = theme.cellBackground;
   theme.combinationOuterText = theme.combinationText = theme.givenText;
   theme.combinationInnerText = theme.noteText;
-  theme.combinationSum = theme.toolBackground;
+  theme.combinationSum = theme.background;
   theme.combinationSumHover = theme.cellMainHighlight;
-  theme.combinationBackground = theme.cellBackground;
+  theme.combinationBackground = theme.background;
   theme.combinationBackgroundHover = theme.cellSecondaryHighlight;
   theme.combinationSumTextDisabled = theme.combinationTextDisabled =
-      theme.givenText.WithAlpha(0.3f);
+      theme.givenText.WithAlpha(0.45f);
 }
 
 void PaintLevelList(Theme& theme) {

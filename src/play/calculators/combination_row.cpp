@@ -9,6 +9,8 @@ constexpr float kCornerRadius = 0.07f;
 constexpr float kTextShareOfHeight = 0.8f;
 constexpr float kLargestText = 0.28f;
 // In ems.
+constexpr float kDigitWidth = 0.6f;
+constexpr float kDigitPitch = 1.4f;
 constexpr float kStrikeThickness = 0.08f;
 constexpr float kStrikeOverhang = 0.5f;
 
@@ -25,8 +27,11 @@ CombinationRow& CombinationRow::AddTo(SceneObject& parent, const std::vector<int
   SceneObject& object = parent.AddChild("Combination");
   auto& row = object.Add<CombinationRow>();
   row.Dress(kCornerRadius);
-  const TextStyle style{.weight = FontWeight::Medium, .wraps = false};
-  row.text_ = &object.Add<Text>(Spaced(digits), style);
+  // Spread out evenly, the digits of a list's rows stand in columns.
+  const auto align = digits.size() > 1 ? HorizontalAlign::Flush : HorizontalAlign::Center;
+  const TextStyle style{.weight = FontWeight::Medium, .horizontal = align, .wraps = false};
+  row.text_ = &object.AddChild("Digits").Add<Text>(Spaced(digits), style);
+  row.digitCount_ = static_cast<float>(digits.size());
   row.strike_ = &object.AddChild("Strike").Add<SpriteRenderer>(Sprite::Disc());
   row.considered_ = considered;
   row.onToggled_ = std::move(onToggled);
@@ -38,8 +43,9 @@ void CombinationRow::SetSize(Vec2 size) {
   const float em = std::min(size.y * kTextShareOfHeight, kLargestText);
   Object().SetSize(size);
   text_->Set(&TextStyle::size, em);
-  strike_->Object().SetSize(
-      {text_->CurrentLayout().size.x + 2 * kStrikeOverhang * em, kStrikeThickness * em});
+  const float width = (digitCount_ - 1) * kDigitPitch + kDigitWidth;
+  text_->Object().SetSize({width * em, size.y});
+  strike_->Object().SetSize(Vec2{width + 2 * kStrikeOverhang, kStrikeThickness} * em);
 }
 
 void CombinationRow::OnThemeChanged(const Theme& theme) {

@@ -26,6 +26,7 @@ class CombinationRow : public HoverPlate {
  private:
   Text* text_ = nullptr;
   SpriteRenderer* strike_ = nullptr;
+  float digitCount_ = 0;
   bool considered_ = true;
   std::function<void()> onToggled_;
 };

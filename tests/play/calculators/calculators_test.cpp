@@ -239,6 +239,11 @@ TEST_F(CalculatorTest, Screenshots) {
     ClickObject("KillerContainerToggle");
     ClickText("SUM");
   });
+  ScreenshotEveryWay("combined_sum", [&] {
+    Play(SamplePuzzle(kKillerAndSandwich));
+    Sweep({{1, 1}, {2, 1}, {2, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}});
+    openIn("KillerMobileButtonCage");
+  });
   ScreenshotEveryWay("sandwich_calculator", [&] {
     Play(SamplePuzzle(kKillerAndSandwich));
     Tap({4, 0});
