@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "menus/navigation/loading.h"
 #include "scenes/levels/level_scenes.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/puzzle/puzzle_scene.h"
 #include "scenes/services.h"
 
@@ -13,6 +14,7 @@ void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
     AddServices(scene, edition);
     scene.AddChild("Loading").Add<Loading>().scene = firstScene;
   });
+  AddMenuScenes(stage);
   stage.AddScene("Puzzle", BuildPuzzleScene);
 
   stage.AddScene("LNFLevelSelectMenu", BuildPackMenuScene);

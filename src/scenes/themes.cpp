@@ -15,6 +15,7 @@ struct Scheme {
   std::uint32_t given, entered, note, negativeNote;
   std::uint32_t selected, sameDigit, seen, sameNote, mistake;
   std::uint32_t button, chosenButton, onChosenButton, lines;
+  std::uint32_t menu = chosenButton;  // Headings, the selected entry and, faintly, the rows.
 };
 
 // The first is the starting theme.
@@ -23,7 +24,7 @@ constexpr Scheme kSchemes[] = {
     {"LNF Default",      0xF4EFE6, 0xFFFDF9, 0x2A2B36, 0xD8D2C6,
                          0x22232E, 0x1F5FBF, 0x5A6072, 0xB3261E,
                          0xFFD68A, 0xFDE4B4, 0xFBF1DC, 0xE4EEFB, 0xF7B9B2,
-                         0xE6DFD1, 0x2A2B36, 0xFFD68A, 0x3F4058},
+                         0xE6DFD1, 0x2A2B36, 0xFFD68A, 0x3F4058, /*menu=*/0x5E3F0F},
     {"LNF Default Dark", 0x14161F, 0x1F2230, 0x8A90A8, 0x383C4E,
                          0xECEEF5, 0x8DB9FF, 0xB3B9CE, 0xFF9C94,
                          0x6B5220, 0x4A3D26, 0x2A2D3C, 0x26354F, 0x7A2F35,
@@ -105,11 +106,11 @@ void PaintBoard(Theme& theme, const Scheme& scheme) {
 
 void PaintButtons(Theme& theme, const Scheme& scheme) {
   theme.toolBackground = Color::Hex(scheme.button);
-  theme.toolBackgroundSelected = theme.menuButtonBackground = Color::Hex(scheme.chosenButton);
+  theme.toolBackgroundSelected = theme.logoColor = Color::Hex(scheme.chosenButton);
   theme.toolColorSelected = theme.menuButtonText = Color::Hex(scheme.onChosenButton);
   theme.toolColor = theme.menuTools = theme.topMenuTools = theme.givenText;
   theme.menuButtonTextUnselected = theme.givenText;
-  theme.logoColor = theme.menuButtonBackground;
+  theme.menuButtonBackground = Color::Hex(scheme.menu);
 }
 
 void PaintCalculators(Theme& theme) {
