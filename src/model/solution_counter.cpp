@@ -1,6 +1,7 @@
 #include "model/solution_counter.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct Branch {
 // a contradiction near its last cell would be searched for longer than anyone could wait.
 class SolutionCounter {
  public:
-  explicit SolutionCounter(const PE_PuzzleGrid& grid)
-      : restrictions_(grid), groups_(restrictions_.DistinctGroups()) {}
+  SolutionCounter(const PE_PuzzleGrid& grid, long mostPositions)
+      : restrictions_(grid), groups_(restrictions_.DistinctGroups()), positionsLeft_(mostPositions) {}
+
+  bool GaveUp() const { return positionsLeft_ < 0; }
 
   void Place(Candidates& notes, CellIndex cell, int digit) const {
     notes.Close(cell);
@@ -33,12 +36,12 @@ class SolutionCounter {
       notes.Remove(neighbor, placed.Adjacent());
   }
 
-  int Count(Candidates notes) const {
+  int Count(Candidates notes) {
     if (notes.OpenCells().IsEmpty()) return 1;
     int count = 0;
     while (count < kEnoughSolutions) {
       const Branch branch = ChooseBranch(notes);
-      if (branch.digit == 0) return count;
+      if (branch.digit == 0 || --positionsLeft_ < 0) return count;
       Candidates trial = notes;
       Place(trial, branch.cell, branch.digit);
       count += Count(trial);
@@ -84,16 +87,22 @@ class SolutionCounter {
 
   Restrictions restrictions_;
   std::vector<CellSet> groups_;
+  long positionsLeft_;
 };
 
 }  // namespace
 
 int CountSolutionsUpToTwo(const PE_PuzzleGrid& grid) {
-  const SolutionCounter counter(grid);
+  return *CountSolutionsUpToTwo(grid, std::numeric_limits<long>::max());
+}
+
+std::optional<int> CountSolutionsUpToTwo(const PE_PuzzleGrid& grid, long mostPositions) {
+  SolutionCounter counter(grid, mostPositions);
   Candidates notes = grid.GetDefaultNotes();
   // The default notes leave out the non-consecutive rule.
   for (CellIndex known : ~notes.OpenCells()) counter.Place(notes, known, grid.cells[known]);
-  return counter.Count(notes);
+  const int count = counter.Count(notes);
+  return counter.GaveUp() ? std::nullopt : std::optional(count);
 }
 
 }  // namespace lanternfold

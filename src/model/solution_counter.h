@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/pe_puzzle_grid.h"
 
 namespace lanternfold {
@@ -7,5 +9,8 @@ namespace lanternfold {
 // The ways to fill the open cells under the rules of IsValidGrid, with 2 for two or more. The known
 // cells must be valid among themselves.
 int CountSolutionsUpToTwo(const PE_PuzzleGrid& grid);
+
+// The same, or nothing when the search would have to visit more than `mostPositions`.
+std::optional<int> CountSolutionsUpToTwo(const PE_PuzzleGrid& grid, long mostPositions);
 
 }  // namespace lanternfold

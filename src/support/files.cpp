@@ -70,7 +70,9 @@ std::vector<std::string> ListEntries(const std::string& folder, fs::file_type ty
   for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
     std::error_code ignored;
     std::string name = entry->path().filename();
-    if (entry->status(ignored).type() == type) names.push_back(std::move(name));
+    // Unlike status(), these answer from the listing itself and spare a system call an entry.
+    const bool isWanted = type == fs::file_type::directory ? entry->is_directory(ignored) : entry->is_regular_file(ignored);
+    if (isWanted) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -3,10 +3,7 @@
 #include "solving/pruning.h"
 
 namespace lanternfold::analyser {
-namespace {
 
-// A known digit only bounds the other cells by itself. Leaving room for the cells in between is the
-// work of the Increasing Lines techniques.
 void RemoveImpossibleNotesThermometer(Board& board) {
   for (const CellList& line : board.Rules().Thermometers()) {
     for (int i = 0; i < line.Count(); ++i) {
@@ -19,8 +16,6 @@ void RemoveImpossibleNotesThermometer(Board& board) {
     }
   }
 }
-
-}  // namespace
 
 void RemoveImpossibleNotes(Board& board, const Gates& gates) {
   const StyleRules& style = board.Style();

@@ -9,4 +9,8 @@ namespace lanternfold::analyser {
 // Repeats within a cell's sight, a queen's diagonals included, go when a digit is placed.
 void RemoveImpossibleNotes(Board& board, const Gates& gates);
 
+// A known digit only bounds the other cells by itself. Leaving room for the cells in between is the
+// work of the Increasing Lines techniques.
+void RemoveImpossibleNotesThermometer(Board& board);
+
 }  // namespace lanternfold::analyser

@@ -14,13 +14,16 @@
 namespace lanternfold {
 
 class Text;
+namespace generator {
+struct Workbench;
+}
 
 // Turns the open level into a stream of finished puzzles, one pass after another (generation.h),
 // saves them in the open project and reports on a status panel. For debugging, the key Q logs
 // whether the level is valid, and W how many solutions it has.
 class PE_PuzzleGenerator : public Component {
  public:
-  // The scene sets these. The settings may change at any time.
+  // The scene sets these. A change of the settings counts from the next pass on.
   std::string levelName;
   generator::Settings settings;
   float secondsToWait = 0.1f;  // Between two passes.
@@ -48,6 +51,7 @@ class PE_PuzzleGenerator : public Component {
 
  private:
   Routine GeneratePuzzle(PE_PuzzleGrid grid);
+  generator::Workbench NewWorkbench() const;
   bool Save(PE_PuzzleGrid& puzzle);
   void EndRun(std::string failure);
   void ResetLevelInfo();

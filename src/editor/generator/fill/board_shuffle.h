@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/generator/workbench.h"
+#include "engine/scene/routine.h"
+#include "solving/geometry/units.h"
+
+namespace lanternfold::generator {
+
+// Another way to a non-consecutive grid: swaps neighbouring rows or columns within their band,
+// which keeps a classic solution one, until no neighbours are consecutive. Few grids have such an
+// arrangement, and with any other this goes on until it is stopped.
+Routine ShuffleBoard(Workbench& bench, PE_PuzzleGrid& grid);
+
+// Exchanges the digits of two rows or two columns.
+void SwapUnitInGrid(PE_PuzzleGrid& grid, int unit1, int unit2, solving::UnitKind kind);
+
+}  // namespace lanternfold::generator

@@ -1,0 +1,129 @@
+#include "editor/generator/pe_puzzle_generator.h"
+
+#include "editor/generator/generation.h"
+#include "editor/workspace/project.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "model/solution_counter.h"
+#include "services/frame_manager.h"
+#include "services/game_manager.h"
+#include "support/debug_log.h"
+#include "support/numbers.h"
+
+namespace lanternfold {
+namespace {
+
+// The work advances once a frame, so it goes twice as fast at the full rate.
+constexpr float kFullFramerateSeconds = 0.2f;
+// A few hundredths of a second.
+constexpr int kMostPositionsForDebugCount = 50'000;
+
+}  // namespace
+
+void PE_PuzzleGenerator::Generate() {
+  if (isGenerating_) return;
+  const std::optional<PE_PuzzleGrid> level = Project::Current().GetPuzzleGrid(levelName);
+  if (!level) return EndRun("The level could not be read.");
+  if (std::string obstacle = generator::FindObstacle(*level); !obstacle.empty()) {
+    return EndRun(std::move(obstacle));
+  }
+  isGenerating_ = true;
+  failure_.clear();
+  totalWatch_.Start();
+  StartRoutine(GeneratePuzzle(*level));
+}
+
+void PE_PuzzleGenerator::StopGenerating() {
+  StopAllRoutines();
+  isGenerating_ = false;
+  failure_.clear();
+  ResetLevelInfo();
+}
+
+void PE_PuzzleGenerator::TestPuzzles() {
+  StopGenerating();
+  GameManager::LoadScene("PuzzleAnalyzer");
+}
+
+void PE_PuzzleGenerator::Start() {
+  if (!isGenerating_) ResetLevelInfo();
+}
+
+void PE_PuzzleGenerator::Update() {
+  AnswerDebugKeys();
+  if (!isGenerating_) return;
+  FrameManager::RequestFullFramerate(kFullFramerateSeconds);
+  PopulateLevelInfo();
+}
+
+Routine PE_PuzzleGenerator::GeneratePuzzle(PE_PuzzleGrid grid) {
+  while (true) {
+    currentWatch_.Restart();
+    std::optional<PE_PuzzleGrid> puzzle;
+    co_await generator::RunPass(NewWorkbench(), grid, puzzle);
+    if (puzzle && !Save(*puzzle)) co_return EndRun("A puzzle could not be written to the project.");
+    co_await Wait::Seconds(secondsToWait);
+  }
+}
+
+generator::Workbench PE_PuzzleGenerator::NewWorkbench() const {
+  return {.settings = settings,
+          .random = Random(SharedRandom().Next()),
+          .showGrid = showGrid,
+          .workspace = Workspace::Current(),
+          .analyzer = rejectedTechniques ? PE_PuzzleAnalysis(rejectedTechniques())
+                                         : PE_PuzzleAnalysis()};
+}
+
+bool PE_PuzzleGenerator::Save(PE_PuzzleGrid& puzzle) {
+  if (!Project::Current().SaveCompletePuzzle(puzzle, levelName)) return false;
+  ++info_.numGenerated;
+  if (puzzle.analysisData->givenMatch) ++info_.numGivenMatch;
+  if (puzzle.analysisData->emptyMatch) ++info_.numEmptyMatch;
+  info_.previousElapsed = currentWatch_.ElapsedText();
+  PopulateLevelInfo();
+  return true;
+}
+
+void PE_PuzzleGenerator::EndRun(std::string failure) {
+  DebugLog("not generating ", levelName, ": ", failure);
+  failure_ = std::move(failure);
+  isGenerating_ = false;
+  currentWatch_.Stop();
+  totalWatch_.Stop();
+  PopulateLevelInfo();
+}
+
+void PE_PuzzleGenerator::ResetLevelInfo() {
+  const Project project = Project::Current();
+  const PE_PuzzleGrid level = project.GetPuzzleGrid(levelName).value_or(PE_PuzzleGrid());
+  info_ = {.levelName = levelName,
+           .gameStyle = level.style,
+           .sum = level.sum,
+           .numPreviouslyGenerated = project.GetNumGeneratedForLevel(levelName)};
+  currentWatch_ = {};
+  totalWatch_ = {};
+  PopulateLevelInfo();
+}
+
+void PE_PuzzleGenerator::PopulateLevelInfo() {
+  info_.currentElapsed = currentWatch_.ElapsedText();
+  info_.totalElapsed = totalWatch_.ElapsedText();
+  if (levelInfo && isGenerator) levelInfo->SetText(info_.PanelText());
+}
+
+void PE_PuzzleGenerator::AnswerDebugKeys() const {
+  const bool asksValidity = Input::WasPressed(Key::Q);
+  const bool asksSolutions = Input::WasPressed(Key::W);
+  if (!asksValidity && !asksSolutions) return;
+  const std::optional<PE_PuzzleGrid> level = Project::Current().GetPuzzleGrid(levelName);
+  if (!level) return;
+  if (asksValidity) DebugLog("valid: ", FormatBool(level->IsValidGrid()), " ", level->style);
+  if (asksSolutions) {
+    const std::optional<int> count =
+        level->IsValidGrid() ? CountSolutionsUpToTwo(*level, kMostPositionsForDebugCount) : 0;
+    DebugLog("numSolutions: ", count ? std::to_string(*count) : "unknown");
+  }
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "analyser/solver/pe_puzzle_analysis.h"
+#include "editor/generator/settings.h"
+#include "editor/workspace/workspace.h"
+#include "model/pe_puzzle_grid.h"
+#include "support/random.h"
+#include "support/stopwatch.h"
+
+namespace lanternfold::generator {
+
+// What the stages of one pass work with. The stages are routines that take it, and their grid, by
+// reference: whoever awaits one keeps both alive.
+struct Workbench {
+  Settings settings;
+  // The pass's own, so that a search cut short by the clock cannot change the passes after it.
+  Random random;
+  std::function<void(const PE_PuzzleGrid&)> showGrid;
+  std::optional<Workspace> workspace;  // For its stored grids.
+  PE_PuzzleAnalysis analyzer;
+  // The fill gives up after this many trials, if the pass's time is not up before.
+  std::optional<int> mostTrials;
+  Stopwatch passWatch = Stopwatch::StartNew();
+  Stopwatch sliceWatch = Stopwatch::StartNew();
+
+  void Show(const PE_PuzzleGrid& grid) const {
+    if (showGrid) showGrid(grid);
+  }
+  // Shows the grid as a player would first see it.
+  void ShowPuzzle(const PE_PuzzleGrid& grid) const {
+    if (showGrid) showGrid(grid.GetGridEmptiesRemoved());
+  }
+
+  // True once in each display slice: time for a search to give the frame back.
+  bool TakeSliceEnd() {
+    if (sliceWatch.ElapsedSeconds() * settings.iterationsPerSecond <= 1) return false;
+    sliceWatch.Restart();
+    return true;
+  }
+};
+
+}  // namespace lanternfold::generator
