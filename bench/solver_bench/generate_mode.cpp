@@ -1,6 +1,6 @@
 // The mode that measures the generator: generate. It makes puzzles of an empty level, as the
-// generator screen does with its first settings, but without waiting for frames. It prints the style,
-// the puzzles, the passes that they took, the seconds and the puzzles per second.
+// generator screen does with its first settings, but without waiting for frames. It prints the
+// style, the puzzles, the passes that they took, the seconds and the puzzles per second.
 
 #include <iostream>
 

@@ -23,7 +23,9 @@ struct Branch {
 class SolutionCounter {
  public:
   SolutionCounter(const PE_PuzzleGrid& grid, long mostPositions)
-      : restrictions_(grid), groups_(restrictions_.DistinctGroups()), positionsLeft_(mostPositions) {}
+      : restrictions_(grid),
+        groups_(restrictions_.DistinctGroups()),
+        positionsLeft_(mostPositions) {}
 
   bool GaveUp() const { return positionsLeft_ < 0; }
 

@@ -71,7 +71,8 @@ std::vector<std::string> ListEntries(const std::string& folder, fs::file_type ty
     std::error_code ignored;
     std::string name = entry->path().filename();
     // Unlike status(), these answer from the listing itself and spare a system call an entry.
-    const bool isWanted = type == fs::file_type::directory ? entry->is_directory(ignored) : entry->is_regular_file(ignored);
+    const bool isWanted = type == fs::file_type::directory ? entry->is_directory(ignored)
+                                                           : entry->is_regular_file(ignored);
     if (isWanted) names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
@@ -99,18 +100,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view text) {
+bool WriteFileAtomically(const std::string& path, std::string_view text, Durability durability) {
+  const bool flushes = durability == Durability::Flushed;
   // The process id keeps two running copies of the program out of each other's temporary file.
   const std::string temporary =
       path + "." + std::to_string(::getpid()) + std::string(kTemporarySuffix);
   OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (!file.IsOpen() || !file.WriteAll(text) || !file.Flush() ||
+  if (!file.IsOpen() || !file.WriteAll(text) || (flushes && !file.Flush()) ||
       ::rename(temporary.c_str(), path.c_str()) != 0) {
     LogFailure("write", path);
     ::unlink(temporary.c_str());
     return false;
   }
-  FlushFolderOf(path);
+  if (flushes) FlushFolderOf(path);
   return true;
 }
 

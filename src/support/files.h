@@ -18,9 +18,15 @@ bool FolderExists(const std::string& path);
 // Nothing when the path is missing, unreadable or not a regular file.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+enum class Durability {
+  Flushed,  // On the disk when the call returns.
+  Cached,   // Much faster, but a power cut may leave the file empty. For new files of little worth.
+};
+
 // Writes a temporary file beside `path`, flushes it and renames it, so whatever happens the path
 // holds either its old contents or all of `text`. The folder must exist.
-bool WriteFileAtomically(const std::string& path, std::string_view text);
+bool WriteFileAtomically(const std::string& path, std::string_view text,
+                         Durability durability = Durability::Flushed);
 
 // True when the file is gone afterwards.
 bool RemoveFile(const std::string& path);

@@ -21,9 +21,10 @@ std::optional<std::string> FileOf(const std::string& folder, std::string_view le
   return folder + '/' + *name + std::string(kTextExtension);
 }
 
-bool Write(const std::string& folder, std::string_view level, std::string_view text) {
+bool Write(const std::string& folder, std::string_view level, std::string_view text,
+           Durability durability = Durability::Flushed) {
   const std::optional<std::string> path = FileOf(folder, level);
-  return path && CreateFolders(folder) && WriteFileAtomically(*path, text);
+  return path && CreateFolders(folder) && WriteFileAtomically(*path, text, durability);
 }
 
 }  // namespace
@@ -107,7 +108,8 @@ bool Project::SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName)
   } while (PathExists(*FileOf(folder, stem)));
 
   if (grid.analysisData) grid.analysisData->levelName = stem;
-  return Write(folder, stem, GeneratedPuzzleText(grid));
+  // Waiting for the disk would take longer than making the puzzle.
+  return Write(folder, stem, GeneratedPuzzleText(grid), Durability::Cached);
 }
 
 int Project::GetNumGeneratedForLevel(std::string_view levelName) const {

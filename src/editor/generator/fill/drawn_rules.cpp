@@ -17,18 +17,12 @@ struct Family {
 };
 
 constexpr Family kFamilies[] = {
-    {kThermoFamily, CanRise},
-    {kArrowFamily, CanBeArrow},
-    {"renban", CanBeRenban},
-    {kPillArrowFamily, CanBePillArrow},
-    {"palindrome", CanBePalindrome},
-    {"german_whispers", CanWhisper},
-    {"german_whisper", CanWhisper},
-    {"modular_line", CanBeModular},
-    {"between", CanLieBetweenEnds},
-    {"region_sum_line", CanBeRegionSum},
-    {"equal_sum_line", nullptr},
-    {"equal_sum_lines", nullptr},
+    {kThermoFamily, CanRise},        {kArrowFamily, CanBeArrow},
+    {"renban", CanBeRenban},         {kPillArrowFamily, CanBePillArrow},
+    {"palindrome", CanBePalindrome}, {"german_whispers", CanWhisper},
+    {"german_whisper", CanWhisper},  {"modular_line", CanBeModular},
+    {"between", CanLieBetweenEnds},  {"region_sum_line", CanBeRegionSum},
+    {"equal_sum_line", nullptr},     {"equal_sum_lines", nullptr},
 };
 
 // The editor dialect files a line under its whole type, such as "renban/pink".
@@ -53,7 +47,8 @@ DigitSet PartnersAcross(EdgeType type, const StyleRules& style, int digit) {
   if (type == EdgeType::VEdge) return PartnersOf(Mark::V, digit);
   // The edge is drawn bare, which is a clue where all marks of a kind are shown.
   DigitSet partners = DigitSet::All();
-  if (style.allDotsShown) partners -= PartnersOf(Mark::White, digit) | PartnersOf(Mark::Black, digit);
+  if (style.allDotsShown)
+    partners -= PartnersOf(Mark::White, digit) | PartnersOf(Mark::Black, digit);
   if (style.allXVShown) partners -= PartnersOf(Mark::X, digit) | PartnersOf(Mark::V, digit);
   return partners;
 }
@@ -78,7 +73,8 @@ void DrawnRules::AddLines(const PE_PuzzleGrid& grid) {
   const bool slowThermo = StyleRules(grid).slowThermo;
   std::vector<CellList> equalSumLines;
   for (const Family& family : kFamilies) {
-    const auto canHold = slowThermo && family.name == kThermoFamily ? CanRiseSlowly : family.canHold;
+    const auto canHold =
+        slowThermo && family.name == kThermoFamily ? CanRiseSlowly : family.canHold;
     for (const CellList& line : LinesOf(grid, family.name)) {
       for (CellIndex cell : line) lineCells_.AddOnce(cell);
       if (canHold) {
