@@ -1,6 +1,7 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
 #include "board/background.h"
+#include "hints/panel/hint_screen.h"
 #include "play/calculators/calculator_templates.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/panels/button_rows.h"
@@ -50,6 +51,7 @@ void BuildPuzzleScene(SceneObject& scene) {
 
   SceneObject& popupCanvas = ui::AddCanvas(scene, ScreenOrder::kPopupMessage);
   scene.AddChild("PuzzleScreen").Add<PuzzleScreen>(AddPanels(scene, popupCanvas));
+  HintScreen::Build(ui::AddCanvas(scene).AddChild());
   BuildDimOverlay(scene.AddChild("DimOverlay"));
   PopupMessage::Build(popupCanvas.AddChild(), PopupMessage::Kind::Level);
   PauseMenu::Build(scene);

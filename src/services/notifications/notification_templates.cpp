@@ -23,11 +23,11 @@ void AddTitleBar(SceneObject& column, PopupNotification& panel) {
   panel.titleText->Object().Add<Anchors>(Insets::Sides(10, 3));
 }
 
-void AddBody(SceneObject& column, PopupNotification& panel, float shortest, float tallest) {
+void AddBody(SceneObject& column, PopupNotification& panel, float tallest) {
   ScrollView& scroll = ui::AddScrollView(column);
   panel.text = &ui::AddParagraph(*scroll.content, "");
-  scroll.Object().Add<CustomLayout>([&scroll, shortest, tallest](SceneObject& window) {
-    window.SetHeight(std::clamp(scroll.content->Size().y, shortest, tallest));
+  scroll.Object().Add<CustomLayout>([&scroll, tallest](SceneObject& window) {
+    window.SetHeight(std::min(scroll.content->Size().y, tallest));
   });
 }
 
@@ -38,7 +38,7 @@ void AddButtons(SceneObject& column, PopupNotification& panel) {
   ui::AddButton(column, "Close", [&panel] { panel.DestroyNotification(); });
 }
 
-void BuildPanel(SceneObject& root, float shortestText, float tallestText) {
+void BuildPanel(SceneObject& root, float tallestText) {
   root.SetName("Notification");
   root.Add<Canvas>(kOrder);
   root.Add<SpriteRenderer>(Sprite::Plate(), ui::kScrim);
@@ -56,16 +56,14 @@ void BuildPanel(SceneObject& root, float shortestText, float tallestText) {
   panel.body->Object().Add<Anchors>();
 
   AddTitleBar(object, panel);
-  AddBody(object, panel, shortestText, tallestText);
+  AddBody(object, panel, tallestText);
   AddButtons(object, panel);
 }
 
 }  // namespace
 
-void PopupNotificationTemplate(SceneObject& root) { BuildPanel(root, 0, kTallestText); }
+void PopupNotificationTemplate(SceneObject& root) { BuildPanel(root, kTallestText); }
 
-void PopupNotificationScrollingTemplate(SceneObject& root) {
-  BuildPanel(root, kScrollingText, kScrollingText);
-}
+void PopupNotificationScrollingTemplate(SceneObject& root) { BuildPanel(root, kScrollingText); }
 
 }  // namespace lanternfold

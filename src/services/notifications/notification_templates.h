@@ -7,7 +7,7 @@ namespace lanternfold {
 // As high as its text needs, as far as the screen allows.
 void PopupNotificationTemplate(SceneObject& root);
 
-// With a text window of a fixed height, for long bodies.
+// For long bodies: the text begins to scroll sooner, which keeps the panel compact.
 void PopupNotificationScrollingTemplate(SceneObject& root);
 
 }  // namespace lanternfold
