@@ -80,10 +80,10 @@ void Stage::RunFrame(double now) {
 
   input_.BeginFrame();
   tree_.StartNewComponents();
-  tree_.CallRunning(&Component::Update);
+  tree_.Update();
   routines_.Resume(Wait::Phase::Update);
   tree_.StartNewComponents();
-  tree_.CallRunning(&Component::LateUpdate);
+  tree_.LateUpdate();
   tree_.StartNewComponents();
   Compose();
   CollectGarbage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "engine/scene/handle.h"
@@ -68,5 +69,21 @@ class Component : public Destructible {
   bool created_ = false;
   bool started_ = false;
 };
+
+// Which per-frame hooks a kind of component has. Most have none, and cost an idle frame nothing.
+struct FrameHooks {
+  template <class T>
+  static constexpr FrameHooks Of() {
+    using Inherited = void (Component::*)();
+    return {!requires {requires std::same_as<decltype(&T::Update), Inherited>;
+  }
+  , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};
+}  // namespace lanternfold
+
+bool update;
+bool lateUpdate;
+}
+;
 
 }  // namespace lanternfold

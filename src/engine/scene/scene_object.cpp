@@ -128,8 +128,8 @@ Vec2 SceneObject::WorldToLocal(Vec2 world) const {
   return toLocal ? toLocal->Map(world) : Vec2{};
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
-  Tree().Register(*components_.emplace_back(std::move(component)), *this);
+void SceneObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
+  Tree().Register(*components_.emplace_back(std::move(component)), *this, hooks);
 }
 
 void SceneObject::VisitComponents(const std::function<void(Component&)>& visit) const {

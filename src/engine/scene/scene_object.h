@@ -40,7 +40,7 @@ class SceneObject final : public Destructible {
   T& Add(Arguments&&... arguments) {
     auto component = std::make_unique<T>(std::forward<Arguments>(arguments)...);
     T& added = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), FrameHooks::Of<T>());
     return added;
   }
   template <class T>
@@ -118,7 +118,7 @@ class SceneObject final : public Destructible {
 
   SceneObject(SceneObject* parent, std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
   void VisitComponents(const std::function<void(Component&)>& visit) const;
   void RefreshActiveInTree();
   template <class T>

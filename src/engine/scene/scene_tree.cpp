@@ -8,10 +8,12 @@ SceneTree::SceneTree() : root_(new SceneObject(nullptr, "Root")) {
   scene_ = root_->children_.emplace_back(new SceneObject(root_.get(), "Scene")).get();
 }
 
-void SceneTree::Register(Component& component, SceneObject& object) {
+void SceneTree::Register(Component& component, SceneObject& object, FrameHooks hooks) {
   component.object_ = &object;
   component.serial_ = ++lastSerial_;
   components_.push_back(&component);
+  if (hooks.update) updating_.push_back(&component);
+  if (hooks.lateUpdate) lateUpdating_.push_back(&component);
   uncreated_.push_back(&component);
   unstarted_.push_back(&component);
   InvalidateLayout();
@@ -43,12 +45,11 @@ void SceneTree::CreatePending() {
 
 void SceneTree::StartNewComponents() {
   // A start may make more components, or wake sleeping ones; they all start in this call.
-  for (bool startedAny = true; startedAny;) {
-    startedAny = false;
+  while (std::exchange(mayStartSome_, false)) {
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
       Component& component = *unstarted_[i];
       if (!component.IsRunning()) continue;
-      component.started_ = startedAny = true;
+      component.started_ = true;
       RunHook([&] { component.Start(); });
     }
     std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
@@ -93,7 +94,9 @@ void SceneTree::NotifyDestroyed() {
 void SceneTree::FreeDestroyed() {
   if (!std::exchange(hasGarbage_, false)) return;
   const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
-  for (auto* list : {&components_, &uncreated_, &unstarted_}) std::erase_if(*list, isDestroyed);
+  for (auto* list : {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_}) {
+    std::erase_if(*list, isDestroyed);
+  }
   for (auto& [type, index] : indexes_) {
     std::erase_if(index.matches, [&](const auto& match) { return isDestroyed(match.component); });
   }

@@ -19,14 +19,16 @@ class SceneTree {
   SceneObject& Root() { return *root_; }
   SceneObject& Scene() { return *scene_; }
 
-  void Register(Component& component, SceneObject& object);
+  void Register(Component& component, SceneObject& object, FrameHooks hooks);
   void Build(const Template& build, SceneObject& root);
   void StartNewComponents();
+  void Update() { CallEach(updating_, &Component::Update); }
+  void LateUpdate() { CallEach(lateUpdating_, &Component::LateUpdate); }
 
   // Calls a hook on every started and running component, in the order of their making.
   template <class... Arguments>
   void CallRunning(void (Component::*hook)(Arguments...), Arguments... arguments) {
-    for (std::size_t i = 0; i < components_.size(); ++i) Call(*components_[i], hook, arguments...);
+    CallEach(components_, hook, arguments...);
   }
   // Calls a hook on the started and running components of one object.
   void CallOn(SceneObject& object, void (Component::*hook)());
@@ -43,7 +45,7 @@ class SceneTree {
 
   // Whether anything changed that the layout, or only the picture, depends on.
   void InvalidatePicture() { pictureChanged_ = true; }
-  void InvalidateLayout() { layoutChanged_ = pictureChanged_ = true; }
+  void InvalidateLayout() { layoutChanged_ = pictureChanged_ = mayStartSome_ = true; }
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
   bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
 
@@ -61,17 +63,25 @@ class SceneTree {
       RunHook([&] { (component.*hook)(arguments...); });
     }
   }
+  // By index, since a hook may add to the list.
+  template <class... Arguments>
+  static void CallEach(const std::vector<Component*>& list, void (Component::*hook)(Arguments...),
+                       Arguments... arguments) {
+    for (std::size_t i = 0; i < list.size(); ++i) Call(*list[i], hook, arguments...);
+  }
   void CreatePending();
   static void FreeDestroyedBelow(SceneObject& object);
 
   std::unique_ptr<SceneObject> root_;
   SceneObject* scene_;
   std::vector<Component*> components_;  // By serial.
+  std::vector<Component*> updating_, lateUpdating_;
   std::vector<Component*> uncreated_, unstarted_, destroyed_;
   std::unordered_map<std::type_index, TypeIndex> indexes_;
   std::uint64_t lastSerial_ = 0;
   int buildDepth_ = 0;
   bool hasGarbage_ = false;
+  bool mayStartSome_ = false;  // Whatever adds or wakes a component also changes the layout.
   bool layoutChanged_ = true;
   bool pictureChanged_ = true;
 };
