@@ -33,12 +33,13 @@ int Generate(Arguments arguments) {
   level.style = arguments[0];
   Random seeds(*seed);
   const Project project(arguments[3]);
+  const int numEarlier = project.GetNumGeneratedForLevel(level.style);
 
   const Stopwatch watch = Stopwatch::StartNew();
   int passes = 0;
   for (int made = 0; made < *count; ++made) {
     std::optional<PE_PuzzleGrid> puzzle = NextPuzzle(level, seeds, passes);
-    if (!puzzle || !project.SaveCompletePuzzle(*puzzle, level.style)) {
+    if (!puzzle || !project.SaveCompletePuzzle(*puzzle, level.style, numEarlier + made)) {
       std::cerr << level.style << (puzzle ? ": cannot write a puzzle\n" : ": no grid fills\n");
       return 1;
     }

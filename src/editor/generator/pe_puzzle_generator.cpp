@@ -76,7 +76,8 @@ generator::Workbench PE_PuzzleGenerator::NewWorkbench() const {
 }
 
 bool PE_PuzzleGenerator::Save(PE_PuzzleGrid& puzzle) {
-  if (!Project::Current().SaveCompletePuzzle(puzzle, levelName)) return false;
+  const int numFiles = info_.numPreviouslyGenerated + info_.numGenerated;
+  if (!Project::Current().SaveCompletePuzzle(puzzle, levelName, numFiles)) return false;
   ++info_.numGenerated;
   if (puzzle.analysisData->givenMatch) ++info_.numGivenMatch;
   if (puzzle.analysisData->emptyMatch) ++info_.numEmptyMatch;

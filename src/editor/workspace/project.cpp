@@ -95,13 +95,13 @@ bool Project::CopyIntoSavedPuzzles(const std::string& path, std::string_view nam
   return text && Write(SavedPuzzlesFolder(), name, *text);
 }
 
-bool Project::SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName) const {
+bool Project::SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName, std::optional<int> numGenerated) const {
   const std::optional<std::string> level = CheckedLevelName(baseName);
   if (!level) return false;
   const std::string folder = *GeneratedFolderOf(*level);
 
   // Once the author has deleted a puzzle, the number after the count is taken.
-  int number = GetNumGeneratedForLevel(*level);
+  int number = numGenerated ? *numGenerated : GetNumGeneratedForLevel(*level);
   std::string stem;
   do {
     stem = *level + '_' + FormatPadded(++number, kNumberWidth);

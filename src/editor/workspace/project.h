@@ -51,7 +51,8 @@ class Project {
   bool CopyIntoSavedPuzzles(const std::string& path, std::string_view name) const;
 
   // Adds a generated puzzle to the level's, and names the grid's analysis record after its file.
-  bool SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName) const;
+  // Whoever adds many passes the number that the level has, which spares counting them each time.
+  bool SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName, std::optional<int> numGenerated = {}) const;
   // Counts every file below the level's folder.
   int GetNumGeneratedForLevel(std::string_view levelName) const;
 

@@ -18,12 +18,9 @@ CellIndex Narrowest(const Board& board, const Cells& cells) {
   return std::ranges::min(cells, {}, [&](CellIndex cell) { return board.Notes(cell).Count(); });
 }
 
-// A forced cell, or else one colour of the chessboard first: those cells never touch, and together
-// they narrow all the others.
+// One colour of the chessboard first: those cells never touch, and together they narrow all others.
 CellIndex NextOnChessboard(const Board& board) {
   const CellSet open = board.OpenCells();
-  const CellIndex narrowest = Narrowest(board, open);
-  if (board.Notes(narrowest).IsSingle()) return narrowest;
   for (CellIndex cell : open) {
     if ((RowOf(cell) + ColumnOf(cell)) % 2 == 1) return cell;
   }
@@ -38,7 +35,7 @@ FillSearch::FillSearch(const PE_PuzzleGrid& grid, Random& random)
       spreadsOut_(grid.style == "non_consecutive"),
       random_(random),
       patience_(kFirstPatience) {
-  Enter(GetDefaultNotes(rules_, grid));
+  Enter(Board(rules_, grid));
   if (levels_.empty()) state_ = State::Impossible;
 }
 
@@ -53,7 +50,6 @@ void FillSearch::Step() {
   Board trial = level.board;
   trial.Place(level.cell, level.untried.back());
   level.untried.pop_back();
-  RemoveImpossibleNotes(trial);
   Enter(trial);
 }
 
@@ -63,8 +59,8 @@ CellArray<int> FillSearch::Digits() const {
   return digits;
 }
 
-void FillSearch::Enter(const Board& board) {
-  if (!IsNotesValid(board) || !drawnRules_.Allow(board)) return;
+void FillSearch::Enter(Board board) {
+  if (!PlaceForcedDigits(board) || !drawnRules_.Allow(board)) return;
   Level& level = levels_.emplace_back(Level{board});
   if (board.IsSolved()) {
     state_ = State::Filled;

@@ -35,7 +35,7 @@ class FillSearch {
     std::vector<int> untried;
   };
 
-  void Enter(const solving::Board& board);
+  void Enter(solving::Board board);
   void StartOver();
   CellIndex ChooseCell(const solving::Board& board) const;
 

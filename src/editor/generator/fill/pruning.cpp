@@ -16,6 +16,11 @@ void RemoveImpossibleNotesPalindrome(Board& board) {
   }
 }
 
+void PlaceAndPrune(Board& board, CellIndex cell, int digit) {
+  board.Place(cell, digit);
+  RemoveImpossibleNotes(board);
+}
+
 bool ReachesEveryUnit(CellSet cells) {
   for (UnitKind kind : kUnitKinds) {
     for (Unit unit : UnitsOf(kind)) {
@@ -23,6 +28,32 @@ bool ReachesEveryUnit(CellSet cells) {
     }
   }
   return true;
+}
+
+// A digit goes when it would leave a neighbour nothing, as a 5 does beside a cell with 4, 5 and 6.
+void RemoveDigitsThatStarveNeighbors(Board& board) {
+  for (CellIndex cell : board.OpenCells()) {
+    const DigitSet notes = board.Notes(cell);
+    board.Remove(NeighborSetOf(cell), DigitSet::Between(notes.Highest() - 1, notes.Lowest() + 1));
+  }
+}
+
+void PlaceSingleCandidates(Board& board) {
+  for (CellIndex cell : board.OpenCells()) {
+    if (board.Notes(cell).IsSingle()) PlaceAndPrune(board, cell, board.Notes(cell).Lowest());
+  }
+}
+
+void PlaceSinglePositions(Board& board, Unit unit) {
+  DigitSet once;
+  DigitSet twice;
+  for (CellIndex cell : GetUnitPositions(unit) & board.OpenCells()) {
+    twice |= once & board.Notes(cell);
+    once |= board.Notes(cell);
+  }
+  for (int digit : once - twice) {
+    if (const CellSet place = board.Places(digit, unit)) PlaceAndPrune(board, place.First(), digit);
+  }
 }
 
 }  // namespace
@@ -46,6 +77,21 @@ bool IsNotesValid(const Board& board) {
   if (board.PlacesOfAny(DigitSet::All()) != board.OpenCells()) return false;
   for (int digit : DigitSet::All()) {
     if (!ReachesEveryUnit(board.Places(digit) | board.CellsWith(digit))) return false;
+  }
+  return true;
+}
+
+bool PlaceForcedDigits(Board& board) {
+  RemoveImpossibleNotes(board);
+  for (CellSet openBefore; openBefore != board.OpenCells();) {
+    openBefore = board.OpenCells();
+    if (board.Style().nonConsecutive) RemoveDigitsThatStarveNeighbors(board);
+    PlaceSingleCandidates(board);
+    if (!IsNotesValid(board)) return false;
+    if (openBefore != board.OpenCells()) continue;
+    for (UnitKind kind : kUnitKinds) {
+      for (Unit unit : UnitsOf(kind)) PlaceSinglePositions(board, unit);
+    }
   }
   return true;
 }

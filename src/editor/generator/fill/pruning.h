@@ -15,4 +15,8 @@ void RemoveImpossibleNotes(solving::Board& board);
 // Every open cell has a candidate, and every row, column and box can still hold every digit.
 bool IsNotesValid(const solving::Board& board);
 
+// Prunes, and places the digits that have no other cell or no rival, until there are none. False at
+// a dead end.
+bool PlaceForcedDigits(solving::Board& board);
+
 }  // namespace lanternfold::generator
