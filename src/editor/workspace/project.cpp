@@ -95,7 +95,8 @@ bool Project::CopyIntoSavedPuzzles(const std::string& path, std::string_view nam
   return text && Write(SavedPuzzlesFolder(), name, *text);
 }
 
-bool Project::SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName, std::optional<int> numGenerated) const {
+bool Project::SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName,
+                                 std::optional<int> numGenerated) const {
   const std::optional<std::string> level = CheckedLevelName(baseName);
   if (!level) return false;
   const std::string folder = *GeneratedFolderOf(*level);

@@ -52,7 +52,8 @@ class Project {
 
   // Adds a generated puzzle to the level's, and names the grid's analysis record after its file.
   // Whoever adds many passes the number that the level has, which spares counting them each time.
-  bool SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName, std::optional<int> numGenerated = {}) const;
+  bool SaveCompletePuzzle(PE_PuzzleGrid& grid, std::string_view baseName,
+                          std::optional<int> numGenerated = {}) const;
   // Counts every file below the level's folder.
   int GetNumGeneratedForLevel(std::string_view levelName) const;
 

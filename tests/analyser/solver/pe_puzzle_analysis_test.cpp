@@ -9,6 +9,7 @@
 #include "analyser/solver/technique_families.h"
 #include "model/format_error.h"
 #include "model/puzzle_grid.h"
+#include "puzzle_kit/captured_log.h"
 #include "puzzle_kit/random_puzzle.h"
 #include "support/random.h"
 

@@ -8,7 +8,6 @@
 #include "analyser/solver/catalogue.h"
 #include "analyser/solver/solve_state.h"
 #include "puzzle_kit/puzzle_builder.h"
-#include "support/debug_log.h"
 
 namespace lanternfold::analyser {
 
@@ -32,20 +31,6 @@ struct Position {
 
   RuleTables rules;
   SolveState state;
-};
-
-// Collects the debug log while it lives.
-class CapturedLog {
- public:
-  CapturedLog()
-      : earlierSink_(SetDebugLogSink([this](std::string_view line) { lines.emplace_back(line); })) {
-  }
-  ~CapturedLog() { SetDebugLogSink(earlierSink_); }
-
-  std::vector<std::string> lines;
-
- private:
-  DebugLogSink earlierSink_;
 };
 
 }  // namespace lanternfold::analyser

@@ -1,0 +1,113 @@
+// A puzzle has one solution only if the solvers' techniques are sound. So the files are judged
+// here by the exact solver, which shares no reasoning with them.
+
+#include "editor/generator/generation.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "editor/generator/levels.h"
+#include "editor/workspace/puzzle_writers.h"
+#include "exact/verdict.h"
+#include "support/numbers.h"
+
+namespace lanternfold::generator {
+namespace {
+
+using kit::PuzzleBuilder;
+
+// Set LANTERNFOLD_GENERATED_SAMPLE for a longer run.
+int SampleSize() {
+  const char* size = std::getenv("LANTERNFOLD_GENERATED_SAMPLE");
+  return ParseInt(size ? size : "").value_or(2);
+}
+
+std::string FirstPuzzleText(const PE_PuzzleGrid& level, std::uint64_t seed) {
+  Random seeds(seed);
+  std::optional<PE_PuzzleGrid> puzzle;
+  for (int pass = 0; pass < 100 && !puzzle; ++pass) {
+    RunPass(Bench(seeds.Next()), level, puzzle).RunToEnd();
+  }
+  if (!puzzle) throw std::runtime_error("no pass made a puzzle of " + level.style);
+  return GeneratedPuzzleText(*puzzle);
+}
+
+void ExpectSoundPuzzles(const PE_PuzzleGrid& level) {
+  SCOPED_TRACE(level.style);
+  ASSERT_EQ(FindObstacle(level), "");
+  for (int seed = 1; seed <= SampleSize(); ++seed) {
+    const std::string text = FirstPuzzleText(level, seed);
+    const exact::Verdict verdict = exact::Verify(*PuzzleGrid::ParsePuzzleGrid(text));
+    EXPECT_TRUE(verdict.IsSound()) << verdict.ToString() << "\n" << text;
+  }
+}
+
+PuzzleBuilder WithLines(const char* style, const char* family) {
+  return PuzzleBuilder(style)
+      .Line(family, "r2c2 r2c3 r3c4 r3c5")
+      .Line(family, "r4c8 r5c7 r6c6")
+      .Line(family, "r6c2 r7c3 r8c4 r8c5");
+}
+
+PuzzleBuilder WithCages(PuzzleBuilder builder) {
+  for (const char* cage : {"r1c1 r1c2", "r1c6 r1c7 r2c7", "r3c1 r4c1 r4c2 r5c2", "r5c4 r5c5",
+                           "r7c7 r7c8 r7c9", "r8c7 r8c8 r8c9 r9c9", "r9c1 r9c2 r9c3 r9c4"}) {
+    builder.Cage(cage);
+  }
+  return builder;
+}
+
+TEST(Generation, MakesSoundPuzzlesOfEmptyLevels) {
+  for (const char* style :
+       {"classic", "knight_chess", "king_chess", "queen_chess", "non_consecutive", "miracle",
+        "thermometer", "arrow", "renban", "kropki", "xv", "kropki_xv", "partial_kropki",
+        "partial_xv", "partial_kropki_partial_xv"}) {
+    ExpectSoundPuzzles(EmptyLevel(style));
+  }
+}
+
+TEST(Generation, MakesSoundPuzzlesOfDrawnLevels) {
+  PE_PuzzleGrid marked = PuzzleBuilder("kropki")
+                             .Known("r5c5=7")
+                             .Edge("r1c1 r1c2", EdgeType::KropkiBlackDot)
+                             .Edge("r9c1 r9c2", EdgeType::KropkiEmpty);
+  marked.evenCells = kit::Positions("r2c2 r8c8");
+  marked.oddCells = kit::Positions("r2c8 r8c2");
+  const PE_PuzzleGrid drawn[] = {
+      marked,
+      WithCages(PuzzleBuilder("killer")),
+      WithCages(PuzzleBuilder("nc_killer")),
+      WithCages(PuzzleBuilder("partial_kropki_partial_xv_killer")),
+      WithCages(WithLines("arrow_killer", "arrow")),
+      WithLines("nc_thermometer", "thermo"),
+      WithLines("partial_xv_arrow", "arrow"),
+      PuzzleBuilder("palindrome").Line("palindrome", "r2c2 r3c3 r4c4 r5c5 r6c6"),
+      WithLines("renban", "renban"),
+      WithLines("equal_sum_lines", "equal_sum_line"),
+      WithLines("region_sum_lines", "region_sum_line"),
+      WithLines("german_whispers", "german_whispers"),
+      WithLines("modular_lines", "modular_line"),
+  };
+  for (const PE_PuzzleGrid& built : drawn) ExpectSoundPuzzles(Level(built));
+}
+
+TEST(Generation, ASeedRepeatsItsPuzzle) {
+  const PE_PuzzleGrid level = EmptyLevel("partial_kropki_thermometer");
+  EXPECT_EQ(FirstPuzzleText(level, 5), FirstPuzzleText(level, 5));
+  EXPECT_NE(FirstPuzzleText(level, 5), FirstPuzzleText(level, 6));
+}
+
+TEST(Generation, DropsAPassThatMissesThePatternOrBreaksItsRandomLines) {
+  std::optional<PE_PuzzleGrid> puzzle;
+  Workbench bench = Bench();
+  bench.settings.givenMatchesOnly = true;
+  RunPass(bench, EmptyLevel("classic"), puzzle).RunToEnd();
+  EXPECT_FALSE(puzzle);
+  RunPass(Bench(), Filled(PuzzleBuilder("arrow")), puzzle).RunToEnd();
+  EXPECT_FALSE(puzzle);
+}
+
+}  // namespace
+}  // namespace lanternfold::generator
