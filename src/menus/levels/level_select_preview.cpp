@@ -10,7 +10,7 @@
 #include "menus/levels/level_select_container.h"
 #include "menus/levels/level_select_viewer.h"
 #include "menus/levels/list_colors.h"
-#include "menus/levels/preview_drawer.h"
+#include "menus/levels/level_select_preview_background.h"
 #include "menus/levels/star_row.h"
 #include "menus/scene_parts.h"
 
@@ -57,16 +57,16 @@ void LevelSelectPreview::Initialize(int packStars) {
 const LevelSelect& LevelSelectPreview::Pack() const { return *viewer_.Pack(); }
 
 float LevelSelectPreview::GetPreviewHeight() const {
-  return kClosedHeight + (drawer_ ? drawer_->Object().Size().y : 0);
+  return kClosedHeight + (previewBackground_ ? previewBackground_->Object().Size().y : 0);
 }
 
 void LevelSelectPreview::DisplayPreview(bool show) {
   if (!show) {
     HidePreview();
-  } else if (!drawer_) {
+  } else if (!previewBackground_) {
     viewer_.HideAllPreviews(this);
-    drawer_ = &Instantiate<PreviewDrawer>(
-        [this](SceneObject& root) { root.Add<PreviewDrawer>(*this); }, Object());
+    previewBackground_ = &Instantiate<LevelSelectPreviewBackground>(
+        [this](SceneObject& root) { root.Add<LevelSelectPreviewBackground>(*this); }, Object());
     UpdateSize();
   }
   viewer_.PositionPreviews();
@@ -74,8 +74,8 @@ void LevelSelectPreview::DisplayPreview(bool show) {
 }
 
 void LevelSelectPreview::HidePreview() {
-  if (!drawer_) return;
-  std::exchange(drawer_, nullptr)->Object().Destroy();
+  if (!previewBackground_) return;
+  std::exchange(previewBackground_, nullptr)->Object().Destroy();
   UpdateSize();
 }
 
@@ -86,7 +86,7 @@ void LevelSelectPreview::PlayLevel(LevelStart start) const {
 void LevelSelectPreview::UpdateSize() {
   const float width = LevelSelectViewer::Width();
   Object().SetSize({width, kClosedHeight});
-  if (drawer_) drawer_->Arrange();
+  if (previewBackground_) previewBackground_->Arrange();
   Rect plate = Object().Box().Inset(kPlateInsets);
   plate.min.y -= GetPreviewHeight() - kClosedHeight;
   plate_->Object().Fill(plate);
@@ -115,7 +115,7 @@ void LevelSelectPreview::UpdateSize() {
 void LevelSelectPreview::OnCloudSync() {
   standing_ = LevelStanding::Of(info_, viewer_.GetCurrentStars());
   Paint();
-  if (drawer_) drawer_->ShowProgress();
+  if (previewBackground_) previewBackground_->ShowProgress();
 }
 
 void LevelSelectPreview::OnPointerDown() {

@@ -11,7 +11,7 @@ namespace lanternfold {
 
 class LevelSelectContainer;
 class LevelSelectViewer;
-class PreviewDrawer;
+class LevelSelectPreviewBackground;
 
 // One card of the level list: title, subtitle, author and a row of stars on a plate. A quick tap
 // on an unlocked card opens its preview below it.
@@ -30,7 +30,7 @@ class LevelSelectPreview : public Component, public IOnCloudSync {
   const LevelSelect& Pack() const;
   const LevelStanding& Standing() const { return standing_; }
   bool IsLocked() const { return standing_.isLocked; }
-  bool IsDisplayed() const { return drawer_ != nullptr; }
+  bool IsDisplayed() const { return previewBackground_ != nullptr; }
   Color TextColor() const { return title_->GetColor(); }
   float GetPreviewHeight() const;
 
@@ -58,7 +58,7 @@ class LevelSelectPreview : public Component, public IOnCloudSync {
   Text *title_ = nullptr, *subtitle_ = nullptr, *author_ = nullptr;
   SceneObject* starContainer_ = nullptr;
   float starRowLength_ = 0;  // In stars.
-  PreviewDrawer* drawer_ = nullptr;
+  LevelSelectPreviewBackground* previewBackground_ = nullptr;
 
   Vec2 startMousePosition_;
   double startTime_ = 0;

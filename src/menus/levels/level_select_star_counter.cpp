@@ -67,9 +67,11 @@ void LevelSelectStarCounter::ShowCounts() {
   std::vector counts{AddCount(row, Sprite::Named("icons/star_filled"), stars, colors.text)};
   counts.front().icon.SetColor(colors.text);
   if (viewer_.GetMaxMedals() > 0) {
-    for (Medal medal : {Medal::Gold, Medal::Silver, Medal::Bronze}) {
-      counts.push_back(AddCount(row, MedalSprite(*viewer_.Pack(), medal),
-                                std::to_string(viewer_.CountMedals(medal)), colors.text));
+    for (const auto& [medal, count] : {std::pair{Medal::Gold, viewer_.GetCurrentGoldMedals()},
+                                       {Medal::Silver, viewer_.GetCurrentSilverMedals()},
+                                       {Medal::Bronze, viewer_.GetCurrentBronzeMedals()}}) {
+      counts.push_back(
+          AddCount(row, MedalSprite(*viewer_.Pack(), medal), std::to_string(count), colors.text));
     }
   }
 

@@ -30,7 +30,9 @@ class LevelSelectViewer : public Component, public IOnResolutionChanged {
   int GetCurrentStars() const;
   int GetMaxStars() const;
   int GetMaxMedals() const;
-  int CountMedals(Medal medal) const;
+  int GetCurrentGoldMedals() const { return CountMedals(Medal::Gold); }
+  int GetCurrentSilverMedals() const { return CountMedals(Medal::Silver); }
+  int GetCurrentBronzeMedals() const { return CountMedals(Medal::Bronze); }
 
   // Puts the pack's own list, and the cards, in the order of the sorting mode.
   void SortLevels();
@@ -47,6 +49,7 @@ class LevelSelectViewer : public Component, public IOnResolutionChanged {
   void OnResolutionChanged() override;
 
  private:
+  int CountMedals(Medal medal) const;
   void Resize();
   void InitializePreviews();
   int IndexOf(std::string_view levelName) const;

@@ -102,9 +102,9 @@ TEST_F(ViewerTest, CountsStarsAndOnlyTheMedalsThatWereEarned) {
   Progress().completedLevels["of_another_pack"] = 10;
   OpenList();
   EXPECT_TRUE(FindText("12 / 14"));
-  EXPECT_EQ(Viewer().CountMedals(Medal::Gold), 1);
-  EXPECT_EQ(Viewer().CountMedals(Medal::Silver), 2);
-  EXPECT_EQ(Viewer().CountMedals(Medal::Bronze), 2);
+  EXPECT_EQ(Viewer().GetCurrentGoldMedals(), 1);
+  EXPECT_EQ(Viewer().GetCurrentSilverMedals(), 2);
+  EXPECT_EQ(Viewer().GetCurrentBronzeMedals(), 2);
 }
 
 TEST_F(ViewerTest, TheCounterAndTheToggleShareANarrowScreen) {

@@ -11,9 +11,9 @@ class LevelSelectPreviewButton;
 
 // What opens below a level card: the miniature of its puzzle, and beside or below it the times
 // and the buttons. It lives only while the card is open. A press on it drags the list.
-class PreviewDrawer : public Component {
+class LevelSelectPreviewBackground : public Component {
  public:
-  explicit PreviewDrawer(LevelSelectPreview& card) : preview_(card) {}
+  explicit LevelSelectPreviewBackground(LevelSelectPreview& card) : preview_(card) {}
 
   // Takes its size and place for the shape of the screen.
   void Arrange();

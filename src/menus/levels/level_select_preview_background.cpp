@@ -1,4 +1,4 @@
-#include "menus/levels/preview_drawer.h"
+#include "menus/levels/level_select_preview_background.h"
 
 #include "engine/camera.h"
 #include "engine/input/box_collider.h"
@@ -16,7 +16,7 @@ namespace {
 using ButtonType = LevelSelectPreviewButton::ButtonType;
 
 // The miniature and the information panel are each drawn in a square of side 1.
-struct DrawerLayout {
+struct PreviewLayout {
   float height;
   float gridScale;
   Vec3 gridPosition;
@@ -25,8 +25,8 @@ struct DrawerLayout {
 };
 
 constexpr float kWidestStackedAspect = 0.76f;
-constexpr DrawerLayout kSideBySide{4, 3.5f, {-2, 0.125f, 0}, 4, {2, 0, 0}};
-constexpr DrawerLayout kStacked{6, 2.75f, {0, 1.375f, 0}, 3, {0, -1.5f, 0}};
+constexpr PreviewLayout kSideBySide{4, 3.5f, {-2, 0.125f, 0}, 4, {2, 0, 0}};
+constexpr PreviewLayout kStacked{6, 2.75f, {0, 1.375f, 0}, 3, {0, -1.5f, 0}};
 
 constexpr float kPanelReach = 0.4f;
 constexpr float kCaptionAlpha = 0.8f;
@@ -81,7 +81,7 @@ Rect ButtonPlace(ButtonType type, bool hasSave) {
 
 }  // namespace
 
-void PreviewDrawer::OnCreated() {
+void LevelSelectPreviewBackground::OnCreated() {
   Object().SetName("Preview");
   Object().Add<BoxCollider>();
   grid_ = &Object().AddChild("Grid");
@@ -94,8 +94,8 @@ void PreviewDrawer::OnCreated() {
   ShowProgress();
 }
 
-void PreviewDrawer::Arrange() {
-  const DrawerLayout& layout = Camera::Aspect() > kWidestStackedAspect ? kSideBySide : kStacked;
+void LevelSelectPreviewBackground::Arrange() {
+  const PreviewLayout& layout = Camera::Aspect() > kWidestStackedAspect ? kSideBySide : kStacked;
   Object()
       .SetSize({LevelSelectViewer::Width(), layout.height})
       .SetPosition({0, -(LevelSelectPreview::kClosedHeight + layout.height) / 2, 0});
@@ -103,7 +103,7 @@ void PreviewDrawer::Arrange() {
   gridInfo_->SetScale(layout.infoScale).SetPosition(layout.infoPosition);
 }
 
-void PreviewDrawer::ShowProgress() {
+void LevelSelectPreviewBackground::ShowProgress() {
   FillTimes(*times_, preview_);
   for (LevelSelectPreviewButton* button : buttons_) {
     button->Object().Fill(ButtonPlace(button->Type(), preview_.Standing().hasSave));
@@ -111,6 +111,6 @@ void PreviewDrawer::ShowProgress() {
   }
 }
 
-void PreviewDrawer::OnPointerDown() { preview_.OnPointerDown(); }
+void LevelSelectPreviewBackground::OnPointerDown() { preview_.OnPointerDown(); }
 
 }  // namespace lanternfold
