@@ -15,11 +15,8 @@ void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
     scene.AddChild("Loading").Add<Loading>().scene = firstScene;
   });
   AddMenuScenes(stage);
+  AddLevelScenes(stage);
   stage.AddScene("Puzzle", BuildPuzzleScene);
-
-  stage.AddScene("LNFLevelSelectMenu", BuildPackMenuScene);
-  stage.AddScene("LevelSelectNew", BuildLevelListScene);
-  stage.AddScene("LevelSelect", BuildLevelGridScene);
 
   stage.OpenScene("Boot");
 }

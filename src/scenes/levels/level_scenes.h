@@ -4,13 +4,12 @@
 
 namespace lanternfold {
 
-// The packs in their groups.
-void BuildPackMenuScene(SceneObject& scene);
+class Stage;
 
-// The cards of the pack LevelSelect::loadLevelSelectID.
+// The pack menu, a pack's list of cards, and the same pack as a grid of numbered squares.
+void AddLevelScenes(Stage& stage);
+
+// The cards of the pack LevelSelect::loadLevelSelectID. The editor's list is built on it.
 void BuildLevelListScene(SceneObject& scene);
-
-// The same pack as a grid of numbered squares.
-void BuildLevelGridScene(SceneObject& scene);
 
 }  // namespace lanternfold
