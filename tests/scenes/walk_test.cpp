@@ -23,6 +23,7 @@ class WalkTest : public PuzzleTest {
         {"Puzzles/Classic/bridge",
          PuzzleText("style:classic\nwormPreview:lantern_night:0:Lantern Night", 9, allButTwo)}};
     Launch();
+    Settle();
     Choose("Close");  // The patch notes of a first start.
   }
 
@@ -98,6 +99,7 @@ TEST_F(WalkTest, AWinUnlocksTheNextLevelWhichContinuesAfterARestart) {
   Choose("Gate (#1)");
   Go("Play", "Puzzle");
   Fill(1);
+  Advance(2);  // A time of no seconds counts as unknown.
   Fill(2);
   Advance(3);
   Go("Continue", "LevelSelectNew");
@@ -115,7 +117,6 @@ TEST_F(WalkTest, AWinUnlocksTheNextLevelWhichContinuesAfterARestart) {
   Fill(2);
   Settle();
   EXPECT_TRUE(FindText("33% complete!"));
-  Screenshot("picture-after-win");
   Choose("Close");
   Advance(3);
   Go("Continue", "LevelSelectNew");

@@ -8,9 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "menus/levels/level_select_container.h"
+#include "menus/levels/level_select_preview_background.h"
 #include "menus/levels/level_select_viewer.h"
 #include "menus/levels/list_colors.h"
-#include "menus/levels/level_select_preview_background.h"
 #include "menus/levels/star_row.h"
 #include "menus/scene_parts.h"
 
@@ -95,17 +95,21 @@ void LevelSelectPreview::UpdateSize() {
   const float left = plate.min.x + kPadding * textScale, right = -left;
   const float starSize = std::min(0.33f, Camera::VisibleWidth() / 14 * 0.6f);
 
-  // Without a second row, the title takes the middle of the plate.
-  const float titleRow = info_.subTitle.empty() && info_.author.empty() ? 0 : kUpperRow;
+  // Without a second row, the title takes the middle of the plate and may wrap.
+  const bool hasSecondRow = !info_.subTitle.empty() || !info_.author.empty();
+  const float titleRow = hasSecondRow ? kUpperRow : 0;
   starContainer_->SetPosition({right - starSize / 2, titleRow, 0}).SetScale(starSize);
   const float titleEnd = right - (starRowLength_ + 0.5f) * starSize;
   const float authorStart = Lerp(left, right, 0.6f);
-  const auto row = [](float from, float to, float y) {
-    return Rect{{from, y - 0.2f}, {to, y + 0.2f}};
+  const float reach = hasSecondRow ? 0.2f : 0.3f;
+  const auto row = [reach](float from, float to, float y) {
+    return Rect{{from, y - reach}, {to, y + reach}};
   };
   const float small = kSubtitleSize * textScale;
-  PlaceText(*title_, row(left, titleEnd, titleRow),
-            OneLine(kTitleSize * textScale, FontWeight::SemiBold, HorizontalAlign::Left));
+  TextStyle title = OneLine(kTitleSize * textScale, FontWeight::SemiBold, HorizontalAlign::Left);
+  title.minSize = title.size / 2;
+  title.wraps = !hasSecondRow;
+  PlaceText(*title_, row(left, titleEnd, titleRow), title);
   PlaceText(*subtitle_, row(left, info_.author.empty() ? right : authorStart, kLowerRow),
             OneLine(small, FontWeight::Regular, HorizontalAlign::Left));
   PlaceText(*author_, row(authorStart, right, kLowerRow),

@@ -15,6 +15,8 @@ namespace lanternfold {
 namespace {
 
 constexpr Color kFogColor = Color::Bytes(171, 171, 171);
+constexpr Color kFogLineColor = Color::Bytes(181, 181, 181);
+constexpr float kFogLineWidth = 0.02f;
 // Here the fog covers everything but the box lines, given digits and edge marks too.
 constexpr int kFogOrder = BoardOrder::kMark + 2;
 
@@ -42,10 +44,11 @@ void BuildCages(const BoardSite& site) {
 }
 
 void BuildFog(const BoardSite& site) {
-  for (GridPosition position : site.puzzle.startingFog) {
-    site.root.AddChild("Fog")
-        .SetPosition(ToVec3(CellCentre(position)))
-        .Add<SpriteRenderer>(Sprite::Plate(), kFogColor, kFogOrder);
+  for (const auto& [position, cell] : site.puzzle.cells) {
+    if (!site.puzzle.IsStartingFog(position)) continue;
+    SceneObject& fog = site.root.AddChild("Fog").SetPosition(ToVec3(CellCentre(position)));
+    fog.Add<SpriteRenderer>(Sprite::Plate(), kFogColor, kFogOrder);
+    fog.Add<SpriteRenderer>(Sprite::Frame(kFogLineWidth), kFogLineColor, kFogOrder);
   }
 }
 

@@ -17,7 +17,7 @@ using Side = Anchors::Side;
 constexpr float kPadding = 9;
 constexpr float kIconSize = 18;
 constexpr float kProgressWidth = 36;
-constexpr Vec2 kBarSize{42, 5};
+constexpr Vec2 kBarSize{38, 5};
 constexpr float kAboutPlateAlpha = 0.45f;
 
 }  // namespace
@@ -34,8 +34,8 @@ void PackButton::OnCreated() {
 
   const FontWeight weight = IsTitleOnly() ? FontWeight::Regular : FontWeight::Medium;
   titleText_ = &AddTextPart(Object(), "Title", title_,
-                            OneLine(IsTitleOnly() ? 12 : 13.5f, weight, HorizontalAlign::Left));
-  const float figures = IsTitleOnly() ? 0 : kProgressWidth + kBarSize.x + 4;
+                            OneLine(IsTitleOnly() ? 12 : 13, weight, HorizontalAlign::Left));
+  const float figures = IsTitleOnly() ? 0 : kProgressWidth + kBarSize.x + 6;
   titleText_->Object().Add<Anchors>(
       Insets{.left = 2 * kPadding + kIconSize, .right = kPadding + figures});
 

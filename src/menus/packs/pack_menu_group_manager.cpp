@@ -45,7 +45,7 @@ void PackMenuGroupManager::Arrange() {
     heights[column] += size.y + kGap;
     column = (column + 1) % heights.size();
   }
-  Object().SetHeight(std::ranges::max(heights));
+  Object().SetHeight(std::max(0.0f, std::ranges::max(heights) - kGap));
 }
 
 void PackMenuGroupManager::Initialize() {

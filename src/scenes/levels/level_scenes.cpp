@@ -23,7 +23,7 @@ using Side = Anchors::Side;
 // Heights on the level list's screen, in world units.
 constexpr float kHeadingY = 4.25f, kHeaderY = 3.28f, kListY = -0.85f;
 
-constexpr float kPackMenuWidth = 1000;
+constexpr float kPackMenuWidth = 1030;
 
 const LevelSelect* OpenPack() {
   return LevelManager::instance->GetLevelSelect(LevelSelect::loadLevelSelectID);
@@ -34,7 +34,8 @@ SceneObject& AddHeading(SceneObject& canvas) {
   SceneObject& row = ui::AddRow(canvas, ui::kControlHeight, 12);
   BackButton::Add(row);
   const LevelSelect* pack = OpenPack();
-  ui::AddLabel(row, pack ? pack->title : "", ui::Aligned(ui::kTitle, HorizontalAlign::Left))
+  ui::AddLabel(row, pack ? pack->title : "", ui::Aligned(ui::kTitle, HorizontalAlign::Left),
+               &Theme::menuButtonBackground)
       .Object()
       .Add<Flexible>();
   return row;

@@ -176,6 +176,17 @@ TEST_F(CardTest, AmongGeneratedPuzzlesCancelBecomesSave) {
   EXPECT_THAT(OpenCards(), ElementsAre("level_1"));
 }
 
+TEST_F(CardTest, EveryShippedCardsTextsFitOnAPhone) {
+  Resize(kPhone);
+  for (const LevelSelect* pack : Progress().GetLevelSelects()) {
+    LevelSelect::loadLevelSelectID = pack->levelSelectID;
+    OpenList();
+    for (const Text* text : Viewer().Object().GetAllInChildren<Text>()) {
+      EXPECT_TRUE(text->CurrentLayout().fits) << text->GetText();
+    }
+  }
+}
+
 TEST_F(CardTest, LooksRightWithEveryKindOfCard) {
   LevelSelect& pack = *Progress().GetLevelSelect("killer");
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = "killer";

@@ -94,6 +94,10 @@ TEST_F(MiniatureTest, FogHidesGivensAndMarksButNotTheBoxLines) {
     EXPECT_EQ(PixelAt(PointAt(1, column)).ToHex(), "ABABAB");
   }
   EXPECT_TRUE(PixelAt(PointAt(2, 3.5f)).IsDark());
+
+  // The reader fogs nine rows and columns whatever the size.
+  Show(PuzzleText(6, "noFogPositions:1,1\nclue:1:7:9\n"));
+  EXPECT_NE(PixelAt(PointAt(3, 7, {1, 1}, 7)).ToHex(), "ABABAB");
 }
 
 TEST_F(MiniatureTest, BuildsOnceAndLeavesNothingOfAPuzzleThatCannotBeDrawn) {
@@ -126,7 +130,7 @@ TEST_F(MiniatureTest, DrawsEveryShippedPuzzle) {
       SceneObject& place = SceneRoot().AddChild().SetScale(3.1f);
       place.SetPosition({index % 5 * 3.3f - 6.6f, 3.3f - index / 5 * 3.3f, 0});
       auto& grid = place.Add<LevelSelectPuzzleGrid>();
-      grid.SetupGrid(level, kWhite);
+      grid.SetupGrid(level, kBlack);
       EXPECT_TRUE(grid.IsInitialized()) << level.levelName;
       ++index;
     }
