@@ -1,5 +1,7 @@
 #include "menus/levels/grid/puzzle_preview_info.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "menus/levels/editor_level_list.h"
 #include "menus/levels/grid/level_preview_container.h"
@@ -14,6 +16,29 @@ namespace {
 constexpr float kWidth = 240;
 constexpr float kStarSize = 20;
 constexpr float kButtonHeight = 38, kButtonGap = 8;
+
+// Keeps a button's plate in the board's colours: plain, under the pointer, and pressed.
+class PlateTint : public Component, public ThemeListener {
+ public:
+  explicit PlateTint(SpriteRenderer& plate) : plate_(plate) { Show(tint_); }
+
+  void OnPointerEnter() override { Show(&Theme::cellTertiaryHighlight); }
+  void OnPointerDown() override { Show(&Theme::cellSecondaryHighlight); }
+  void OnClick() override { OnPointerEnter(); }
+  void OnPointerExit() override { Show(&Theme::cellBackground); }
+  void OnThemeChanged(const Theme& theme) override {
+    plate_.SetColor((theme.*tint_).Over(theme.cellBackground));
+  }
+
+ private:
+  void Show(ThemeColor tint) {
+    tint_ = tint;
+    OnThemeChanged(CurrentTheme());
+  }
+
+  SpriteRenderer& plate_;
+  ThemeColor tint_ = &Theme::cellBackground;
+};
 
 }  // namespace
 
@@ -31,7 +56,6 @@ void PuzzlePreviewInfo::OnCreated() {
 
 void PuzzlePreviewInfo::OnThemeChanged(const Theme& theme) {
   for (Drawable* part : inked_) part->SetColor(theme.givenText);
-  for (Button* button : buttons_) button->plate->SetColor(theme.cellBackground);
 }
 
 void PuzzlePreviewInfo::AddTitle() {
@@ -76,7 +100,7 @@ void PuzzlePreviewInfo::AddButtonRow(const ButtonRow& row, float y) {
   for (const auto& [label, action] : row) {
     Button& button = AddButtonPart(Object(), label, 15, action);
     button.Object().Fill(Rect::Around({x, y}, {step - kButtonGap, kButtonHeight}));
-    buttons_.push_back(&button);
+    button.Object().Add<PlateTint>(*std::exchange(button.plate, nullptr));  // In place of shading.
     inked_.push_back(button.label);
     x += step;
   }

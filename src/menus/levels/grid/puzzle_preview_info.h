@@ -36,7 +36,6 @@ class PuzzlePreviewInfo : public Component, public ThemeListener {
   const LevelInfo info_;
   const int number_;
   std::vector<Drawable*> inked_;
-  std::vector<Button*> buttons_;
 };
 
 }  // namespace lanternfold
