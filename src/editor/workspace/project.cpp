@@ -27,6 +27,14 @@ bool Write(const std::string& folder, std::string_view level, std::string_view t
   return path && CreateFolders(folder) && WriteFileAtomically(*path, text, durability);
 }
 
+std::vector<std::string> LevelsIn(const std::string& folder) {
+  std::vector<std::string> levels;
+  for (const std::string& file : ListFiles(folder)) {
+    if (file.ends_with(kTextExtension)) levels.push_back(LevelNameOf(file));
+  }
+  return levels;
+}
+
 }  // namespace
 
 Project Project::Current() {
@@ -49,13 +57,9 @@ std::optional<std::string> Project::AnalysisFileOf(std::string_view level) const
   return FileOf(AnalyzedPuzzlesFolder(), level);
 }
 
-std::vector<std::string> Project::ListLevels() const {
-  std::vector<std::string> levels;
-  for (const std::string& file : ListFiles(PartialPuzzlesFolder())) {
-    if (file.ends_with(kTextExtension)) levels.push_back(LevelNameOf(file));
-  }
-  return levels;
-}
+std::vector<std::string> Project::ListLevels() const { return LevelsIn(PartialPuzzlesFolder()); }
+
+std::vector<std::string> Project::ListSavedPuzzles() const { return LevelsIn(SavedPuzzlesFolder()); }
 
 std::optional<PE_PuzzleGrid> Project::GetPuzzleGrid(std::string_view level) const {
   const std::optional<std::string> path = FileOf(PartialPuzzlesFolder(), level);

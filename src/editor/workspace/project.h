@@ -39,6 +39,8 @@ class Project {
 
   // The levels that have a partial puzzle file, sorted.
   std::vector<std::string> ListLevels() const;
+  // The saved puzzles that are in no subfolder, sorted.
+  std::vector<std::string> ListSavedPuzzles() const;
   // The level as last saved. One that has no file yet gets an empty one and reads as a new grid;
   // one that cannot be read or parsed is nothing.
   std::optional<PE_PuzzleGrid> GetPuzzleGrid(std::string_view level) const;

@@ -1,0 +1,39 @@
+#include "analyser/screen/pe_analyzer_info.h"
+
+#include <sstream>
+
+#include "editor/screens/pe_puzzle_manager.h"
+#include "editor/workspace/project.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace lanternfold {
+
+void PE_AnalyzerInfo::Initialize() {
+  *this = {.levelName = PE_PuzzleManager::LEVEL_NAME};
+  if (const auto puzzle = PE_PuzzleManager::GetCurrentPuzzle()) gameStyle = puzzle->style;
+  numGenerated = Project::Current().GetNumGeneratedForLevel(levelName);
+  analysisFileFound = DoesAnalysisFileExist(levelName);
+}
+
+std::string PE_AnalyzerInfo::PanelText() const {
+  std::ostringstream text;
+  text << "<b>" << levelName << "</b>\n"
+       << gameStyle << "\n\n"
+       << "<b>" << (analysisFileFound ? "Analysis Found" : "Analysis Not Found") << "</b>\n\n"
+       << numAnalyzed << " analyzed out of " << numGenerated << "\n"
+       << "elapsed: " << elapsedTime.substr(0, sizeof("hh:mm:ss.ff") - 1) << "\n";
+  return text.str();
+}
+
+bool PE_AnalyzerInfo::DoesAnalysisFileExist(const std::string& levelName) {
+  const Project project = Project::Current();
+  const std::optional<std::string> path = project.AnalysisFileOf(levelName);
+  if (!path || !PathExists(*path)) return false;
+  const std::string text = ReadWholeFile(*path).value_or("");
+  const std::string_view records = Trim(text);
+  return !records.empty() &&
+         std::ssize(Split(records, '\n')) == project.GetNumGeneratedForLevel(levelName);
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/screens/board/pe_puzzle_cell.h"
+
+namespace lanternfold {
+
+// The picture of a working grid, nine units square around its object. Showing a grid is cheap
+// enough for every frame: lines and cages are only built again when they have changed.
+class EditorBoard {
+ public:
+  // What the author has begun and not yet finished.
+  struct Sketch {
+    Line line;
+    std::string lineFamily;
+    Cage cage;
+  };
+
+  EditorBoard(SceneObject& container, const std::function<void(PE_PuzzleCell&)>& onPressed);
+
+  // Only known digits are shown, and a cage's sum once all its cells hold a digit.
+  void Show(const PE_PuzzleGrid& grid, const Sketch& sketch);
+
+  PE_PuzzleCell& CellAt(GridPosition position) const { return *cells_[position]; }
+
+ private:
+  struct ShownLine {
+    std::string family;
+    Line line;
+    bool isSketch;
+    bool operator==(const ShownLine&) const = default;
+  };
+  struct ShownCage {
+    std::vector<GridPosition> cells;
+    int sum;  // 0 while it is not known.
+    bool isSketch;
+    bool operator==(const ShownCage&) const = default;
+  };
+
+  void ShowCells(const PE_PuzzleGrid& grid, const Cage& sketch);
+  void ShowLines(const PE_PuzzleGrid& grid, const Sketch& sketch);
+  void ShowCages(const PE_PuzzleGrid& grid, const Cage& sketch);
+
+  CellArray<PE_PuzzleCell*> cells_;
+  SceneObject* lineViews_;
+  SceneObject* cageViews_;
+  std::vector<ShownLine> lines_;
+  std::vector<ShownCage> cages_;
+};
+
+}  // namespace lanternfold

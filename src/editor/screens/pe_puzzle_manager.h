@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/screens/board/editor_board.h"
+#include "editor/screens/editing/pe_tool.h"
+#include "editor/screens/editing/transforms.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/text_field.h"
+
+namespace lanternfold {
+
+// The puzzle editor: it holds the grid being edited, applies the tools to it, and loads and saves
+// the levels of the open project. Its object carries the board. Without `allowEdit` it is a display
+// for other screens, which starts empty and needs none of the controls.
+//
+// Nothing reaches the disk before one of the three saving operations.
+class PE_PuzzleManager : public Component {
+ public:
+  using PE_Tool = lanternfold::PE_Tool;
+
+  static constexpr const char* kFirstLevelName = "temp";
+  // The level that the editor, the generator, the analyser and the generated list work on.
+  static inline std::string LEVEL_NAME = kFirstLevelName;
+
+  // The open level as last saved; nothing when its file cannot be read.
+  static std::optional<PE_PuzzleGrid> GetCurrentPuzzle();
+
+  // Replaces the grid, and drops the line and the cage in progress.
+  void PopulateBoard(PE_PuzzleGrid grid);
+  PE_PuzzleCell& CellAt(GridPosition position) const { return board_->CellAt(position); }
+
+  void SetTool(PE_Tool tool);
+  void OnCellSelected(const PE_PuzzleCell& cell);
+
+  void MirrorVertical() { Transform(BoardTransform::MirrorVertical); }
+  void MirrorHorizontal() { Transform(BoardTransform::MirrorHorizontal); }
+  void RotateClockwise() { Transform(BoardTransform::RotateClockwise); }
+  void RotateCounterClockwise() { Transform(BoardTransform::RotateCounterClockwise); }
+  // The level's name, the fields and the files stay.
+  void ResetGrid() { PopulateBoard({}); }
+
+  // These take their value from the control of the same name.
+  void SetLevelName();
+  void SetSum();
+  void SetGameStyle();
+  void LoadLevelFromDropdown();
+
+  // False, with the reason in `guidance`, when nothing was written. The other two then stay here.
+  bool SaveLevel();
+  void SaveDirectAndPlay();
+  void SaveAndGenerate();
+
+  void OnCreated() override;
+  void Start() override;
+  void Update() override;
+
+  bool allowEdit = true;
+  PE_PuzzleGrid puzzle;
+  PE_Tool currentTool = PE_Tool::Zero;
+  TextField* levelNameField = nullptr;
+  TextField* sumField = nullptr;
+  Dropdown* levelLoadDropdown = nullptr;
+  Dropdown* gameStyleDropdown = nullptr;
+  Text* guidance = nullptr;  // How to use the tool, or how the last operation went.
+
+ private:
+  void InitializeGrid();
+  void UpdateGrid();
+  void Transform(BoardTransform transform) { PopulateBoard(Transformed(puzzle, transform)); }
+  void ShowLevel(PE_PuzzleGrid grid);
+  void PopulateLevelLoadDropdown();
+  bool Fail(std::string reason);
+
+  void DrawLine(GridPosition position);
+  void SaveLine();
+  void EraseLine(GridPosition position);
+  void DrawCage(GridPosition position);
+  void SaveCage();
+  void EraseCage(GridPosition position);
+  bool IsPositionInACage(GridPosition position) const;
+
+  std::optional<EditorBoard> board_;
+  Line currentLine_;
+  Cage currentCage_;
+  // The level that the editor was opened on, when its file could not be read. The empty board that
+  // stands in for it must not replace that file.
+  std::string unreadableLevel_;
+};
+
+}  // namespace lanternfold
