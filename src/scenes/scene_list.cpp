@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "menus/navigation/loading.h"
+#include "scenes/editor/editor_scenes.h"
 #include "scenes/levels/level_scenes.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/puzzle/puzzle_scene.h"
@@ -16,6 +17,7 @@ void StartGame(Stage& stage, GameID edition, const std::string& firstScene) {
   });
   AddMenuScenes(stage);
   AddLevelScenes(stage);
+  AddEditorScenes(stage);
   stage.AddScene("Puzzle", BuildPuzzleScene);
 
   stage.OpenScene("Boot");

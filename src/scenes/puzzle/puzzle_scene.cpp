@@ -1,5 +1,6 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
+#include "analyser/screen/grading_key.h"
 #include "board/background.h"
 #include "hints/panel/hint_screen.h"
 #include "play/calculators/calculator_templates.h"
@@ -15,6 +16,7 @@
 #include "play/screen/screen_orders.h"
 #include "play/screen/title/pui_title_bar.h"
 #include "play/screen/win/pui_win_screen_container.h"
+#include "services/game_manager.h"
 #include "services/puzzle_preview_overlay.h"
 #include "services/ui/ui_kit.h"
 
@@ -55,6 +57,7 @@ void BuildPuzzleScene(SceneObject& scene) {
   BuildDimOverlay(scene.AddChild("DimOverlay"));
   PopupMessage::Build(popupCanvas.AddChild(), PopupMessage::Kind::Level);
   PauseMenu::Build(scene);
+  if (GameManager::instance->gameID == GameID::Dune) scene.AddChild("Grading").Add<GradingKey>();
   AddFadeOverlay(scene);
 }
 

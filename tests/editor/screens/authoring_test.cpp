@@ -1,0 +1,204 @@
+#include "board/cells/cell_object.h"
+#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/hints/hint_test_screen.h"
+#include "editor/screens/projects/pe_project_selector.h"
+#include "editor/workspace/project.h"
+#include "engine/scene/scene.h"
+#include "model/pe_puzzle_editor.h"
+#include "model/puzzle_grid.h"
+#include "play/puzzle_manager.h"
+#include "play/screen/pause/pause_menu.h"
+#include "progress/level_manager.h"
+#include "support/files.h"
+#include "support/random.h"
+#include "testing/editor_test.h"
+
+namespace lanternfold {
+namespace {
+
+class AuthoringTest : public EditorTest {
+ protected:
+  void CreateProject(std::string_view name) {
+    Fill(*Find<PE_ProjectSelector>()->newProjectField, name);
+    Go("Create");
+  }
+
+  void GenerateUntil(int count) {
+    SharedRandom().Seed(7);
+    ClickText("Start");
+    const auto& generator = *Find<PE_PuzzleGenerator>();
+    ASSERT_TRUE(AdvanceUntil([&] { return generator.Info().numGenerated >= count; }, 60));
+  }
+
+  void SolveByClicks() {
+    for (CellObject* cell : FindAll<CellObject>()) {
+      if (cell->IsValueCorrect()) continue;
+      Click(cell->Object());
+      Press(Key::Digit0 + cell->GetCell().value);
+    }
+    Advance(3);
+  }
+
+  // A solved grid whose first row is left to the player.
+  static void SaveEasyPuzzle(std::string_view name) {
+    PE_PuzzleGrid grid;
+    for (const GridPosition cell : kAllPositions) {
+      grid.cells[cell] = ((cell.row - 1) * 3 + (cell.row - 1) / 3 + cell.column - 1) % 9 + 1;
+      if (cell.row > 1) grid.cellTypes[cell] = PE_PuzzleGrid::CellType::Given;
+    }
+    Project::Current().SaveCompletePuzzleFromEditor(name, grid, "");
+  }
+};
+
+TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
+  Go("Change Project");
+  CreateProject("Evening");
+  EXPECT_TRUE(Shows("Evening"));
+
+  Go("Edit Level");
+  Pick(*Editor().gameStyleDropdown, "thermometer");
+  Tap("Line", {{2, 2}, {2, 3}, {3, 4}, {4, 4}, {4, 4}});
+  Tap("Cage", {{7, 7}, {7, 8}, {8, 8}, {7, 7}});
+  Fill(*Editor().levelNameField, "glow");
+  ClickText("Save");
+  EXPECT_NE(Read("PartialPuzzles/glow.txt"), "");
+
+  Go("Generate");
+  GenerateUntil(2);
+  Screenshot("editor-generating");
+  Go("Analyze");
+  ClickText("Analyze");
+  ASSERT_TRUE(AdvanceUntil([&] { return Shows("Analysis Found"); }));
+  Go("Play");
+  ASSERT_EQ(ListedLevels().size(), 2u);
+
+  Go("glow_00001");
+  Screenshot("editor-generated-list");
+  Go("Save");
+  Screenshot("editor-generated-saved");
+  EXPECT_EQ(Read("SavedPuzzles/glow_00001.txt"), Read("GeneratedPuzzles/glow/glow_00001.txt"));
+  Go("Close");
+  Go("Play");
+  ASSERT_EQ(CurrentSceneName(), "Puzzle");
+  const PuzzleGrid& puzzle = *Find<PuzzleManager>()->puzzle;
+  EXPECT_EQ(puzzle.GetLines("thermo"), std::vector{Line({{2, 2}, {2, 3}, {3, 4}, {4, 4}})});
+  EXPECT_EQ(puzzle.cages.size(), 1u);
+  Screenshot("editor-playing");
+
+  SolveByClicks();
+  EXPECT_TRUE(LevelManager::instance->completedLevels.contains("glow_00001"));
+  Screenshot("editor-won");
+  Go("Continue");
+  EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
+  GoBack();
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
+}
+
+TEST_F(AuthoringTest, ProjectsAreOpenedOrRefused) {
+  Go("Change Project");
+  Go("Open");
+  for (const char* name : {" abc ", "ValidGrids", "a/b/c"}) CreateProject(name);
+  ASSERT_EQ(CurrentSceneName(), "EditorProjectSelector");
+  EXPECT_EQ(PE_PuzzleEditor::PROJECT_NAME, "default");
+
+  CreateProject(" First ");
+  Go("Change Project");
+  CreateProject("First");
+  EXPECT_TRUE(Shows("of that name already"));
+  CreateProject("Second");
+  PE_PuzzleManager::LEVEL_NAME = "other";
+  Go("Change Project");
+  Pick(*Find<PE_ProjectSelector>()->projectDropdown, "First");
+  Go("Open");
+  EXPECT_EQ(PE_PuzzleEditor::PROJECT_NAME, "First");
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+}
+
+TEST_F(AuthoringTest, TheHintTestExplainsSavedPuzzles) {
+  Go("Test Hints");
+  ClickText("Explain");
+  EXPECT_TRUE(Shows("no saved puzzles yet"));
+
+  SaveEasyPuzzle("easy");
+  SaveEasyPuzzle("gone");
+  Project::Current().SaveCompletePuzzleFromEditor("blank", {}, "");
+  Open("EditorPuzzleHints");
+  RemoveFile(PathOf("SavedPuzzles/gone.txt"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"easy", "r1c9"}, {"blank", "couldn't solve"}, {"gone", "cannot be read"}};
+  for (const auto& [puzzle, words] : cases) {
+    Pick(*Find<HintTestScreen>()->levelDropdown, puzzle);
+    ClickText("Explain");
+    EXPECT_TRUE(Shows(words)) << puzzle;
+  }
+  EXPECT_FALSE(PathExists(PathOf("SavedPuzzles/gone.txt")));
+}
+
+TEST_F(AuthoringTest, EveryScreenLeadsBack) {
+  for (const char* entry : {"Edit Level", "Generate", "Analyze", "Saved Puzzles", "Test Hints",
+                            "Change Project"}) {
+    Go(entry);
+    EXPECT_NE(CurrentSceneName(), "EditorMainMenu") << entry;
+    GoBack();
+    ASSERT_EQ(CurrentSceneName(), "EditorMainMenu") << entry;
+  }
+  Go("Settings");
+  for (const char* entry : {"Gameplay", "Themes", "Video"}) {
+    Go(entry);
+    EXPECT_NE(CurrentSceneName(), "Settings") << entry;
+    GoBack();
+  }
+  GoBack();
+  ASSERT_EQ(CurrentSceneName(), "EditorMainMenu");
+
+  SaveEasyPuzzle("easy");
+  for (const auto& [choice, scene] :
+       {std::pair{"Main Menu", "EditorMainMenu"}, {"Puzzle Select", "EditorLevelSelectNew"}}) {
+    Go("Saved Puzzles");
+    Go("easy");
+    Go("Play");
+    Find<PauseMenu>()->ShowPauseMenu(true);
+    Settle();
+    Go(choice);
+    EXPECT_EQ(CurrentSceneName(), scene);
+  }
+}
+
+TEST_F(AuthoringTest, Gallery) {
+  Go("Edit Level");
+  Pick(*Editor().gameStyleDropdown, "arrow_killer");
+  Tap("Line", {{2, 2}, {2, 3}, {3, 4}, {3, 4}});
+  Tap("Cage", {{7, 7}, {7, 8}, {8, 8}, {7, 7}, {5, 1}, {6, 1}, {6, 1}, {4, 8}, {4, 9}, {4, 9}});
+  Pick(*Editor().gameStyleDropdown, "thermometer");
+  Tap("Line", {{8, 2}, {8, 3}, {7, 4}, {6, 4}, {6, 4}});
+  Tap("Given", {{1, 1}, {5, 5}, {9, 9}, {7, 7}});
+  Tap("Empty", {{1, 9}, {9, 1}});
+  Tap("Even", {{2, 7}});
+  Tap("Odd", {{3, 7}});
+  Tap("3", {{1, 1}, {5, 5}, {8, 3}});
+  ClickText("Save");
+  Tap("Cage", {{9, 5}, {9, 6}});
+  Tap("Line", {{5, 7}, {6, 6}});
+  Resize(kTablet);
+  Screenshot("editor-sketching");
+  Go("Generate");
+  GenerateUntil(1);
+  Project::Current().CopyIntoSavedPuzzles(PathOf("GeneratedPuzzles/temp/temp_00001.txt"), "First");
+
+  const std::pair<const char*, const char*> screens[] = {
+      {"MainMenu", nullptr},          {"ProjectSelector", nullptr},
+      {"PuzzleEditor", nullptr},      {"PuzzleGenerator", "Start"},
+      {"PuzzleAnalyzer", "Show Techniques"}, {"PuzzleHints", "Explain"},
+      {"LevelSelectNew", nullptr}};
+  for (const auto& screen : screens) {
+    const std::string scene = std::string("Editor") + screen.first;
+    ScreenshotEveryWay(scene, [&] {
+      Open(scene);
+      if (screen.second) ClickText(screen.second);
+      Frames(20);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace lanternfold

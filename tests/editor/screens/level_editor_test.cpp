@@ -1,0 +1,210 @@
+#include "board/lines/arrow_line_object.h"
+#include "board/lines/thermo_line_object.h"
+#include "editor/screens/editing/pe_editor_tool_button.h"
+#include "editor/screens/editing/styles.h"
+#include "editor/workspace/file_tree.h"
+#include "editor/workspace/puzzle_writers.h"
+#include "engine/scene/scene.h"
+#include "support/files.h"
+#include "testing/editor_test.h"
+
+namespace lanternfold {
+namespace {
+
+using Cells = std::vector<GridPosition>;
+using CellType = PE_PuzzleGrid::CellType;
+
+class LevelEditorTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    Go("Edit Level");
+  }
+  static PE_PuzzleGrid& Grid() { return Editor().puzzle; }
+};
+
+TEST_F(LevelEditorTest, KeysChooseToolsAndOnlyThatButtonIsOutlined) {
+  const std::pair<Key, PE_Tool> steps[] = {
+      {Key::Keypad7, PE_Tool::Seven}, {Key::Space, PE_Tool::Generic},
+      {Key::Space, PE_Tool::Given},   {Key::Space, PE_Tool::Empty},
+      {Key::Space, PE_Tool::Generic}, {Key::Backspace, PE_Tool::Zero},
+      {Key::Digit3, PE_Tool::Three}};
+  for (const auto& [key, tool] : steps) {
+    Press(key);
+    for (const auto* button : FindAll<PE_EditorToolButton>()) {
+      EXPECT_EQ(button->outline->GetColor().a, button->tool == tool ? 1 : 0);
+    }
+  }
+  Fill(*Editor().levelNameField, "");
+  Press(Key::Digit5);
+  EXPECT_EQ(Editor().currentTool, PE_Tool::Three) << "typing a name chooses no tool";
+}
+
+TEST_F(LevelEditorTest, CellToolsSetDigitsTypesAndParity) {
+  Tap("4", {{1, 1}, {9, 9}});
+  ClickObject("No Digit");
+  Tap("", {{9, 9}});
+  Tap("Given", {{1, 1}, {1, 3}});
+  Tap("Empty", {{1, 2}});
+  Tap("Either", {{1, 3}});
+  Tap("Odd", {{2, 1}, {2, 2}, {2, 3}});
+  Tap("Even", {{2, 2}, {2, 3}, {2, 3}});
+
+  EXPECT_EQ(Editor().CellAt({1, 1}).text->GetText(), "4");
+  EXPECT_EQ((Grid().cells[{9, 9}]), 0);
+  EXPECT_EQ(Grid().cellTypes[0], CellType::Given);
+  EXPECT_EQ(Grid().cellTypes[1], CellType::Empty);
+  EXPECT_EQ(Grid().cellTypes[2], CellType::Generic);
+  EXPECT_EQ(Editor().CellAt({1, 1}).GetColor(), (Color{0.5f, 1, 0.5f}));
+  EXPECT_EQ(Grid().oddCells.Edit(), (Cells{{2, 1}}));
+  EXPECT_EQ(Grid().evenCells.Edit(), (Cells{{2, 2}}));
+  EXPECT_EQ(Editor().CellAt({2, 3}).topSR->GetSprite(), Sprite{});
+}
+
+TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
+  Tap("Line", {{1, 1}, {2, 2}, {4, 4}, {1, 1}});
+  ClickText("Cage");
+  Tap("Line", {{2, 3}, {2, 3}});
+  ASSERT_EQ(Grid().GetLines("thermo"), std::vector{Line({{1, 1}, {2, 2}, {2, 3}})});
+  const Vec2 beside{0.3f, 0};  // Inside a bulb, outside the stem.
+  const auto pixelBeside = [&](GridPosition cell, Vec2 offset) {
+    const SceneObject& view = Editor().CellAt(cell).Object();
+    return PixelAt(view.WorldPosition().XY() + offset * Editor().Object().Scale());
+  };
+  EXPECT_NE(pixelBeside({1, 1}, -beside), pixelBeside({5, 5}, beside));
+  EXPECT_EQ(pixelBeside({2, 3}, beside), pixelBeside({5, 5}, beside));
+
+  Pick(*Editor().gameStyleDropdown, "arrow_king");
+  Tap("", {{3, 1}, {2, 2}, {2, 2}, {7, 7}, {8, 8}, {8, 8}});
+  EXPECT_EQ(FindAll<ArrowLineObject>().size(), 2u);
+
+  Tap("Erase line", {{2, 2}});
+  EXPECT_TRUE(FindAll<ThermoLineObject>().empty());
+  EXPECT_EQ(Grid().GetLines("arrow"), std::vector{Line({{7, 7}, {8, 8}})});
+}
+
+TEST(EditorStyles, DecideTheFamilyOfANewLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"nc_arrow_king", "arrow"},        {"palindrome_knight", "palindrome"},
+      {"equal_sum_lines", "equal_sum_line"}, {"modular_lines", "modular_line"},
+      {"between_lines", "between"},      {"kropki_thermo", "thermo"}};
+  for (const auto& [style, family] : cases) EXPECT_EQ(LineFamilyOf(style), family);
+}
+
+TEST_F(LevelEditorTest, CagesGrowOrthogonallyAndNeverOverlap) {
+  Tap("Cage", {{1, 1}, {2, 2}, {1, 2}, {2, 2}, {1, 1}, {2, 2}, {2, 3}, {2, 2}, {2, 3}});
+  ASSERT_EQ(Grid().cages.size(), 2u);
+  EXPECT_EQ(Grid().cages[0].GetPositions(), (Cells{{1, 1}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(Grid().cages[1].GetPositions(), (Cells{{2, 3}}));
+
+  const Color firstTint{0.7565f, 0.635f, 0.555f};
+  EXPECT_TRUE(Editor().CellAt({1, 2}).GetColor().IsCloseTo(firstTint));
+  Tap("9", {{1, 1}, {1, 2}, {2, 2}});
+  EXPECT_NE(FindText("27"), nullptr);
+
+  Tap("Erase cage", {{5, 5}, {1, 2}});
+  EXPECT_EQ(Editor().CellAt({1, 2}).GetColor(), kWhite);
+  EXPECT_TRUE(Editor().CellAt({2, 3}).GetColor().IsCloseTo(firstTint));
+}
+
+TEST_F(LevelEditorTest, TransformsMoveEverything) {
+  const auto levelAround = [](GridPosition a, GridPosition b) {
+    PE_PuzzleGrid grid;
+    grid.style = "arrow_killer";
+    grid.cells[a] = 7;
+    grid.cellTypes[b] = CellType::Given;
+    grid.AddLine(Line({a, b}), "thermo");
+    grid.AddLine(Line({b, a}), "arrow");
+    grid.cages.push_back(Cage({a, b}));
+    grid.oddCells.push_back(a);
+    grid.evenCells.push_back(b);
+    grid.sum = 12;
+    return grid;
+  };
+  const std::tuple<const char*, GridPosition, GridPosition> cases[] = {
+      {"Flip", {9, 2}, {9, 3}},
+      {"Mirror", {1, 8}, {1, 7}},
+      {"Turn right", {2, 9}, {3, 9}},
+      {"Turn left", {8, 1}, {7, 1}}};
+  for (const auto& [button, a, b] : cases) {
+    Editor().PopulateBoard(levelAround({1, 2}, {1, 3}));
+    ClickText(button);
+    EXPECT_EQ(PartialPuzzleText(Grid(), ""), PartialPuzzleText(levelAround(a, b), "")) << button;
+    EXPECT_EQ(Grid().sum, 12);
+    EXPECT_EQ(Editor().CellAt(a).text->GetText(), "7");
+  }
+}
+
+TEST_F(LevelEditorTest, ARebuildDropsWhatIsInProgress) {
+  Tap("Line", {{1, 1}});
+  Tap("Cage", {{5, 5}});
+  ClickText("Clear all");
+  Tap("", {{5, 5}});
+  Tap("Line", {{1, 1}});
+  EXPECT_TRUE(Grid().cages.empty());
+  EXPECT_TRUE(Grid().GetLineTypes().empty());
+}
+
+TEST_F(LevelEditorTest, LevelsAreSavedUnderTheirTrimmedNameAndOpenedAgain) {
+  Pick(*Editor().gameStyleDropdown, "killer");
+  Tap("Cage", {{1, 1}, {1, 2}, {1, 1}});
+  Fill(*Editor().sumField, "17");
+  Fill(*Editor().levelNameField, " pair ");
+  ClickText("Save");
+  EXPECT_EQ(Editor().levelLoadDropdown->Options(), (std::vector<std::string>{"pair", "temp"}));
+
+  Pick(*Editor().levelLoadDropdown, "temp");
+  EXPECT_TRUE(Grid().cages.empty());
+  Pick(*Editor().levelLoadDropdown, "pair");
+  Tap("5", {{9, 9}});
+  GoBack();
+  Go("Edit Level");
+  EXPECT_EQ(Grid().cages.size(), 1u);
+  EXPECT_EQ((Grid().cells[{9, 9}]), 0) << "leaving saves nothing";
+  EXPECT_EQ(Editor().gameStyleDropdown->ValueText(), "killer");
+  EXPECT_EQ(Editor().sumField->GetText(), "17");
+
+  Go("Play");
+  EXPECT_EQ(ListedLevels(), std::vector<std::string>{"pair"});
+}
+
+TEST_F(LevelEditorTest, NothingIsWrittenUnderARefusedName) {
+  Tap("5", {{1, 1}});
+  for (const char* name : {"../escape", "", "duneSaveData"}) {
+    Fill(*Editor().levelNameField, name);
+    Go("Play");
+    ASSERT_EQ(CurrentSceneName(), "EditorPuzzleEditor") << name;
+    EXPECT_TRUE(Shows("cannot be used"));
+  }
+  EXPECT_EQ(ListFilesBelow(PathOf("")).size(), 1u);
+  EXPECT_EQ(Read("PartialPuzzles/temp.txt"), "");
+}
+
+TEST_F(LevelEditorTest, AnUnreadableLevelIsNeverOverwritten) {
+  const std::string damaged = "cell:1:one:5:given\n";
+  Write("PartialPuzzles/damaged.txt", damaged);
+  Tap("5", {{1, 1}});
+  ClickText("Save");
+  Pick(*Editor().levelLoadDropdown, "damaged");
+  EXPECT_EQ(Grid().cells[0], 5);
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+  ClickText("Save");
+  EXPECT_EQ(Read("PartialPuzzles/damaged.txt"), damaged);
+
+  Write("PartialPuzzles/temp.txt", damaged);
+  Open("EditorPuzzleEditor");
+  Go("Generate");
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_EQ(Read("PartialPuzzles/temp.txt"), damaged);
+}
+
+TEST_F(LevelEditorTest, TheGeneratorsBoardIsADisplay) {
+  Tap("5", {{1, 1}});
+  Go("Generate");
+  Press(Key::Digit3);
+  Tap("", {{1, 1}});
+  EXPECT_EQ(Grid().cells[0], 0);
+}
+
+}  // namespace
+}  // namespace lanternfold
