@@ -6,6 +6,7 @@
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/scroll_view.h"
 #include "play/puzzle_manager.h"
 #include "support/debug_log.h"
 #include "support/files.h"
