@@ -2,6 +2,7 @@
 #include "editor/screens/pe_puzzle_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/screens/editing/styles.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
@@ -65,7 +66,10 @@ void PE_PuzzleManager::InitializeGrid() {
   guidance->SetText(ToolGuidance(currentTool, puzzle));
 }
 
-void PE_PuzzleManager::UpdateGrid() {
+// The generator hands grids over at the very end of a frame. Views replaced then would be missing
+// from that frame's picture, so the board catches up just before the next one.
+void PE_PuzzleManager::LateUpdate() {
+  if (!std::exchange(isBoardStale_, false)) return;
   board_->Show(puzzle, {currentLine_, std::string(LineFamilyOf(puzzle.style)), currentCage_});
 }
 

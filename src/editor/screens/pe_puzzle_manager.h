@@ -55,6 +55,7 @@ class PE_PuzzleManager : public Component {
   void OnCreated() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   bool allowEdit = true;
   PE_PuzzleGrid puzzle;
@@ -67,7 +68,7 @@ class PE_PuzzleManager : public Component {
 
  private:
   void InitializeGrid();
-  void UpdateGrid();
+  void UpdateGrid() { isBoardStale_ = true; }
   void Transform(BoardTransform transform) { PopulateBoard(Transformed(puzzle, transform)); }
   void ShowLevel(PE_PuzzleGrid grid);
   void PopulateLevelLoadDropdown();
@@ -82,6 +83,7 @@ class PE_PuzzleManager : public Component {
   bool IsPositionInACage(GridPosition position) const;
 
   std::optional<EditorBoard> board_;
+  bool isBoardStale_ = false;
   Line currentLine_;
   Cage currentCage_;
   // The level that the editor was opened on, when its file could not be read. The empty board that

@@ -60,8 +60,8 @@ void DressKey(Button& key, const char* caption, const char* icon) {
   key.Object().Add<CustomLayout>([&picture, &label](SceneObject& self) {
     const float height = self.Size().y;
     picture.SetSize(Vec2{height, height} * 0.44f).SetPosition({0, height * 0.15f});
-    label.Set(&TextStyle::size, height * 0.24f);
-    label.Object().SetSize({self.Size().x - 4, height * 0.4f}).SetPosition({0, height * -0.27f});
+    label.Set(&TextStyle::size, height * 0.21f);
+    label.Object().SetSize({self.Size().x - 6, height * 0.4f}).SetPosition({0, height * -0.27f});
   });
 }
 
@@ -75,9 +75,9 @@ Button& AddToolButton(SceneObject& keys, PE_Tool tool, const std::string& name) 
   return button;
 }
 
-void AddTools(SceneObject& body) {
+SceneObject& AddTools(SceneObject& body) {
   SceneObject& tools = ui::AddColumn(body, kKeyGap);
-  SceneObject& digits = AddKeys(tools, 40, 26);
+  SceneObject& digits = AddKeys(tools, 46, 27);
   for (int digit = 1; digit <= kMaxDigit; ++digit) {
     const std::string number = std::to_string(digit);
     Text& label = *AddToolButton(digits, static_cast<PE_Tool>(digit), "Digit " + number).label;
@@ -86,14 +86,15 @@ void AddTools(SceneObject& body) {
   }
   ui::AddIcon(AddToolButton(digits, PE_Tool::Zero, "No Digit").Object(), "erase", 20);
 
-  SceneObject& drawing = AddKeys(tools, 44, 34);
+  SceneObject& drawing = AddKeys(tools, 48, 35);
   for (const auto& [tool, caption, icon] : kDrawingTools) {
     DressKey(AddToolButton(drawing, tool, caption), caption, icon);
   }
+  return tools;
 }
 
 void AddBoardActions(SceneObject& body, Editor& editor) {
-  SceneObject& keys = AddKeys(body, 44, 34);
+  SceneObject& keys = AddKeys(body, 48, 35);
   for (const auto& face : kBoardActions) {
     const auto act = [&editor, action = face.action] { (editor.*action)(); };
     DressKey(ui::AddButton(keys, face.caption, act, ui::ButtonKind::Plain), face.caption, face.icon);
@@ -123,7 +124,7 @@ Dropdown& AddList(SceneObject& column, const char* name, std::function<void()> o
   return list;
 }
 
-void AddLevelCard(SceneObject& body, Editor& editor) {
+SceneObject& AddLevelCard(SceneObject& body, Editor& editor) {
   constexpr float kRowHeight = kFieldHeight + 18;
   SceneObject& card = ui::AddCard(body, 4, {10, 6, 10, 10});
   SceneObject& rules = ui::AddRow(card, kRowHeight);
@@ -136,6 +137,18 @@ void AddLevelCard(SceneObject& body, Editor& editor) {
       &AddField(AddCaptioned(files, "Level name", 1), "Name", [&editor] { editor.SetLevelName(); });
   editor.levelLoadDropdown = &AddList(AddCaptioned(files, "Open a level", 1), "Levels",
                                       [&editor] { editor.LoadLevelFromDropdown(); });
+  return card;
+}
+
+// A narrow screen has no room for both, and shows the tools first, right under the board.
+void AddLevelAndTools(SceneObject& body, Editor& editor) {
+  SceneObject& column = ui::AddColumn(body);
+  SceneObject& card = AddLevelCard(column, editor);
+  SceneObject& tools = AddTools(column);
+  body.Add<CustomLayout>([&column, &card, &tools](SceneObject&) {
+    SceneObject& last = IsLandscape() ? tools : card;
+    if (column.Children().back() != &last) last.SetParent(column);
+  });
 }
 
 }  // namespace
@@ -145,8 +158,7 @@ void BuildPuzzleEditorScene(SceneObject& scene) {
   Editor& editor = page.AddBoard();
 
   SceneObject& body = *page.AddBody().content;
-  AddLevelCard(body, editor);
-  AddTools(body);
+  AddLevelAndTools(body, editor);
   AddBoardActions(body, editor);
   editor.guidance = &page.AddGuidance();
 

@@ -41,7 +41,7 @@ class GeneratorGuidance : public Component {
 
  private:
   std::string_view Words() const {
-    if (generator_.IsGenerating()) return "Each puzzle is saved as it is found. Analyze lists them.";
+    if (generator_.IsGenerating()) return "Puzzles are saved as found. Analyze lists them.";
     if (!generator_.Failure().empty()) return generator_.Failure();
     return "Start makes puzzles from the level as it was last saved.";
   }
@@ -52,7 +52,7 @@ class GeneratorGuidance : public Component {
 
 void AddOptions(SceneObject& card, Settings& settings, std::span<const Option> options, int columns) {
   SceneObject& grid = card.AddChild();
-  grid.Add<GridLayout>(GridLayout::Options{.cellSize = {0, 24},
+  grid.Add<GridLayout>(GridLayout::Options{.cellSize = {0, 23},
                                            .spacing = {4, 0},
                                            .columns = columns,
                                            .widensCells = true,
@@ -77,8 +77,10 @@ void BuildPuzzleGeneratorScene(SceneObject& scene) {
 
   SceneObject& body = *page.AddBody().content;
   generator.levelInfo = &WorkPage::AddLevelReport(body);
-  AddOptions(WorkPage::AddSection(body, "Symmetry of the givens"), generator.settings, kSymmetries, 2);
-  AddOptions(ui::AddCard(body, 0, WorkPage::kCardPadding), generator.settings, kSources, 1);
+  SceneObject& options = WorkPage::AddSection(body, "Pattern of the givens");
+  AddOptions(options, generator.settings, kSymmetries, 2);
+  ui::AddPlate(options, &Theme::toolBackground, 0).Object().SetHeight(1);
+  AddOptions(options, generator.settings, kSources, 1);
   SceneObject& techniques = AddTechniquePanel(
       body, "In the partial styles, a dot, X or V is taken out only if the enabled techniques still solve the puzzle.");
   generator.rejectedTechniques = [&techniques] {

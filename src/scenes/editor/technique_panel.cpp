@@ -43,6 +43,12 @@ void AddTechnique(SceneObject& panel, const TechniqueFamily& family) {
 void ToggleTechniquesPanel(SceneObject& panel, Text& buttonText) {
   panel.SetActive(!panel.IsActive());
   buttonText.SetText(panel.IsActive() ? "Hide Techniques" : kShowTechniques);
+  if (!panel.IsActive()) return;
+  // The panel may begin below the window. Going up from its end leaves the button at the top.
+  ScrollView& scroll = *panel.GetInParents<ScrollView>();
+  RebuildLayout();
+  scroll.ScrollTo(scroll.MaxOffset());
+  scroll.Reveal(*buttonText.Object().Parent());
 }
 
 }  // namespace

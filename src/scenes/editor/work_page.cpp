@@ -128,8 +128,7 @@ SceneObject& WorkPage::AddSection(SceneObject& parent, std::string heading) {
 }
 
 Text& WorkPage::AddLevelReport(SceneObject& parent) {
-  // The reports end in blank lines, which stand in for the padding below.
-  SceneObject& card = ui::AddCard(parent, 0, {12, 10, 12, 0});
+  SceneObject& card = ui::AddCard(parent, 0, kCardPadding);
   Text& report = ui::AddParagraph(card, "", kSmallParagraph);
   report.Set(&TextStyle::lineSpacing, 0);
   Button& edit = AddAction(card, "Edit Level", [] { GameManager::FadeToScene("PuzzleEditor"); });

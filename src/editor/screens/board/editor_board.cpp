@@ -39,6 +39,12 @@ Template LinePrefabOf(std::string_view family) {
   return family == "between" ? BetweenLineObjectPrefab : LineObjectPrefab;
 }
 
+PuzzleGrid BlankPuzzle() {
+  PuzzleGrid puzzle;
+  for (const GridPosition position : kAllPositions) puzzle.cells[position].position = position;
+  return puzzle;
+}
+
 int KnownSum(const PE_PuzzleGrid& grid, const Cage& cage) {
   const auto isBlank = [&](GridPosition position) { return grid.cells[position] == 0; };
   return std::ranges::any_of(cage.GetPositions(), isBlank) ? 0 : grid.GetCageSum(cage);
@@ -55,7 +61,7 @@ EditorBoard::EditorBoard(SceneObject& container,
   }
   lineViews_ = &root.AddChild("Lines");
   cageViews_ = &root.AddChild("Cages");
-  BuildRegionLines({root, PuzzleGrid()});
+  BuildRegionLines({root, BlankPuzzle()});
 }
 
 void EditorBoard::Show(const PE_PuzzleGrid& grid, const Sketch& sketch) {

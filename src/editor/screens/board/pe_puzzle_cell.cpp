@@ -14,7 +14,7 @@ namespace {
 constexpr float kDigitSize = 0.62f;
 constexpr float kParitySide = 0.72f;
 constexpr float kTypeMarkSide = 0.22f;
-constexpr Vec3 kTypeMarkPlace{0.27f, 0.29f};
+constexpr Vec3 kTypeMarkPlace{0.29f, 0.3f};
 
 struct TypeLook {
   Color baseColor;
@@ -28,11 +28,12 @@ constexpr TypeLook kTypeLooks[] = {
 // `color` is taken as a pigment thinned with white, and the pigment laid over the theme's cell. So
 // white is the plain cell in every theme, and the digits stay legible.
 Color Wash(Color color, const Theme& theme) {
-  constexpr float kStrength = 0.4f, kLightening = 0.35f;
+  constexpr float kStrength = 0.4f;
+  constexpr float kInkShare = 0.3f;  // Calms a pure pigment, and lifts a deep one off a dark cell.
   const float cover = 1 - std::min({color.r, color.g, color.b});
   if (cover <= 0) return theme.cellBackground;
   Color pigment = Lerp(kWhite, color, 1 / cover);
-  pigment = Lerp(pigment, theme.givenText, theme.cellBackground.IsDark() ? kLightening : 0.2f);
+  pigment = Lerp(pigment, theme.givenText, kInkShare);
   return pigment.WithAlpha(cover * kStrength).Over(theme.cellBackground);
 }
 
