@@ -41,7 +41,7 @@ std::string ToolGuidance(PE_Tool tool, const PE_PuzzleGrid& grid) {
     case PE_Tool::OddCell:
       return "Tap a cell to mark it as odd, and again to take the mark off.";
     default:
-      return "Tap the cells that hold this digit in the solution. The generator fills the rest.";
+      return "Tap where the solution has this digit. Play needs all 81; Generate fills in the rest.";
   }
 }
 
