@@ -62,7 +62,7 @@ SceneObject& AddHeading(SceneObject& canvas, const std::string& title) {
 
   TextStyle style = ui::Aligned(ui::kTitle, HorizontalAlign::Left);
   style.size = 19;
-  ui::AddLabel(words, title, style).Object().SetHeight(24);
+  ui::AddLabel(words, title, style, &Theme::menuButtonBackground).Object().SetHeight(24);
   style = {.size = 10.5f, .horizontal = HorizontalAlign::Left, .wraps = false, .readsTags = false};
   ui::AddLabel(words, "Project: " + PE_PuzzleEditor::PROJECT_NAME, style, &Theme::noteText)
       .Object()

@@ -143,7 +143,7 @@ TEST_F(AuthoringTest, EveryScreenLeadsBack) {
     ASSERT_EQ(CurrentSceneName(), "EditorMainMenu") << entry;
   }
   Go("Settings");
-  for (const char* entry : {"Gameplay", "Themes", "Video"}) {
+  for (const char* entry : {"Gameplay", "Theme", "Video"}) {
     Go(entry);
     EXPECT_NE(CurrentSceneName(), "Settings") << entry;
     GoBack();
