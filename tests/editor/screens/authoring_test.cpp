@@ -7,7 +7,7 @@
 #include "model/pe_puzzle_editor.h"
 #include "model/puzzle_grid.h"
 #include "play/puzzle_manager.h"
-#include "play/screen/pause/pause_menu.h"
+#include "play/screen/buttons/menu_tool_buttons.h"
 #include "progress/level_manager.h"
 #include "support/files.h"
 #include "support/random.h"
@@ -157,7 +157,11 @@ TEST_F(AuthoringTest, EveryScreenLeadsBack) {
     Go("Saved Puzzles");
     Go("easy");
     Go("Play");
-    Find<PauseMenu>()->ShowPauseMenu(true);
+    Click(Find<SettingsButton>()->Object());
+    Settle();
+    GoBack();
+    ASSERT_EQ(CurrentSceneName(), "Puzzle");
+    Click(Find<PauseButton>()->Object());
     Settle();
     Go(choice);
     EXPECT_EQ(CurrentSceneName(), scene);
@@ -181,6 +185,8 @@ TEST_F(AuthoringTest, Gallery) {
   Tap("Line", {{5, 7}, {6, 6}});
   Resize(kTablet);
   Screenshot("editor-sketching");
+  Resize({kTablet.height, kTablet.width});
+  Screenshot("editor-sketching-upright");
   Go("Generate");
   GenerateUntil(1);
   Project::Current().CopyIntoSavedPuzzles(PathOf("GeneratedPuzzles/temp/temp_00001.txt"), "First");

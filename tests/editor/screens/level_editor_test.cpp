@@ -1,5 +1,6 @@
 #include "board/lines/arrow_line_object.h"
 #include "board/lines/thermo_line_object.h"
+#include "editor/generator/pe_puzzle_generator.h"
 #include "editor/screens/editing/pe_editor_tool_button.h"
 #include "editor/screens/editing/styles.h"
 #include "editor/workspace/file_tree.h"
@@ -198,12 +199,19 @@ TEST_F(LevelEditorTest, AnUnreadableLevelIsNeverOverwritten) {
   EXPECT_EQ(Read("PartialPuzzles/temp.txt"), damaged);
 }
 
-TEST_F(LevelEditorTest, TheGeneratorsBoardIsADisplay) {
-  Tap("5", {{1, 1}});
+TEST_F(LevelEditorTest, TheGeneratorOnlyDisplaysAndSendsAnInvalidLevelBack) {
+  Tap("5", {{1, 1}, {1, 2}});
   Go("Generate");
   Press(Key::Digit3);
   Tap("", {{1, 1}});
   EXPECT_EQ(Grid().cells[0], 0);
+
+  ClickText("Start");
+  Frames();
+  const std::string& failure = Find<PE_PuzzleGenerator>()->Failure();
+  EXPECT_TRUE(!failure.empty() && Shows(failure));
+  Go("Edit Level");
+  EXPECT_EQ(Grid().cells[1], 5);
 }
 
 }  // namespace
