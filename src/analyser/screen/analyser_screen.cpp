@@ -125,7 +125,8 @@ void AnalyserScreen::PopulateAnalysisInfo() {
 
 void AnalyserScreen::PlayButton() {
   if (!info_.analysisFileFound) return;
-  for (const auto& [slider, filter] : kSliders) *filter = static_cast<int>((this->*slider)->Value());
+  for (const auto& [slider, filter] : kSliders)
+    *filter = static_cast<int>((this->*slider)->Value());
   for (const auto& [toggle, filter] : kSwitches) *filter = (this->*toggle)->IsOn();
   Filters::savedPuzzles = false;
   PopulateTechniqueLists();
@@ -142,7 +143,8 @@ void AnalyserScreen::PopulateTechniqueLists() const {
 // only ever set here, so they tell whether there was an earlier visit.
 void AnalyserScreen::RestoreFilters() {
   if (!Filters::allowedTechniques) return;
-  for (const auto& [slider, filter] : kSliders) (this->*slider)->SetValue(static_cast<float>(*filter));
+  for (const auto& [slider, filter] : kSliders)
+    (this->*slider)->SetValue(static_cast<float>(*filter));
   for (const auto& [toggle, filter] : kSwitches) (this->*toggle)->SetOn(*filter);
   for (auto* group : techniquesPanel->GetAllInChildren<PE_TechniqueToggleGroup>()) {
     for (const auto& [state, codes] : kTechniqueLists) {

@@ -33,7 +33,9 @@ void PE_TechniqueToggleGroup::Choose(PE_TechniqueToggle::ToggleState state) {
 void PE_TechniqueToggleGroup::OnCreated() {
   for (PE_TechniqueToggle* toggle : Object().GetAllInChildren<PE_TechniqueToggle>()) {
     toggle->techniqueCode = techniqueCode;
-    toggle->Object().Get<Toggle>()->onValueChanged = [this, toggle](bool) { Choose(toggle->state); };
+    toggle->Object().Get<Toggle>()->onValueChanged = [this, toggle](bool) {
+      Choose(toggle->state);
+    };
   }
   Choose(PE_TechniqueToggle::ToggleState::Allowed);
 }

@@ -59,7 +59,9 @@ std::optional<std::string> Project::AnalysisFileOf(std::string_view level) const
 
 std::vector<std::string> Project::ListLevels() const { return LevelsIn(PartialPuzzlesFolder()); }
 
-std::vector<std::string> Project::ListSavedPuzzles() const { return LevelsIn(SavedPuzzlesFolder()); }
+std::vector<std::string> Project::ListSavedPuzzles() const {
+  return LevelsIn(SavedPuzzlesFolder());
+}
 
 std::optional<PE_PuzzleGrid> Project::GetPuzzleGrid(std::string_view level) const {
   const std::optional<std::string> path = FileOf(PartialPuzzlesFolder(), level);

@@ -57,7 +57,8 @@ void BuildProjectSelectorScene(SceneObject& scene) {
   SceneObject& openRow = ui::AddRow(open);
   selector.projectDropdown = &ui::AddDropdown(openRow, "No projects yet");
   selector.projectDropdown->Object().Add<Flexible>(kControlShare);
-  WorkPage::AddAction(openRow, "Open", [&selector] { selector.LoadProject(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      openRow, "Open", [&selector] { selector.LoadProject(); }, ui::ButtonKind::Accent);
 
   SceneObject& create = WorkPage::AddSection(body, "Start a new one");
   selector.refusal = &WorkPage::AddNote(create, "Its name needs four characters or more.");
@@ -65,10 +66,12 @@ void BuildProjectSelectorScene(SceneObject& scene) {
   selector.newProjectField = &ui::AddTextField(createRow, "Project name");
   selector.newProjectField->Object().Add<Flexible>(kControlShare);
   selector.newProjectField->onSubmit = [&selector](const std::string&) { selector.CreateNew(); };
-  WorkPage::AddAction(createRow, "Create", [&selector] { selector.CreateNew(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      createRow, "Create", [&selector] { selector.CreateNew(); }, ui::ButtonKind::Accent);
 
   SceneObject& files = WorkPage::AddSection(body, "Where the files are");
-  WorkPage::AddNote(files, PE_PuzzleEditor::GetWorkspaceFolder(Platform::Current().DocumentsFolder()))
+  WorkPage::AddNote(files,
+                    PE_PuzzleEditor::GetWorkspaceFolder(Platform::Current().DocumentsFolder()))
       .Set(&TextStyle::readsTags, false);
 }
 

@@ -50,7 +50,9 @@ class AnalyserGuidance : public Component {
 
 Slider& AddSliderRow(SceneObject& card, const SliderRow& setup) {
   SceneObject& row = ui::AddRow(card, 24, 6);
-  ui::AddLabel(row, setup.label, {.size = 11, .horizontal = HorizontalAlign::Left}).Object().SetWidth(98);
+  ui::AddLabel(row, setup.label, {.size = 11, .horizontal = HorizontalAlign::Left})
+      .Object()
+      .SetWidth(98);
   Slider& slider = ui::AddSlider(row, {setup.min, setup.max, 1});
   slider.Object().SetName(setup.label);
   slider.Object().Add<Flexible>();
@@ -90,9 +92,11 @@ void BuildPuzzleAnalyzerScene(SceneObject& scene) {
 
   Text& guidance = page.AddGuidance();
   SceneObject& actions = page.AddButtonRow();
-  WorkPage::AddAction(actions, "Analyze", [&screen] { screen.AnalyzePuzzles(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      actions, "Analyze", [&screen] { screen.AnalyzePuzzles(); }, ui::ButtonKind::Accent);
   WorkPage::AddAction(actions, "Stop", [&screen] { screen.StopAnalyzing(); });
-  Button& play = WorkPage::AddAction(actions, "Play", [&screen] { screen.PlayButton(); }, ui::ButtonKind::Accent);
+  Button& play = WorkPage::AddAction(
+      actions, "Play", [&screen] { screen.PlayButton(); }, ui::ButtonKind::Accent);
   guidance.Object().Add<AnalyserGuidance>(screen, guidance, play);
 }
 

@@ -97,7 +97,8 @@ void AddBoardActions(SceneObject& body, Editor& editor) {
   SceneObject& keys = AddKeys(body, 48, 35);
   for (const auto& face : kBoardActions) {
     const auto act = [&editor, action = face.action] { (editor.*action)(); };
-    DressKey(ui::AddButton(keys, face.caption, act, ui::ButtonKind::Plain), face.caption, face.icon);
+    DressKey(ui::AddButton(keys, face.caption, act, ui::ButtonKind::Plain), face.caption,
+             face.icon);
   }
 }
 
@@ -106,7 +107,8 @@ SceneObject& AddCaptioned(SceneObject& row, const char* caption, float share) {
   SceneObject& column = row.AddChild();
   column.Add<StackLayout>(StackLayout::Options{.spacing = 2});
   column.Add<Flexible>(share);
-  ui::AddLabel(column, caption, {.size = 10.5f, .horizontal = HorizontalAlign::Left}, &Theme::noteText);
+  ui::AddLabel(column, caption, {.size = 10.5f, .horizontal = HorizontalAlign::Left},
+               &Theme::noteText);
   return column;
 }
 
@@ -130,7 +132,8 @@ SceneObject& AddLevelCard(SceneObject& body, Editor& editor) {
   SceneObject& rules = ui::AddRow(card, kRowHeight);
   editor.gameStyleDropdown =
       &AddList(AddCaptioned(rules, "Style", 4), "Styles", [&editor] { editor.SetGameStyle(); });
-  editor.sumField = &AddField(AddCaptioned(rules, "Sum", 1), "None", [&editor] { editor.SetSum(); });
+  editor.sumField =
+      &AddField(AddCaptioned(rules, "Sum", 1), "None", [&editor] { editor.SetSum(); });
 
   SceneObject& files = ui::AddRow(card, kRowHeight);
   editor.levelNameField =
@@ -165,7 +168,8 @@ void BuildPuzzleEditorScene(SceneObject& scene) {
   SceneObject& actions = page.AddButtonRow();
   WorkPage::AddAction(actions, "Save", [&editor] { editor.SaveLevel(); });
   WorkPage::AddAction(actions, "Play", [&editor] { editor.SaveDirectAndPlay(); });
-  WorkPage::AddAction(actions, "Generate", [&editor] { editor.SaveAndGenerate(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      actions, "Generate", [&editor] { editor.SaveAndGenerate(); }, ui::ButtonKind::Accent);
 }
 
 }  // namespace lanternfold

@@ -50,7 +50,8 @@ class GeneratorGuidance : public Component {
   Text& label_;
 };
 
-void AddOptions(SceneObject& card, Settings& settings, std::span<const Option> options, int columns) {
+void AddOptions(SceneObject& card, Settings& settings, std::span<const Option> options,
+                int columns) {
   SceneObject& grid = card.AddChild();
   grid.Add<GridLayout>(GridLayout::Options{.cellSize = {0, 23},
                                            .spacing = {4, 0},
@@ -81,8 +82,10 @@ void BuildPuzzleGeneratorScene(SceneObject& scene) {
   AddOptions(options, generator.settings, kSymmetries, 2);
   ui::AddPlate(options, &Theme::toolBackground, 0).Object().SetHeight(1);
   AddOptions(options, generator.settings, kSources, 1);
-  SceneObject& techniques = AddTechniquePanel(
-      body, "In the partial styles, a dot, X or V is taken out only if the enabled techniques still solve the puzzle.");
+  SceneObject& techniques =
+      AddTechniquePanel(body,
+                        "In the partial styles, a dot, X or V is taken out only if the enabled "
+                        "techniques still solve the puzzle.");
   generator.rejectedTechniques = [&techniques] {
     return PE_TechniqueToggle::CodesIn(techniques, PE_TechniqueToggle::ToggleState::Rejected);
   };
@@ -90,7 +93,8 @@ void BuildPuzzleGeneratorScene(SceneObject& scene) {
   Text& guidance = page.AddGuidance();
   guidance.Object().Add<GeneratorGuidance>(generator, guidance);
   SceneObject& actions = page.AddButtonRow();
-  WorkPage::AddAction(actions, "Start", [&generator] { generator.Generate(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      actions, "Start", [&generator] { generator.Generate(); }, ui::ButtonKind::Accent);
   WorkPage::AddAction(actions, "Stop", [&generator] { generator.StopGenerating(); });
   WorkPage::AddAction(actions, "Analyze", [&generator] { generator.TestPuzzles(); });
 }

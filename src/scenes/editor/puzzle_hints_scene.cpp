@@ -18,7 +18,8 @@ void BuildPuzzleHintsScene(SceneObject& scene) {
   screen.levelDropdown = &ui::AddDropdown(choice, "No saved puzzles");
   screen.levelDropdown->Object().Add<Flexible>(kListShare);
   screen.levelDropdown->onValueChanged = [&screen](int) { screen.ShowPuzzle(); };
-  WorkPage::AddAction(choice, "Explain", [&screen] { screen.GenerateHints(); }, ui::ButtonKind::Accent);
+  WorkPage::AddAction(
+      choice, "Explain", [&screen] { screen.GenerateHints(); }, ui::ButtonKind::Accent);
 
   TextStyle style = WorkPage::kSmallParagraph;
   style.size = 12;

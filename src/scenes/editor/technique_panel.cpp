@@ -23,7 +23,8 @@ void AddAnswer(SceneObject& row, ToggleState state, const char* word) {
   object.Add<Flexible>();
   object.Add<PE_TechniqueToggle>(state);
   auto& toggle = object.Add<Toggle>();
-  toggle.plate = &KeepThemed(object.Add<SpriteRenderer>(Sprite::Plate(kAnswerRadius)), &Theme::background);
+  toggle.plate =
+      &KeepThemed(object.Add<SpriteRenderer>(Sprite::Plate(kAnswerRadius)), &Theme::background);
   toggle.mark = &ui::AddPlate(object, &Theme::cellMainHighlight, kAnswerRadius).Object();
   toggle.mark->Add<Anchors>();
   toggle.label = &ui::AddLabel(object, word, {.size = 11, .wraps = false, .minSize = 7});

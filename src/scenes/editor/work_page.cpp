@@ -83,13 +83,14 @@ WorkPage::WorkPage(SceneObject& scene, const std::string& title, Measures measur
   panel_ = &canvas.AddChild("Panel");
   panel_->Add<StackLayout>(StackLayout::Options{.spacing = 6});
 
-  canvas.Add<CustomLayout>([&heading, &board = *board_, &panel = *panel_, measures](SceneObject& screen) {
-    const Places places = Place(screen.Box(), measures);
-    heading.Fill(places.heading);
-    panel.Fill(places.panel);
-    board.SetPosition(ToVec3(places.board.Centre() / kCanvasUnitsPerWorldUnit));
-    board.SetScale(places.board.Width() / kCanvasUnitsPerWorldUnit / kGridSize);
-  });
+  canvas.Add<CustomLayout>(
+      [&heading, &board = *board_, &panel = *panel_, measures](SceneObject& screen) {
+        const Places places = Place(screen.Box(), measures);
+        heading.Fill(places.heading);
+        panel.Fill(places.panel);
+        board.SetPosition(ToVec3(places.board.Centre() / kCanvasUnitsPerWorldUnit));
+        board.SetScale(places.board.Width() / kCanvasUnitsPerWorldUnit / kGridSize);
+      });
 }
 
 ScrollView& WorkPage::AddBody() {
@@ -133,7 +134,8 @@ Text& WorkPage::AddLevelReport(SceneObject& parent) {
   report.Set(&TextStyle::lineSpacing, 0);
   Button& edit = AddAction(card, "Edit Level", [] { GameManager::FadeToScene("PuzzleEditor"); });
   edit.label->Set(&TextStyle::size, 11);
-  edit.Object().SetSize({74, 26}).Add<Anchors>(Anchors::Side::End, Anchors::Side::Start, kCardPadding);
+  edit.Object().SetSize({74, 26}).Add<Anchors>(Anchors::Side::End, Anchors::Side::Start,
+                                               kCardPadding);
   return report;
 }
 

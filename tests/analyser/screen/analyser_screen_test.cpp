@@ -56,7 +56,8 @@ TEST_F(AnalyserScreenTest, TheBatchGathersEveryRecordAndPassesOverBadFiles) {
   Write(kFolder + "c.txt", "style:classic\n");
   Write(kFolder + "old/d.txt", "analysis:" + Record("d"));
   Go("Analyze");
-  EXPECT_TRUE(Shows("temp\nclassic\n\nAnalysis Not Found\n\n0 analyzed out of 4\nelapsed: 00:00:00"));
+  EXPECT_TRUE(
+      Shows("temp\nclassic\n\nAnalysis Not Found\n\n0 analyzed out of 4\nelapsed: 00:00:00"));
 
   Analyze();
   EXPECT_EQ(Read(kAnalysisFile), Record("a") + Record("a2") + stuck + Record("d"));

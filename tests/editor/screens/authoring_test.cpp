@@ -7,7 +7,7 @@
 #include "model/pe_puzzle_editor.h"
 #include "model/puzzle_grid.h"
 #include "play/puzzle_manager.h"
-#include "play/screen/buttons/menu_tool_buttons.h"
+#include "play/screen/panels/pui_button_container.h"
 #include "progress/level_manager.h"
 #include "support/files.h"
 #include "support/random.h"
@@ -28,6 +28,11 @@ class AuthoringTest : public EditorTest {
     ClickText("Start");
     const auto& generator = *Find<PE_PuzzleGenerator>();
     ASSERT_TRUE(AdvanceUntil([&] { return generator.Info().numGenerated >= count; }, 60));
+  }
+
+  void ClickPuzzleButton(std::string_view name) {
+    Click(*Find<PUI_ButtonContainer>()->Object().FindDescendant(name));
+    Settle();
   }
 
   void SolveByClicks() {
@@ -135,8 +140,8 @@ TEST_F(AuthoringTest, TheHintTestExplainsSavedPuzzles) {
 }
 
 TEST_F(AuthoringTest, EveryScreenLeadsBack) {
-  for (const char* entry : {"Edit Level", "Generate", "Analyze", "Saved Puzzles", "Test Hints",
-                            "Change Project"}) {
+  for (const char* entry :
+       {"Edit Level", "Generate", "Analyze", "Saved Puzzles", "Test Hints", "Change Project"}) {
     Go(entry);
     EXPECT_NE(CurrentSceneName(), "EditorMainMenu") << entry;
     GoBack();
@@ -157,12 +162,10 @@ TEST_F(AuthoringTest, EveryScreenLeadsBack) {
     Go("Saved Puzzles");
     Go("easy");
     Go("Play");
-    Click(Find<SettingsButton>()->Object());
-    Settle();
+    ClickPuzzleButton("SettingsButton");
     GoBack();
     ASSERT_EQ(CurrentSceneName(), "Puzzle");
-    Click(Find<PauseButton>()->Object());
-    Settle();
+    ClickPuzzleButton("BackButton");
     Go(choice);
     EXPECT_EQ(CurrentSceneName(), scene);
   }
@@ -191,11 +194,13 @@ TEST_F(AuthoringTest, Gallery) {
   GenerateUntil(1);
   Project::Current().CopyIntoSavedPuzzles(PathOf("GeneratedPuzzles/temp/temp_00001.txt"), "First");
 
-  const std::pair<const char*, const char*> screens[] = {
-      {"MainMenu", nullptr},          {"ProjectSelector", nullptr},
-      {"PuzzleEditor", nullptr},      {"PuzzleGenerator", "Start"},
-      {"PuzzleAnalyzer", "Show Techniques"}, {"PuzzleHints", "Explain"},
-      {"LevelSelectNew", nullptr}};
+  const std::pair<const char*, const char*> screens[] = {{"MainMenu", nullptr},
+                                                         {"ProjectSelector", nullptr},
+                                                         {"PuzzleEditor", nullptr},
+                                                         {"PuzzleGenerator", "Start"},
+                                                         {"PuzzleAnalyzer", "Show Techniques"},
+                                                         {"PuzzleHints", "Explain"},
+                                                         {"LevelSelectNew", nullptr}};
   for (const auto& screen : screens) {
     const std::string scene = std::string("Editor") + screen.first;
     ScreenshotEveryWay(scene, [&] {

@@ -85,10 +85,12 @@ TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
 }
 
 TEST(EditorStyles, DecideTheFamilyOfANewLine) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"nc_arrow_king", "arrow"},        {"palindrome_knight", "palindrome"},
-      {"equal_sum_lines", "equal_sum_line"}, {"modular_lines", "modular_line"},
-      {"between_lines", "between"},      {"kropki_thermo", "thermo"}};
+  const std::pair<const char*, const char*> cases[] = {{"nc_arrow_king", "arrow"},
+                                                       {"palindrome_knight", "palindrome"},
+                                                       {"equal_sum_lines", "equal_sum_line"},
+                                                       {"modular_lines", "modular_line"},
+                                                       {"between_lines", "between"},
+                                                       {"kropki_thermo", "thermo"}};
   for (const auto& [style, family] : cases) EXPECT_EQ(LineFamilyOf(style), family);
 }
 

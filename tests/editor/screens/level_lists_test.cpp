@@ -68,7 +68,8 @@ TEST_F(LevelListsTest, SavedPuzzlesAreListedByDifficulty) {
   Go("Saved Puzzles");
   EXPECT_TRUE(Shows("No saved puzzles yet"));
 
-  Write("SavedPuzzles/graded.txt", "style:classic\r\nanalysis:graded:4:5:30:0:True:False:True:\r\n");
+  Write("SavedPuzzles/graded.txt",
+        "style:classic\r\nanalysis:graded:4:5:30:0:True:False:True:\r\n");
   Write("SavedPuzzles/handmade.txt", "style:classic\n");
   Write("SavedPuzzles/garbled.txt", "analysis:garbled:four:5:30:0:True:False:True:\n");
   Write("SavedPuzzles/graded.txt.bak", "");

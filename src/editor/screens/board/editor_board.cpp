@@ -56,7 +56,8 @@ EditorBoard::EditorBoard(SceneObject& container,
                          const std::function<void(PE_PuzzleCell&)>& onPressed) {
   SceneObject& root = BoardPlacement{}.ApplyTo(container.AddChild("Puzzle"));
   for (const GridPosition position : kAllPositions) {
-    cells_[position] = &PE_PuzzleCell::Build(root.AddChild(position.ToStringHintNotation()), position);
+    cells_[position] =
+        &PE_PuzzleCell::Build(root.AddChild(position.ToStringHintNotation()), position);
     cells_[position]->onPressed = onPressed;
   }
   lineViews_ = &root.AddChild("Lines");

@@ -41,7 +41,8 @@ std::string ToolGuidance(PE_Tool tool, const PE_PuzzleGrid& grid) {
     case PE_Tool::OddCell:
       return "Tap a cell to mark it as odd, and again to take the mark off.";
     default:
-      return "Tap where the solution has this digit. Play needs all 81; Generate fills in the rest.";
+      return "Tap where the solution has this digit. Play needs all 81; Generate fills in the "
+             "rest.";
   }
 }
 

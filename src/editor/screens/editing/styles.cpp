@@ -10,9 +10,13 @@ namespace {
 
 // The first word that the style contains decides.
 constexpr std::pair<std::string_view, std::string_view> kLineFamilies[] = {
-    {"arrow", kArrowFamily}, {"palindrome", "palindrome"}, {"renban", "renban"},
-    {"equal_sum_line", "equal_sum_line"}, {"region_sum_line", "region_sum_line"},
-    {"german_whispers", "german_whispers"}, {"between_lines", "between"},
+    {"arrow", kArrowFamily},
+    {"palindrome", "palindrome"},
+    {"renban", "renban"},
+    {"equal_sum_line", "equal_sum_line"},
+    {"region_sum_line", "region_sum_line"},
+    {"german_whispers", "german_whispers"},
+    {"between_lines", "between"},
     {"modular_lines", "modular_line"}};
 
 }  // namespace

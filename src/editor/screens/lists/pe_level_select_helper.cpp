@@ -24,12 +24,11 @@ namespace {
 
 using Helper = PE_LevelSelectHelper;
 
-const RunState kRunState{Helper::savedPuzzles,       Helper::numPerDifficulty,
-                         Helper::minDifficulty,      Helper::maxDifficulty,
-                         Helper::minGivens,          Helper::maxGivens,
-                         Helper::givenMatch,         Helper::emptyMatch,
-                         Helper::requiredTechniques, Helper::allowedTechniques,
-                         Helper::restrictedTechniques};
+const RunState kRunState{
+    Helper::savedPuzzles,      Helper::numPerDifficulty,    Helper::minDifficulty,
+    Helper::maxDifficulty,     Helper::minGivens,           Helper::maxGivens,
+    Helper::givenMatch,        Helper::emptyMatch,          Helper::requiredTechniques,
+    Helper::allowedTechniques, Helper::restrictedTechniques};
 
 constexpr int kUngraded = 1;
 
@@ -98,7 +97,8 @@ bool PassesFilters(const PE_AnalysisData& record) {
 }
 
 auto ListingOrder(const PE_AnalysisData& record) {
-  return std::tuple(record.difficulty, -record.quality, record.numGivens, ToLower(record.levelName));
+  return std::tuple(record.difficulty, -record.quality, record.numGivens,
+                    ToLower(record.levelName));
 }
 
 LevelSelect& EditorPack() {
@@ -123,7 +123,8 @@ std::vector<PE_AnalysisData> PE_LevelSelectHelper::GetFilteredAnalysisData(
   std::vector<PE_AnalysisData> best;
   std::map<int, int> countByDifficulty;
   for (PE_AnalysisData& record : records) {
-    if (++countByDifficulty[record.difficulty] <= numPerDifficulty) best.push_back(std::move(record));
+    if (++countByDifficulty[record.difficulty] <= numPerDifficulty)
+      best.push_back(std::move(record));
   }
   return best;
 }
