@@ -42,7 +42,7 @@ void OpenList(benchmark::State& state) {
     app.Paint();
   }
 }
-BENCHMARK(OpenList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of scrolling from end to end with a key held down.
 void ScrollList(benchmark::State& state) {
@@ -54,10 +54,10 @@ void ScrollList(benchmark::State& state) {
   for (auto _ : state) {
     if (list.Offset() == list.MaxOffset()) list.FocusOnPreview(0);
     app.Frames();
-    app.Paint();
+    if (!app.Paint()) state.SkipWithError("the list stood still");
   }
 }
-BENCHMARK(ScrollList)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lanternfold
