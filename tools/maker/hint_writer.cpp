@@ -1,9 +1,11 @@
 #include "maker/hint_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "exact/logic/deduction.h"
+#include "support/lists.h"
 #include "support/text.h"
 
 namespace lanternfold::maker {
@@ -16,11 +18,15 @@ using exact::Technique;
 constexpr int kTurningPoints = 3;
 // The last digits of a puzzle need no hints.
 constexpr int kEndgamePercent = 25;
+constexpr int kMostGroundwork = 2;
+// A longer list of candidates is harder to read than what was ruled out.
+constexpr int kMostCandidatesListed = 3;
 
 // An elimination that clears the way for a digit.
 struct Reason {
   const Step* step = nullptr;
-  int cell = 0;  // Where it removes a candidate that stood in the way.
+  int cell = 0;                         // Where it removes a candidate that stood in the way.
+  std::vector<std::string> groundwork;  // Other clues that it builds on.
 };
 
 struct Moment {
@@ -40,17 +46,36 @@ std::string ListOf(Mask digits, std::string_view lastJoint) {
   return text;
 }
 
-// The hardest elimination since the previous digit that bears on the last step's cell or unit.
-Reason ReasonFor(std::span<const Step> steps) {
-  const Step& placement = steps.back();
-  const exact::Cells cells = placement.unit ? placement.unit->cells : exact::Cells{placement.cell};
-  const Mask inTheWay = placement.unit ? placement.digits : ~placement.digits;
+exact::Cells CellsReadBy(const Step& step) {
+  if (step.constraint != nullptr) return step.constraint->cells;
+  if (step.unit != nullptr) return step.unit->cells;
+  return step.cell >= 0 ? exact::Cells{step.cell} : exact::Cells();
+}
+
+// The first of the cells from which the step removes one of the digits.
+std::optional<int> CellStruck(const Step& step, const exact::Cells& cells, Mask digits) {
+  const auto struck = std::find_if(cells.begin(), cells.end(),
+                                   [&](int cell) { return (step.removed[cell] & digits) != 0; });
+  return struck != cells.end() ? std::optional(*struck) : std::nullopt;
+}
+
+// The hardest of the eliminations since the previous digit that bears on the placement.
+Reason ReasonFor(const Step& placement, std::span<const Step> eliminations) {
+  const Mask inTheWay = placement.unit != nullptr ? placement.digits : ~placement.digits;
   Reason reason;
-  for (int index = std::ssize(steps) - 2; index >= 0 && !steps[index].IsPlacement(); --index) {
-    const Step& step = steps[index];
-    if (reason.step != nullptr && step.difficulty <= reason.step->difficulty) continue;
-    for (int cell : cells) {
-      if (step.removed[cell] & inTheWay) reason = {&step, cell};
+  for (const Step& step : eliminations) {
+    const std::optional<int> cell = CellStruck(step, CellsReadBy(placement), inTheWay);
+    if (cell && (reason.step == nullptr || step.difficulty >= reason.step->difficulty)) {
+      reason = {&step, *cell};
+    }
+  }
+  if (reason.step == nullptr) return reason;
+  const std::string ownClue = reason.step->constraint ? reason.step->constraint->name : "";
+  for (const Step& step : std::span(eliminations.data(), reason.step)) {
+    if (step.constraint != nullptr && step.constraint->name != ownClue &&
+        std::ssize(reason.groundwork) < kMostGroundwork &&
+        CellStruck(step, CellsReadBy(*reason.step), exact::DigitsUpTo(exact::kMaxSize))) {
+      AddUnique(reason.groundwork, step.constraint->name);
     }
   }
   return reason;
@@ -58,9 +83,11 @@ Reason ReasonFor(std::span<const Step> steps) {
 
 std::vector<Moment> MomentsOf(std::span<const Step> steps) {
   std::vector<Moment> moments;
-  for (std::size_t index = 0; index < steps.size(); ++index) {
-    if (!steps[index].IsPlacement()) continue;
-    moments.push_back({&steps[index], ReasonFor(steps.first(index + 1)), int(moments.size())});
+  const Step* sincePlacement = steps.data();
+  for (const Step& step : steps) {
+    if (!step.IsPlacement()) continue;
+    moments.push_back({&step, ReasonFor(step, {sincePlacement, &step}), int(moments.size())});
+    sincePlacement = &step + 1;
   }
   return moments;
 }
@@ -72,10 +99,12 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
   const Mask lost =
       moment.placement->unit ? moment.placement->digits : step.removed[moment.reason.cell];
   const std::string effect = cell + " cannot be " + ListOf(lost, "or") + ".";
+  const Mask left = step.candidates[moment.reason.cell];
+  const bool listsCandidates = exact::Count(left) <= kMostCandidatesListed;
   switch (step.technique) {
     case Technique::kClue:
-      return "work through " + step.constraint->name + ": " + cell + " can only be " +
-             ListOf(step.candidates[moment.reason.cell], "or") + ".";
+      return "work through " + step.constraint->name + ": " +
+             (listsCandidates ? cell + " can only be " + ListOf(left, "or") + "." : effect);
     case Technique::kRequiredDigit:
       return "the cells of " + step.constraint->name + " must include the digit " + digits +
              ", so " + effect;
@@ -106,7 +135,14 @@ std::string Tell(const exact::Problem& problem, const Moment& moment) {
   std::string text = moment.digitsEntered == 0
                          ? "To begin, "
                          : "About " + std::to_string(moment.digitsEntered) + " digits in, ";
-  if (moment.reason.step != nullptr) text += Explain(problem, moment) + " Then ";
+  if (const auto& [step, cell, groundwork] = moment.reason; step != nullptr) {
+    if (!groundwork.empty()) text += "pencil in what you can from " + Join(groundwork, " and ") + ". Now ";
+    text += Explain(problem, moment);
+    const bool namesTheDigit = step->technique == Technique::kClue && cell == placement.cell &&
+                               exact::IsSingle(step->candidates[cell]);
+    if (namesTheDigit) return text;
+    text += " Then ";
+  }
   if (placement.unit == nullptr) {
     return text + "find the one digit that fits in " + problem.NameOf(placement.cell) + ".";
   }

@@ -53,6 +53,7 @@ std::string PuzzleText(const PackRecipe& pack, int index, const Sketch& sketch) 
   const Grader grader(*sketch.Grid());
   std::string text = Record("title", pack.levels[index].title) + Record("author", "Lanternfold") +
                      Record("difficulty", grader.Difficulty().value());
+  if (!grader.HasSmartHints()) text += Record("customString", "disableSmartHints");
   if (!pack.pictureTitle.empty()) {
     text += Record("wormPreview", pack.id + ":" + std::to_string(index) + ":" + pack.pictureTitle);
   }

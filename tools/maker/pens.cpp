@@ -180,11 +180,10 @@ Drawing DrawLittleKillers(Canvas& canvas, Request request) {
   const GridPosition step =
       inward.row != 0 ? GridPosition(inward.row, sideways) : GridPosition(sideways, inward.column);
   if (std::ssize(DigitsInView(canvas, place, step)) != request.length) return {};
-  // Claiming both ends keeps the same diagonal from being clued twice.
+  // Claiming its middle keeps the same diagonal from being clued twice.
   const Point entry = place.AddPosition(step);
-  const Point exit =
-      entry.Translate(2 * request.length * step.row, 2 * request.length * step.column);
-  return DrawImages(canvas, {place, entry, exit}, [&](const Shape& image) {
+  const Point middle = entry.Translate(request.length * step.row, request.length * step.column);
+  return DrawImages(canvas, {place, entry, middle}, [&](const Shape& image) {
     const GridPosition heading = image[1].SubPosition(image[0]);
     return ClueRecord(image[0], std::to_string(Total(DigitsInView(canvas, image[0], heading))),
                       std::string("little_killer:") + (heading.row > 0 ? "bottom" : "top") +

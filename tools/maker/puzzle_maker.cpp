@@ -17,7 +17,7 @@ constexpr Symmetry kUsualSymmetries[] = {
     Symmetry::kMirror,   Symmetry::kTwoMirrors, Symmetry::kDiagonal};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
-constexpr int kRoundsPerLayout = 4;
+constexpr int kRoundsPerLayout = 6;
 // The search ends early once this many layouts have reached the difficulty.
 constexpr int kEnoughLayouts = 6;
 
