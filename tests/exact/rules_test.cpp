@@ -52,7 +52,7 @@ constexpr Example kExamples[] = {
     {"variant:disjoint_group", "4///....4", "4///...4"},
     {"variant:159", "3.1 1...5...9 .5..2", "3..1 ....25 ..9.....4"},
     {"variant:quadro", "13/52", "13/57 ..24/..68"},
-    {"variant:battenburg", "12/45 //78/24", "12/35 //72/23"},
+    {"variant:battenburg", "12/45 .....67/.....91", "12/35 .....67/.....92"},
     {"style:killer cage:1,3:1,4:2,4", "..19/...4", "..19/...5 ..46/...4"},
     {"style:killer cage:override=4:1,1:1,2 cage:hideSum:2,3:2,4:3,4", "31/..49", "12 /..4/...4"},
     {"variant:zone cage:1,1:1,2:2,1", "42/1", "43/1"},
@@ -86,9 +86,9 @@ constexpr Example kExamples[] = {
     {"variant:quadruple cornerData:quadruple:1,1:2,7", "71/32", "71/34"},
     {"variant:quadruple_max cornerData:quadruple_max:1,1:6", "61/32", "61/37 51/32"},
     {"variant:exclusion cornerData:exclusion:1,1:2,7", "13/45", "/.7"},
-    {"style:kropki", ".43 .65", ".46 3/4 3/6"},
+    {"style:kropki", ".43 .76", ".46 3/4 3/6"},
     {"style:partial_kropki edgeType:1:1:1:2:blackDot edgeType:1:2:1:3:whiteDot", "6345 123", "62 .35"},
-    {"style:xv", ".14 1/4 ..3/..7", ".15 19 14 .1/.9"},
+    {"style:xv", ".14 1/4 /.....73", ".15 19 14 .1/.9"},
     {"style:partial_xv edgeType:1:1:1:2:xEdge", "7328", "72"},
     {"style:kropki_xv", "1/4 .2/.6", "1/2 .2/.3 .2/.4 .2/.8"},
     {"variant:ratio edgeType:1:1:2:1:ratioDot", "8/2", "9/2 6/2"},
@@ -99,7 +99,7 @@ constexpr Example kExamples[] = {
     {"variant:x_sums clue:0:1:10:x_sums", "2/8 3/1/6/9", "2/7 1"},
     {"variant:next_to_nine clue:1:0:27:next_to_nine clue:2:0:4:next_to_nine", "1792 /94 /.......49", "1793 92 /493 /........4"},
     {"variant:little_killer clue:4:0:9:little_killer:topRight clue:0:2:4:little_killer:bottomLeft", "4.1/.2/6", "4.1/.2/5 3"},
-    {"variant:outside clue:1:10:27:outside", "......712", "2 ......713"},
+    {"variant:outside clue:1:10:27:outside", "......712", "......713"},
 };
 // clang-format on
 

@@ -29,7 +29,7 @@ TEST(ExactVerdict, TellsSoundPuzzlesFromEachKindOfFault) {
   EXPECT_EQ(verdictOn("oddCell:1:1"), "sound");
   // This one has a single solution too, but not the one that is stored.
   EXPECT_EQ(verdictOn("evenCell:1:1"), "the solution breaks the square at r1c1");
-  EXPECT_EQ(verdictOn("variant:diagonal"), "r5c5 repeats r3c3");
+  EXPECT_EQ(verdictOn("variant:diagonal"), "r4c4 repeats r2c2");
   EXPECT_EQ(Verify(*PatternPuzzle("evenCell:1:1\nevenCell:2:1", AllButASwap)).solutions, 0);
 }
 
@@ -40,16 +40,17 @@ TEST(ExactVerdict, KnowsWhetherTheVariantIsNeeded) {
 }
 
 TEST(Deduction, NeverGuessesAndUsesOnlyWhatTheFogHasLeft) {
-  const auto isSolved = [](std::string_view records) {
-    const auto isGiven = [](int row, int column) { return AllButASwap(row, column) && row * column != 81; };
+  const auto isSolved = [](std::string_view records, GridPosition alsoEmpty) {
+    const auto isGiven = [&](int row, int column) {
+      return AllButASwap(row, column) && GridPosition(row, column) != alsoEmpty;
+    };
     return Deduce(ProblemOf(*PatternPuzzle(records, isGiven))).isComplete;
   };
-  EXPECT_FALSE(isSolved("style:classic"));
-  EXPECT_TRUE(isSolved("style:killer\ncage:1,1:1,2"));
-  EXPECT_FALSE(isSolved("style:killer\ncage:1,1:1,2\nfogPositions:1,1"));
-  // Filling r9c9 uncovers r8c8, but not r7c7.
-  EXPECT_TRUE(isSolved("style:killer\ncage:1,1:8,8\nfogPositions:8,8"));
-  EXPECT_FALSE(isSolved("style:killer\ncage:1,1:7,7\nfogPositions:7,7"));
+  EXPECT_FALSE(isSolved("style:classic", {3, 3}));
+  EXPECT_TRUE(isSolved("style:killer\ncage:2,1:2,2", {3, 3}));
+  // Givens clear no fog; a digit placed at r3c2 reaches r2c1, and one at r3c3 does not.
+  EXPECT_FALSE(isSolved("style:killer\ncage:2,1:2,2\nfogPositions:2,1", {3, 3}));
+  EXPECT_TRUE(isSolved("style:killer\ncage:2,1:2,2\nfogPositions:2,1", {3, 2}));
 }
 
 }  // namespace

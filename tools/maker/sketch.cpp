@@ -9,35 +9,26 @@
 namespace lanternfold::maker {
 namespace {
 
-// Many short searches find a filling sooner than one long one.
-constexpr int kGuessesPerSearch = 300;
-constexpr int kSearchesPerRule = 40;
-constexpr int kDrawingsPerRule = 1500;
-
-bool Refill(Sketch& sketch, const exact::Problem& problem, Random& random) {
-  const auto found = exact::FindSolutions(problem, {1, kGuessesPerSearch}, &random);
-  if (!found.empty()) sketch.solution = found.front();
-  return !found.empty();
-}
+// A clue that is this hard to satisfy is not worth keeping. A rule of the whole grid must be.
+constexpr int kGuessesPerClue = 300;
+constexpr int kGuessesPerRule = 50000;
+constexpr int kMostFailedSearches = 40;
+constexpr int kMostDrawings = 1500;
 
 // Changes the digits if they break a rule. The totals already drawn are rules too, so they stay.
-bool Satisfy(Sketch& sketch, Random& random) {
+bool Satisfy(Sketch& sketch, int guesses, Random& random) {
   const exact::Problem problem = exact::ProblemOf(*sketch.Grid());
-  return exact::FindBreach(problem).empty() || Refill(sketch, problem, random);
-}
-
-bool AddRule(Sketch& sketch, Random& random) {
-  for (int search = 0; search < kSearchesPerRule; ++search) {
-    if (Satisfy(sketch, random)) return true;
-  }
-  return false;
+  if (exact::FindBreach(problem).empty()) return true;
+  const auto found = exact::FindSolutions(problem, {.solutions = 1, .guesses = guesses}, &random);
+  if (!found.empty()) sketch.solution = found.front();
+  return !found.empty();
 }
 
 // Succeeds with somewhat fewer clues than were asked for when no more fit.
 bool AddClues(Sketch& sketch, Canvas& canvas, const Ingredient& ingredient, Steps steps) {
   int drawn = 0;
   int failedSearches = 0;
-  for (int tries = 0; tries < kDrawingsPerRule && failedSearches < kSearchesPerRule; ++tries) {
+  for (int tries = 0; tries < kMostDrawings && failedSearches < kMostFailedSearches; ++tries) {
     Canvas nextCanvas = canvas;
     nextCanvas.solution = sketch.solution;
     const int length = canvas.Dice().Range(ingredient.shortest, ingredient.longest + 1);
@@ -45,7 +36,7 @@ bool AddClues(Sketch& sketch, Canvas& canvas, const Ingredient& ingredient, Step
     if (drawing.empty()) continue;
     Sketch next = sketch;
     next.clues += Join(drawing, "");
-    if (!Satisfy(next, canvas.Dice())) {
+    if (!Satisfy(next, kGuessesPerClue, canvas.Dice())) {
       ++failedSearches;
       continue;
     }
@@ -71,13 +62,13 @@ std::string Sketch::Text() const {
 std::optional<Sketch> LayOut(const LevelRecipe& recipe, Symmetry symmetry, Random& random) {
   Sketch sketch = {.size = recipe.size};
   sketch.solution.fill(1);
-  if (!AddRule(sketch, random)) return std::nullopt;
+  if (!Satisfy(sketch, kGuessesPerRule, random)) return std::nullopt;
   Canvas canvas(recipe.size, symmetry, random);
   const Steps steps = random.Range(0, 2) == 0 ? Steps::kOrthogonal : Steps::kAny;
   for (const Ingredient& ingredient : recipe.ingredients) {
     AddUnique(sketch.variants, ingredient.variant);
     const bool fits = ingredient.variant->pen ? AddClues(sketch, canvas, ingredient, steps)
-                                              : AddRule(sketch, random);
+                                              : Satisfy(sketch, kGuessesPerRule, random);
     if (!fits) return std::nullopt;
   }
   return sketch;
