@@ -33,7 +33,7 @@ void Grader::SetGivens(const exact::CellSet& givens) {
   for (int cell = 0; hintGrid_ && cell < kCellCount; ++cell) hintGrid_->givens[cell] = givens[cell];
 }
 
-std::optional<int> Grader::Difficulty(int hardest) const {
+std::optional<Grade> Grader::Solve(int hardest) const {
   const exact::Deduction deduction = exact::Deduce(problem_, hardest);
   int difficulty = exact::DifficultyOf(deduction);
   if (!deduction.isComplete || difficulty > hardest) return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<int> Grader::Difficulty(int hardest) const {
     if (!analysis.completed || analysis.difficulty > hardest) return std::nullopt;
     difficulty = std::max(difficulty, analysis.difficulty);
   }
-  return difficulty;
+  return Grade{difficulty, exact::SecondsFor(deduction)};
 }
 
 }  // namespace lanternfold::maker

@@ -8,6 +8,11 @@
 
 namespace lanternfold::maker {
 
+struct Grade {
+  int difficulty = 0;
+  int seconds = 0;  // That a practised player needs.
+};
+
 // Grades one set of clues with any choice of givens.
 //
 // A puzzle's difficulty is the higher of two grades: that of the tools' own deductions and, where
@@ -22,7 +27,7 @@ class Grader {
   void SetGivens(const exact::CellSet& givens);
 
   // Nothing when either solver cannot finish, or the puzzle is harder than `hardest`.
-  std::optional<int> Difficulty(int hardest = exact::kHardest) const;
+  std::optional<Grade> Solve(int hardest = exact::kHardest) const;
 
  private:
   exact::Problem problem_;

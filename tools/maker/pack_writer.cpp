@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "exact/rules.h"
 #include "maker/grader.h"
 #include "maker/hint_writer.h"
 #include "support/text.h"
@@ -52,7 +51,7 @@ std::string Subtitle(const PackRecipe& pack, const LevelRecipe& level) {
 std::string PuzzleText(const PackRecipe& pack, int index, const Sketch& sketch) {
   const Grader grader(*sketch.Grid());
   std::string text = Record("title", pack.levels[index].title) + Record("author", "Lanternfold") +
-                     Record("difficulty", grader.Difficulty().value());
+                     Record("difficulty", grader.Solve().value().difficulty);
   if (!grader.HasSmartHints()) text += Record("customString", "disableSmartHints");
   if (!pack.pictureTitle.empty()) {
     text += Record("wormPreview", pack.id + ":" + std::to_string(index) + ":" + pack.pictureTitle);
@@ -71,15 +70,14 @@ std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack,
   std::vector<LevelInfo> levels;
   for (const LevelRecipe& recipe : pack.levels) {
     const auto grid = PuzzleGrid::ParsePuzzleGrid(texts.at(levels.size()));
-    const exact::Problem problem = exact::ProblemOf(*grid);
-    const int seconds = exact::SecondsFor(exact::Deduce(problem));
+    const auto [difficulty, seconds] = Grader(*grid).Solve().value();
     const int goldTime = (seconds / kMedalStepSeconds + 1) * kMedalStepSeconds;
     levels.push_back({.levelName = recipe.name,
                       .title = recipe.title,
                       .popupMessageID = recipe.introduction,
                       .endOfLevelMessage = &recipe == &pack.levels.back() ? pack.ending : "",
                       .subTitle = Subtitle(pack, recipe),
-                      .difficulty = grid->info.difficulty,
+                      .difficulty = difficulty,
                       .requiredStars = RequiredStars(pack, levels),
                       .goldTime = goldTime,
                       .silverTime = kSilverTimesGold * goldTime});

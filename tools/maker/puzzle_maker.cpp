@@ -1,7 +1,6 @@
 #include "maker/puzzle_maker.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "exact/verdict.h"
 #include "maker/grader.h"
@@ -17,17 +16,22 @@ constexpr Symmetry kUsualSymmetries[] = {
     Symmetry::kMirror,   Symmetry::kTwoMirrors, Symmetry::kDiagonal};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
-constexpr int kRoundsPerLayout = 6;
+// Harder puzzles are rarer, so each point of difficulty earns a layout more rounds.
+constexpr int kRoundsPerDifficulty = 2;
 // The search ends early once this many layouts have reached the difficulty.
-constexpr int kEnoughLayouts = 6;
+constexpr int kEnoughLayouts = 10;
 
 struct Choice {
   CellSet givens;
-  int difficulty = 0;
+  Grade grade;  // Difficulty 0 when the puzzle cannot be solved.
 
-  bool IsBetterThan(const Choice& other) const {
-    return std::tuple(difficulty, other.givens.count()) >
-           std::tuple(other.difficulty, givens.count());
+  bool IsSolvable() const { return grade.difficulty > 0; }
+
+  // Below the wanted difficulty a longer solve is the way up; at it, fewer givens are better.
+  bool IsBetterThan(const Choice& other, int wanted) const {
+    if (grade.difficulty != other.grade.difficulty) return grade.difficulty > other.grade.difficulty;
+    if (grade.difficulty < wanted) return grade.seconds > other.grade.seconds;
+    return givens.count() < other.givens.count();
   }
 };
 
@@ -53,22 +57,22 @@ class GivenChooser {
   // Each round starts again from a part of the best choice so far.
   Choice Choose() {
     Choice best;
-    for (int round = 0; round < kRoundsPerLayout; ++round) {
+    for (int round = 0; round < kRoundsPerDifficulty * recipe_.difficulty; ++round) {
       CellSet start;
       for (const CellSet& group : groups_) {
         if (random_.Range(0, 3) > 0) start |= group & best.givens;
       }
       const Choice choice = Thin(Complete(start));
-      if (choice.IsBetterThan(best)) best = choice;
-      if (best.difficulty > 0 && best.givens.none()) break;
+      if (choice.IsBetterThan(best, recipe_.difficulty)) best = choice;
+      if (best.IsSolvable() && best.givens.none()) break;
     }
     return best;
   }
 
  private:
-  Choice Grade(const CellSet& givens) {
+  Choice Try(const CellSet& givens) {
     grader_.SetGivens(givens);
-    return {givens, grader_.Difficulty(recipe_.difficulty).value_or(0)};
+    return {givens, grader_.Solve(recipe_.difficulty).value_or(Grade())};
   }
 
   bool IsTooFew(const CellSet& givens) const {
@@ -81,7 +85,7 @@ class GivenChooser {
       grader_.SetGivens(givens);
       const exact::Deduction deduction = exact::Deduce(grader_.Problem(), recipe_.difficulty);
       if (deduction.isComplete && !IsTooFew(givens)) {
-        if (const Choice choice = Grade(givens); choice.difficulty > 0) return choice;
+        if (const Choice choice = Try(givens); choice.IsSolvable()) return choice;
       }
       const CellSet wanted = deduction.isComplete ? ~givens : deduction.clear & ~deduction.filled;
       random_.Shuffle(groups_);
@@ -97,7 +101,7 @@ class GivenChooser {
     for (const CellSet& group : groups_) {
       const CellSet fewer = choice.givens & ~group;
       if (fewer == choice.givens || IsTooFew(fewer)) continue;
-      if (const Choice thinner = Grade(fewer); thinner.difficulty > 0) choice = thinner;
+      if (const Choice thinner = Try(fewer); thinner.IsSolvable()) choice = thinner;
     }
     return choice;
   }
@@ -121,17 +125,19 @@ bool UsesItsRules(const Sketch& sketch) {
 
 std::optional<Sketch> MakePuzzle(const LevelRecipe& recipe) {
   Random random(recipe.seed);
-  const Symmetry symmetry = recipe.symmetry.value_or(random.Pick(kUsualSymmetries));
+  Symmetry symmetry{};
   std::optional<Sketch> bestSketch;
   Choice best;
   for (int tried = 0, reached = 0; tried < recipe.layouts && reached < kEnoughLayouts; ++tried) {
+    // The first symmetry that works is kept, or the one that needs the fewest givens would always win.
+    if (!bestSketch) symmetry = recipe.symmetry.value_or(random.Pick(kUsualSymmetries));
     std::optional<Sketch> sketch = LayOut(recipe, symmetry, random);
     if (!sketch) continue;
     const Choice choice = GivenChooser(*sketch, recipe, symmetry, random).Choose();
     sketch->givens = choice.givens;
-    if (choice.difficulty == 0 || !UsesItsRules(*sketch)) continue;
-    reached += choice.difficulty == recipe.difficulty;
-    if (!choice.IsBetterThan(best)) continue;
+    if (!choice.IsSolvable() || !UsesItsRules(*sketch)) continue;
+    reached += choice.grade.difficulty == recipe.difficulty;
+    if (!choice.IsBetterThan(best, recipe.difficulty)) continue;
     best = choice;
     bestSketch = sketch;
   }

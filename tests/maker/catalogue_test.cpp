@@ -1,0 +1,130 @@
+// Holds the shipped packs to what the game promises about them.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+#include "board/background.h"
+#include "board/board_geometry.h"
+#include "board/plain_host.h"
+#include "engine/platform.h"
+#include "exact/rules.h"
+#include "exact/verdict.h"
+#include "maker/grader.h"
+#include "progress/pack_list.h"
+#include "support/lists.h"
+#include "testing/app_test.h"
+
+namespace lanternfold::maker {
+namespace {
+
+constexpr std::string_view kStylePacks[] = {"classic", "sandwich", "thermo", "killer", "arrow",
+                                            "knight",  "king",     "queen",  "miracle"};
+
+class Catalogue : public AppTest {
+ protected:
+  void SetUp() override {
+    Boot(GameID::Lanternfold, {1600, 1600});
+    packs = ReadPackList(LoadAsset).packs;
+    ASSERT_EQ(packs.size(), 23);
+  }
+
+  static std::shared_ptr<PuzzleGrid> Load(const LevelSelect& pack, const LevelInfo& level) {
+    return LoadPackagedPuzzle(level.levelName, GameID::Lanternfold, pack.levelSelectID, LoadAsset);
+  }
+
+  template <class Check>
+  void ForEachLevel(Check check) const {
+    for (const LevelSelect& pack : packs) {
+      for (const LevelInfo& level : pack.levels) {
+        SCOPED_TRACE(level.levelName);
+        check(level, *Load(pack, level));
+      }
+    }
+  }
+
+  std::vector<LevelSelect> packs;
+};
+
+TEST_F(Catalogue, EveryPuzzleObeysItsRulesHasOneSolutionAndNeedsItsVariant) {
+  std::set<std::string_view> rulesInPlay;
+  ForEachLevel([&](const LevelInfo&, const PuzzleGrid& grid) {
+    EXPECT_EQ(exact::Verify(grid).ToString(), "sound");
+    const std::vector<std::string_view> rules = exact::RulesOf(grid);
+    EXPECT_TRUE(rules.empty() || exact::NeedsItsVariant(grid));
+    EXPECT_EQ(ListContains(rules, "queen"), ContainsText(grid.customRules, "queen's move"));
+    rulesInPlay.insert(rules.begin(), rules.end());
+  });
+  EXPECT_GE(rulesInPlay.size(), 30);
+}
+
+TEST_F(Catalogue, EveryPuzzleIsSolvedWithoutGuessingAtItsStatedDifficulty) {
+  ForEachLevel([](const LevelInfo& level, const PuzzleGrid& grid) {
+    const Grader grader(grid);
+    const std::optional<Grade> grade = grader.Solve();
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->difficulty, level.difficulty);
+    EXPECT_EQ(grid.HasCustomString("disableSmartHints"), !grader.HasSmartHints());
+    EXPECT_GE(grid.hints.size(), grader.HasSmartHints() ? 1 : 3);
+  });
+}
+
+TEST_F(Catalogue, LevelsAreDistinctAndFullyDescribed) {
+  std::set<std::string> names;
+  std::set<std::string> titles;
+  ForEachLevel([&](const LevelInfo& level, const PuzzleGrid& grid) {
+    EXPECT_TRUE(names.insert(level.levelName).second);
+    EXPECT_TRUE(titles.insert(grid.info.title).second);
+    EXPECT_EQ(level.title, grid.info.title);
+    EXPECT_GT(level.goldTime, 0);
+    EXPECT_GT(level.silverTime, level.goldTime);
+  });
+}
+
+TEST_F(Catalogue, PacksRiseFromAGentleStartAndOpenInOrder) {
+  for (const LevelSelect& pack : packs) {
+    SCOPED_TRACE(pack.levelSelectID);
+    const bool isStylePack = ListContains(kStylePacks, pack.levelSelectID);
+    ASSERT_GE(pack.levels.size(), isStylePack ? 25 : 8);
+    EXPECT_LE(pack.levels.front().difficulty, 2);
+    EXPECT_TRUE(!isStylePack || pack.levels.back().difficulty >= 8);
+    EXPECT_TRUE(std::ranges::is_sorted(pack.levels, {}, &LevelInfo::difficulty));
+    int stars = 0;
+    for (const LevelInfo& level : pack.levels) {
+      EXPECT_LE(level.requiredStars, stars) << level.levelName;
+      // A picture counts its finished parts by the level's index, so no level may be skipped.
+      if (const WormPreview picture = Load(pack, level)->wormPreview; !picture.id.empty()) {
+        EXPECT_EQ(picture.index, &level - pack.levels.data());
+        EXPECT_EQ(level.requiredStars, stars) << level.levelName;
+      }
+      stars += level.difficulty;
+    }
+  }
+}
+
+// The screenshots are the contact sheets by which an author judges a pack.
+TEST_F(Catalogue, EveryBoardIsBuiltAndPainted) {
+  constexpr float kScreenUnits = 10;
+  for (const LevelSelect& pack : packs) {
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(pack.levels.size())));
+    const float pitch = kScreenUnits / perRow;
+    SceneObject* sheet = nullptr;
+    Open([&](SceneObject& scene) { BackgroundPrefab((sheet = &scene)->AddChild()); });
+    for (int index = 0; index < std::ssize(pack.levels); ++index) {
+      PlainHost& host = sheet->AddChild().Add<PlainHost>();
+      host.Build(Load(pack, pack.levels[index]));
+      EXPECT_EQ(host.board.cellObjects.size(), host.puzzle->cells.size());
+      const int size = host.puzzle->GetGridSize();
+      host.board.puzzleObj->SetPosition(ToVec3(-BoardCentre(size)));
+      host.Object().SetScale(pitch / (size + (host.puzzle->clues.empty() ? 0.5f : 2)));
+      host.Object().SetPosition({(index % perRow + 0.5f) * pitch - kScreenUnits / 2,
+                                 kScreenUnits / 2 - (index / perRow + 0.5f) * pitch, 0});
+    }
+    Frames();
+    Screenshot("pack-" + pack.levelSelectID);
+  }
+}
+
+}  // namespace
+}  // namespace lanternfold::maker
