@@ -2,11 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
 #include <set>
 
-#include "board/background.h"
-#include "board/board_geometry.h"
 #include "board/plain_host.h"
 #include "engine/platform.h"
 #include "exact/rules.h"
@@ -14,6 +12,7 @@
 #include "maker/grader.h"
 #include "progress/pack_list.h"
 #include "support/lists.h"
+#include "support/text.h"
 #include "testing/app_test.h"
 
 namespace lanternfold::maker {
@@ -22,10 +21,14 @@ namespace {
 constexpr std::string_view kStylePacks[] = {"classic", "sandwich", "thermo", "killer", "arrow",
                                             "knight",  "king",     "queen",  "miracle"};
 
+std::optional<std::string> LoadAsset(const std::string& path) {
+  return Platform::Current().LoadText(path);
+}
+
 class Catalogue : public AppTest {
  protected:
   void SetUp() override {
-    Boot(GameID::Lanternfold, {1600, 1600});
+    Boot(GameID::Lanternfold);
     packs = ReadPackList(LoadAsset).packs;
     ASSERT_EQ(packs.size(), 23);
   }
@@ -103,26 +106,18 @@ TEST_F(Catalogue, PacksRiseFromAGentleStartAndOpenInOrder) {
   }
 }
 
-// The screenshots are the contact sheets by which an author judges a pack.
-TEST_F(Catalogue, EveryBoardIsBuiltAndPainted) {
-  constexpr float kScreenUnits = 10;
+TEST_F(Catalogue, EveryBoardIsBuiltWithEachOfItsClues) {
+  SceneObject* root = nullptr;
+  Open([&](SceneObject& scene) { root = &scene; });
   for (const LevelSelect& pack : packs) {
-    const int perRow = static_cast<int>(std::ceil(std::sqrt(pack.levels.size())));
-    const float pitch = kScreenUnits / perRow;
-    SceneObject* sheet = nullptr;
-    Open([&](SceneObject& scene) { BackgroundPrefab((sheet = &scene)->AddChild()); });
-    for (int index = 0; index < std::ssize(pack.levels); ++index) {
-      PlainHost& host = sheet->AddChild().Add<PlainHost>();
-      host.Build(Load(pack, pack.levels[index]));
-      EXPECT_EQ(host.board.cellObjects.size(), host.puzzle->cells.size());
-      const int size = host.puzzle->GetGridSize();
-      host.board.puzzleObj->SetPosition(ToVec3(-BoardCentre(size)));
-      host.Object().SetScale(pitch / (size + (host.puzzle->clues.empty() ? 0.5f : 2)));
-      host.Object().SetPosition({(index % perRow + 0.5f) * pitch - kScreenUnits / 2,
-                                 kScreenUnits / 2 - (index / perRow + 0.5f) * pitch, 0});
+    for (const LevelInfo& level : pack.levels) {
+      PlainHost& host = root->AddChild().Add<PlainHost>();
+      host.Build(Load(pack, level));
+      Frames();
+      EXPECT_EQ(host.board.cellObjects.size(), host.puzzle->cells.size()) << level.levelName;
+      EXPECT_EQ(host.board.clueObjects.size(), host.puzzle->clues.size()) << level.levelName;
+      host.Object().Destroy();
     }
-    Frames();
-    Screenshot("pack-" + pack.levelSelectID);
   }
 }
 

@@ -16,8 +16,11 @@ using exact::Step;
 using exact::Technique;
 
 constexpr int kTurningPoints = 3;
+// A puzzle without turning points is given plain digits until it has this many hints.
+constexpr int kFewestHints = 3;
 // The last digits of a puzzle need no hints.
 constexpr int kEndgamePercent = 25;
+constexpr Mask kAnyDigit = exact::DigitsUpTo(exact::kMaxSize);
 constexpr int kMostGroundwork = 2;
 // A longer list of candidates is harder to read than what was ruled out.
 constexpr int kMostCandidatesListed = 3;
@@ -52,11 +55,14 @@ exact::Cells CellsReadBy(const Step& step) {
   return step.cell >= 0 ? exact::Cells{step.cell} : exact::Cells();
 }
 
-// The first of the cells from which the step removes one of the digits.
+// Of the cells from which the step removes one of the digits, the one left with the fewest.
 std::optional<int> CellStruck(const Step& step, const exact::Cells& cells, Mask digits) {
-  const auto struck = std::find_if(cells.begin(), cells.end(),
-                                   [&](int cell) { return (step.removed[cell] & digits) != 0; });
-  return struck != cells.end() ? std::optional(*struck) : std::nullopt;
+  std::optional<int> struck;
+  for (int cell : cells) {
+    if ((step.removed[cell] & digits) == 0) continue;
+    if (!struck || exact::Count(step.candidates[cell]) < exact::Count(step.candidates[*struck])) struck = cell;
+  }
+  return struck;
 }
 
 // The hardest of the eliminations since the previous digit that bears on the placement.
@@ -70,11 +76,16 @@ Reason ReasonFor(const Step& placement, std::span<const Step> eliminations) {
     }
   }
   if (reason.step == nullptr) return reason;
+  // A clue that settles a cell outright is best told by that cell.
+  if (reason.step->technique == Technique::kClue && placement.unit != nullptr) {
+    const int tightest = CellStruck(*reason.step, CellsReadBy(*reason.step), kAnyDigit).value();
+    if (reason.step->candidates[tightest] == placement.digits) reason.cell = tightest;
+  }
   const std::string ownClue = reason.step->constraint ? reason.step->constraint->name : "";
   for (const Step& step : std::span(eliminations.data(), reason.step)) {
     if (step.constraint != nullptr && step.constraint->name != ownClue &&
         std::ssize(reason.groundwork) < kMostGroundwork &&
-        CellStruck(step, CellsReadBy(*reason.step), exact::DigitsUpTo(exact::kMaxSize))) {
+        CellStruck(step, CellsReadBy(*reason.step), kAnyDigit)) {
       AddUnique(reason.groundwork, step.constraint->name);
     }
   }
@@ -124,9 +135,9 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
       return "try both candidates of " + problem.NameOf(step.cell) + " (a Y-Wing). Either way, " +
              effect;
     default:
-      return "picture the digit " + digits + " in " + cell +
-             ". It would at once break a clue or leave some digit without a place, so it is ruled "
-             "out.";
+      return "picture the digit " + digits + " in " + cell + ". It cannot go there: it would " +
+             (step.unit != nullptr ? "leave no place for the " + ListOf(step.crowdedOut, "or") + " in " + step.unit->name
+                                   : "break " + step.constraint->name) + ".";
   }
 }
 
@@ -165,7 +176,7 @@ std::vector<std::string> WriteHints(const exact::Problem& problem) {
         moments.begin() + first + length * stretch / kTurningPoints,
         moments.begin() + first + length * (stretch + 1) / kTurningPoints,
         [](const Moment& a, const Moment& b) { return a.Difficulty() < b.Difficulty(); });
-    if (hardest->reason.step != nullptr || hints.size() < 2)
+    if (hardest->reason.step != nullptr || std::ssize(hints) < kFewestHints)
       hints.push_back(Tell(problem, *hardest));
   }
   return hints;

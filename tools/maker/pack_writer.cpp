@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMostTips = 2;
 constexpr int kMedalStepSeconds = 30;
+// Of the time of a player who never has to search for the next step.
+constexpr int kGoldPercent = 150;
 constexpr int kSilverTimesGold = 2;
 // A level opens with this share of the stars before it, not counting the last few levels, so there
 // is always a choice of puzzles and none has to be solved.
@@ -71,7 +73,7 @@ std::vector<LevelInfo> DescribeLevels(const PackRecipe& pack,
   for (const LevelRecipe& recipe : pack.levels) {
     const auto grid = PuzzleGrid::ParsePuzzleGrid(texts.at(levels.size()));
     const auto [difficulty, seconds] = Grader(*grid).Solve().value();
-    const int goldTime = (seconds / kMedalStepSeconds + 1) * kMedalStepSeconds;
+    const int goldTime = (seconds * kGoldPercent / 100 / kMedalStepSeconds + 1) * kMedalStepSeconds;
     levels.push_back({.levelName = recipe.name,
                       .title = recipe.title,
                       .popupMessageID = recipe.introduction,

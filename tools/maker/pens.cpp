@@ -74,7 +74,7 @@ std::pair<Point, GridPosition> RandomRingPlace(const Canvas& canvas) {
 }
 
 std::string ClueRecord(Point place, const std::string& value, const std::string& type) {
-  return value.empty() ? "" : "clue" + Field(place, ':') + ":" + value + ":" + type + "\n";
+  return "clue" + Field(place, ':') + ":" + value + ":" + type + "\n";
 }
 
 bool IsConnected(const Shape& area) {
@@ -158,20 +158,18 @@ Pen RowClues(std::string type, Caption caption) {
   };
 }
 
-// Sandwich clues stand only above and left of the board, here for a row and the same column.
-Drawing DrawSandwiches(Canvas& canvas, Request) {
-  const int line = canvas.Dice().Range(1, canvas.Size() + 1);
-  const Shape places = {PointOf({0, line}), PointOf({line, 0})};
-  if (!canvas.ClaimAlone(places)) return {};
-  Drawing drawing;
-  for (Point place : places) {
-    const auto digits = DigitsInView(canvas, place, {place.row == 0, place.column == 0});
-    const auto isCrust = [&](int digit) { return digit == 1 || digit == canvas.Size(); };
-    const auto first = std::find_if(digits.begin(), digits.end(), isCrust) + 1;
-    const int filling = std::accumulate(first, std::find_if(first, digits.end(), isCrust), 0);
-    drawing.push_back(ClueRecord(place, std::to_string(filling), "sandwich"));
-  }
-  return drawing;
+Pen TopAndLeftClues(std::string type, Caption caption) {
+  return [=](Canvas& canvas, Request request) {
+    const int line = canvas.Dice().Range(1, canvas.Size() + 1);
+    const Shape places = {PointOf({0, line}), PointOf({line, 0})};
+    if (!canvas.ClaimAlone(places)) return Drawing();
+    Drawing drawing;
+    for (Point place : places) {
+      const auto digits = DigitsInView(canvas, place, {place.row == 0, place.column == 0});
+      drawing.push_back(ClueRecord(place, caption(digits, request.length, canvas.Dice()), type));
+    }
+    return drawing;
+  };
 }
 
 Drawing DrawLittleKillers(Canvas& canvas, Request request) {

@@ -13,13 +13,11 @@ using exact::CellSet;
 
 constexpr Symmetry kUsualSymmetries[] = {
     Symmetry::kHalfTurn, Symmetry::kHalfTurn,   Symmetry::kQuarterTurn, Symmetry::kQuarterTurn,
-    Symmetry::kMirror,   Symmetry::kTwoMirrors, Symmetry::kDiagonal};
+    Symmetry::kMirror, Symmetry::kMirror, Symmetry::kQuarterTurn, Symmetry::kTwoMirrors, Symmetry::kTwoMirrors};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
 // Harder puzzles are rarer, so each point of difficulty earns a layout more rounds.
 constexpr int kRoundsPerDifficulty = 2;
-// The search ends early once this many layouts have reached the difficulty.
-constexpr int kEnoughLayouts = 10;
 
 struct Choice {
   CellSet givens;
@@ -38,8 +36,8 @@ struct Choice {
 // Chooses the givens for one layout: adds them until it can be solved, then takes back what it can.
 class GivenChooser {
  public:
-  GivenChooser(const Sketch& sketch, const LevelRecipe& recipe, Symmetry symmetry, Random& random)
-      : recipe_(recipe), grader_(*sketch.Grid()), random_(random) {
+  GivenChooser(const PuzzleGrid& grid, const LevelRecipe& recipe, Symmetry symmetry, Random& random)
+      : recipe_(recipe), grader_(grid), random_(random) {
     const exact::Problem& problem = grader_.Problem();
     // Nobody sees the pattern of givens under fog.
     const std::size_t groupSize = problem.fog.any()                       ? 1
@@ -51,6 +49,9 @@ class GivenChooser {
       CellSet group;
       for (Point image : images) group.set(problem.CellAt(CellOf(image)));
       AddUnique(groups_, group);
+    }
+    for (const exact::Constraint& constraint : problem.constraints) {
+      if (constraint.subtlety == 0) onClues_ |= exact::SetOf(constraint.cells);
     }
   }
 
@@ -79,6 +80,13 @@ class GivenChooser {
     return static_cast<int>(givens.count()) < recipe_.fewestGivens;
   }
 
+  // A digit on a clue crowds it and gives it away, so those are the last added and the first to go.
+  void ShuffleGroups() {
+    random_.Shuffle(groups_);
+    std::stable_partition(groups_.begin(), groups_.end(),
+                          [&](const CellSet& group) { return (group & onClues_).none(); });
+  }
+
   // New givens go where a player would be stuck, and can see them.
   Choice Complete(CellSet givens) {
     for (;;) {
@@ -88,7 +96,7 @@ class GivenChooser {
         if (const Choice choice = Try(givens); choice.IsSolvable()) return choice;
       }
       const CellSet wanted = deduction.isComplete ? ~givens : deduction.clear & ~deduction.filled;
-      random_.Shuffle(groups_);
+      ShuffleGroups();
       const auto group = std::find_if(groups_.begin(), groups_.end(),
                                       [&](const CellSet& cells) { return (cells & wanted).any(); });
       if (group == groups_.end()) return {};
@@ -97,9 +105,9 @@ class GivenChooser {
   }
 
   Choice Thin(Choice choice) {
-    random_.Shuffle(groups_);
-    for (const CellSet& group : groups_) {
-      const CellSet fewer = choice.givens & ~group;
+    ShuffleGroups();
+    for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+      const CellSet fewer = choice.givens & ~*group;
       if (fewer == choice.givens || IsTooFew(fewer)) continue;
       if (const Choice thinner = Try(fewer); thinner.IsSolvable()) choice = thinner;
     }
@@ -110,6 +118,7 @@ class GivenChooser {
   Grader grader_;
   Random& random_;
   std::vector<CellSet> groups_;  // Cells that are given together or not at all.
+  CellSet onClues_;
 };
 
 // Regions replace the boxes and fog restricts nothing, so neither can be needed on top of the rest.
@@ -128,12 +137,12 @@ std::optional<Sketch> MakePuzzle(const LevelRecipe& recipe) {
   Symmetry symmetry{};
   std::optional<Sketch> bestSketch;
   Choice best;
-  for (int tried = 0, reached = 0; tried < recipe.layouts && reached < kEnoughLayouts; ++tried) {
+  for (int tried = 0, reached = 0; tried < recipe.layouts && reached < recipe.choices; ++tried) {
     // The first symmetry that works is kept, or the one that needs the fewest givens would always win.
     if (!bestSketch) symmetry = recipe.symmetry.value_or(random.Pick(kUsualSymmetries));
     std::optional<Sketch> sketch = LayOut(recipe, symmetry, random);
     if (!sketch) continue;
-    const Choice choice = GivenChooser(*sketch, recipe, symmetry, random).Choose();
+    const Choice choice = GivenChooser(*sketch->Grid(), recipe, symmetry, random).Choose();
     sketch->givens = choice.givens;
     if (!choice.IsSolvable() || !UsesItsRules(*sketch)) continue;
     reached += choice.grade.difficulty == recipe.difficulty;

@@ -57,6 +57,8 @@ void ReadWord(std::string_view word, LevelRecipe& level) {
     level.fewestGivens = Number(value);
   } else if (key == "layouts") {
     level.layouts = Number(value);
+  } else if (key == "choices") {
+    level.choices = Number(value);
   } else if (key == "take") {
     level.seed += Number(value);
   } else if (key == "intro") {

@@ -26,7 +26,8 @@ struct LevelRecipe {
   int difficulty = 1;
   int size = kGridSize;
   int fewestGivens = 0;
-  int layouts = 30;  // The most to try.
+  int layouts = 40;  // The most to try.
+  int choices = 10;  // Enough layouts at the wanted difficulty to stop early.
   std::optional<Symmetry> symmetry;
   std::string introduction;  // A popup message's id.
   std::vector<Ingredient> ingredients;

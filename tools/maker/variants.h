@@ -24,7 +24,7 @@ using Variants = std::vector<const Variant*>;
 // Throws std::invalid_argument for an unknown key.
 const Variant& VariantNamed(std::string_view key);
 
-// The "style", "variant" and "customRules" lines of a puzzle with these rules.
+// The lines of puzzle text that put these rules in force.
 std::string StyleText(const Variants& variants);
 
 }  // namespace lanternfold::maker

@@ -64,10 +64,7 @@ std::optional<Step> ClueReader::FindRequiredDigit(int hardest) {
 std::optional<Step> ClueReader::FindLookAhead() const {
   for (int cell = 0; cell < notes_.problem.CellCount() && !readings_.empty(); ++cell) {
     for (int digit : Members(notes_.Open(cell))) {
-      if (!FailsAtOnce(cell, digit)) continue;
-      Step step = {Technique::kLookAhead, 0, Bit(digit), cell, nullptr, nullptr, notes_.candidates};
-      step.candidates[cell] &= ~Bit(digit);
-      return step;
+      if (const auto step = Refute(cell, digit)) return step;
     }
   }
   return std::nullopt;
@@ -95,7 +92,9 @@ bool ClueReader::IsReadable(Reading& reading, int hardest) const {
 }
 
 // Looks only at the cell's peers and its own clues, and follows nothing up.
-bool ClueReader::FailsAtOnce(int cell, int digit) const {
+std::optional<Step> ClueReader::Refute(int cell, int digit) const {
+  Step step = {Technique::kLookAhead, 0, Bit(digit), cell, nullptr, nullptr, notes_.candidates};
+  step.candidates[cell] &= ~Bit(digit);
   const Problem& problem = notes_.problem;
   Masks trial = notes_.candidates;
   trial[cell] = Bit(digit);
@@ -104,13 +103,17 @@ bool ClueReader::FailsAtOnce(int cell, int digit) const {
   }
   for (const Reading& reading : readings_) {
     if (!reading.scope[cell] || !IsVisible(reading)) continue;
-    if (!reading.constraint->diagram->Narrow(reading.constraint->cells, trial)) return true;
+    if (reading.constraint->diagram->Narrow(reading.constraint->cells, trial)) continue;
+    step.constraint = reading.constraint;
+    return step;
   }
-  return std::any_of(problem.units.begin(), problem.units.end(), [&](const Unit& unit) {
-    Mask placeable = 0;
-    for (int member : unit.cells) placeable |= trial[member];
-    return placeable != DigitsUpTo(problem.size);
-  });
+  for (const Unit& unit : problem.units) {
+    step.unit = &unit;
+    step.crowdedOut = DigitsUpTo(problem.size);
+    for (int member : unit.cells) step.crowdedOut &= ~trial[member];
+    if (step.crowdedOut != 0) return step;
+  }
+  return std::nullopt;
 }
 
 }  // namespace lanternfold::exact

@@ -33,7 +33,7 @@ class ClueReader {
   bool IsVisible(const Reading& reading) const;
   // Whether the clue can be seen and is no harder to think through than `hardest`.
   bool IsReadable(Reading& reading, int hardest) const;
-  bool FailsAtOnce(int cell, int digit) const;
+  std::optional<Step> Refute(int cell, int digit) const;
 
   const Notes& notes_;
   const CellSet& clear_;

@@ -18,7 +18,7 @@ enum class Technique {
   kHiddenSet,      // In `unit`, on `digits`.
   kFish,           // On `digits`.
   kYWing,          // Around `cell`.
-  kLookAhead,      // `digits` in `cell` would at once leave a cell, a unit or a clue without a way.
+  kLookAhead,  // `digits` in `cell` would at once break `constraint` or crowd a digit out of `unit`.
 };
 
 // One move of a player who never guesses.
@@ -31,6 +31,7 @@ struct Step {
   const Constraint* constraint = nullptr;
   Masks candidates{};  // What is left after the step.
   Masks removed{};
+  Mask crowdedOut = 0;  // By a look ahead.
 
   bool IsPlacement() const { return technique <= Technique::kNakedSingle; }
 };
@@ -50,7 +51,7 @@ Deduction Deduce(const Problem& problem, int hardest = kHardest);
 // From 1 to 10: the hardest step, and more when hard steps are many.
 int DifficultyOf(const Deduction& deduction);
 
-// The time that a practised player needs.
+// The time that the steps themselves take a practised player.
 int SecondsFor(const Deduction& deduction);
 
 }  // namespace lanternfold::exact

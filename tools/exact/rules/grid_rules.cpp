@@ -122,11 +122,7 @@ constexpr Rule kRules[] = {
     {"king", King},
     {"queen", Queen},
     {"non_consecutive", NonConsecutive},
-    {"diagonal", Diagonals,
-     [](const PuzzleGrid& grid) {
-       return grid.isMagicSquare || grid.HasStyleConstraint("diagonal") ||
-              grid.HasStyleConstraint("diagonals");
-     }},
+    {"diagonal", Diagonals},
     {"anti_diagonal", AntiDiagonals},
     {"disjoint_group", DisjointSets},
     {"159", OneFiveNine},

@@ -69,9 +69,8 @@ void AddCorners(ProblemBuilder& board, std::string_view type, Condition conditio
   for (const auto& [topLeft, corner] : board.Grid().cornerData) {
     if (corner.cornerType != type) continue;
     condition.numbers = {DigitsIn(corner.cornerInfo)};
-    board.Add(
-        board.Mark("circle below and right of the cell", board.CellsAt(corner.GetPositions())),
-        condition);
+    const Cells block = board.CellsAt(corner.GetPositions());
+    board.Add({board.Span("circle", {block.front(), block.back()}).name, block}, condition);
   }
 }
 
