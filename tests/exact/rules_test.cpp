@@ -116,12 +116,13 @@ TEST(ExactRules, AcceptAndRefuseWorkedExamples) {
 }
 
 TEST(ExactRules, IgnoreCluesThatTheRulesPageDoesNotExplain) {
-  EXPECT_TRUE(ProblemOf(*PatternPuzzle("line:1,1:1,2\ncage:2,1:2,2\nclue:1:0:7")).constraints.empty());
+  EXPECT_TRUE(
+      ProblemOf(*PatternPuzzle("line:1,1:1,2\ncage:2,1:2,2\nclue:1:0:7")).constraints.empty());
 }
 
 TEST(ExactRules, RefuseCluesThatMakeNoSense) {
-  for (std::string_view records :
-       {"style:thermometer\nline:1,9:1,10", "style:sandwich\nclue:0:0:5", "style:sandwich\nclue:1:0:?"}) {
+  for (std::string_view records : {"style:thermometer\nline:1,9:1,10", "style:sandwich\nclue:0:0:5",
+                                   "style:sandwich\nclue:1:0:?"}) {
     EXPECT_THROW(ProblemOf(*PatternPuzzle(records)), std::invalid_argument) << records;
   }
 }

@@ -16,7 +16,8 @@ bool AllButASwap(int row, int column) { return row > 2 || column % 3 != 1; }
 
 TEST(ExactSearch, FindsEverySolutionOnce) {
   // The three rules leave one pattern, in 8 orientations and 9 shifts of the digits.
-  const auto solutions = FindSolutions(ProblemOf(*PatternPuzzle("style:miracle")), {.solutions = 100});
+  const auto solutions =
+      FindSolutions(ProblemOf(*PatternPuzzle("style:miracle")), {.solutions = 100});
   EXPECT_EQ(solutions.size(), 72);
   EXPECT_EQ(std::set(solutions.begin(), solutions.end()).size(), 72);
 }
@@ -36,7 +37,8 @@ TEST(ExactVerdict, TellsSoundPuzzlesFromEachKindOfFault) {
 TEST(ExactVerdict, KnowsWhetherTheVariantIsNeeded) {
   EXPECT_TRUE(NeedsItsVariant(*PatternPuzzle("oddCell:1:1", AllButASwap)));
   EXPECT_TRUE(NeedsItsVariant(*PatternPuzzle("cellContainer:1,1:5,8:6,9", AllButASwap)));
-  EXPECT_FALSE(NeedsItsVariant(*PatternPuzzle("oddCell:1:1", [](int row, int) { return row > 1; })));
+  EXPECT_FALSE(
+      NeedsItsVariant(*PatternPuzzle("oddCell:1:1", [](int row, int) { return row > 1; })));
 }
 
 TEST(Deduction, NeverGuessesAndUsesOnlyWhatTheFogHasLeft) {

@@ -9,7 +9,9 @@
 #include "engine/platform.h"
 #include "exact/rules.h"
 #include "exact/verdict.h"
+#include "hints/panel/hint_texts.h"
 #include "maker/grader.h"
+#include "play/screen/popup/level_messages.h"
 #include "progress/pack_list.h"
 #include "support/lists.h"
 #include "support/text.h"
@@ -62,6 +64,21 @@ TEST_F(Catalogue, EveryPuzzleObeysItsRulesHasOneSolutionAndNeedsItsVariant) {
   EXPECT_GE(rulesInPlay.size(), 30);
 }
 
+// A rule that the page shows and the solver lacks would go unchecked; the reverse would be unfair.
+TEST_F(Catalogue, TheRulesPageHasOneParagraphForEachRuleThatTheSolverApplies) {
+  ForEachLevel([](const LevelInfo&, const PuzzleGrid& grid) {
+    const std::string page = RulesText(grid, GameID::Lanternfold);
+    const auto isHeaded = [](std::string_view line) { return line.starts_with("<b>"); };
+    int paragraphs = std::ranges::count_if(Split(page, '\n'), isHeaded);
+    for (std::string_view heading :
+         {"How to Play", "Classic:", "Irregular:", "Fog of War", "Fog XV"}) {
+      paragraphs -= ContainsText(page, heading);
+    }
+    paragraphs += ContainsText(page, "Domino");  // Kropki and XV in one.
+    EXPECT_EQ(paragraphs, std::ssize(exact::RulesOf(grid))) << page;
+  });
+}
+
 TEST_F(Catalogue, EveryPuzzleIsSolvedWithoutGuessingAtItsStatedDifficulty) {
   ForEachLevel([](const LevelInfo& level, const PuzzleGrid& grid) {
     const Grader grader(grid);
@@ -80,6 +97,7 @@ TEST_F(Catalogue, LevelsAreDistinctAndFullyDescribed) {
     EXPECT_TRUE(names.insert(level.levelName).second);
     EXPECT_TRUE(titles.insert(grid.info.title).second);
     EXPECT_EQ(level.title, grid.info.title);
+    EXPECT_EQ(GetLevelMessage(level.popupMessageID).empty(), level.popupMessageID.empty());
     EXPECT_GT(level.goldTime, 0);
     EXPECT_GT(level.silverTime, level.goldTime);
   });

@@ -25,7 +25,8 @@ TEST(PuzzleMaker, RepeatsFromItsSeedAndVariesWithTheTake) {
 }
 
 TEST(PuzzleMaker, MakesWhatTheRecipeAsksFor) {
-  const auto grid = PuzzleGrid::ParsePuzzleGrid(MakeFirstLevel("king arrow=4/3-3 givens=16 mirror"));
+  const auto grid =
+      PuzzleGrid::ParsePuzzleGrid(MakeFirstLevel("king arrow=4/3-3 givens=16 mirror"));
   EXPECT_TRUE(exact::Verify(*grid).IsSound());
   EXPECT_THAT(exact::RulesOf(*grid), testing::UnorderedElementsAre("king", "arrow"));
   EXPECT_GE(grid->GetLines("arrow").size(), 4);
@@ -48,7 +49,8 @@ TEST(HintWriter, NamesTheClueThatOpensThePuzzle) {
   const auto isGiven = [](int row, int column) { return row > 2 || column % 3 != 1; };
   const auto grid = exact::PatternPuzzle("style:killer\ncage:2,1:2,2", isGiven);
   EXPECT_EQ(WriteHints(exact::ProblemOf(*grid)).at(0),
-            "To begin, work through the 9 cage at r2c1: r2c1 can only be 4.");
+            "To begin, work through the 9 cage at r2c1: r2c1 can only be 4. Then find the one "
+            "place for the 1 in box 1.");
 }
 
 }  // namespace

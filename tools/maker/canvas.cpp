@@ -11,7 +11,8 @@ namespace {
 constexpr Point kHeadings[] = {{-1, 0}, {-1, 1}, {0, 1},  {1, 1},
                                {1, 0},  {1, -1}, {0, -1}, {-1, -1}};
 constexpr int kHeadingCount = std::size(kHeadings);
-// Gentle turns are likelier, and right angles follow the grid: on diagonals they look like scribble.
+// Gentle turns are likelier, and right angles follow the grid: on diagonals they look like
+// scribble.
 constexpr int kOrthogonalTurns[] = {0, 0, 0, 2, -2};
 constexpr int kAnyTurns[] = {0, 0, 0, 1, 1, -1, -1, 2, -2};
 constexpr int kTurnsOffDiagonal[] = {0, 1, -1};
@@ -79,7 +80,8 @@ Shape Canvas::RandomPath(int length, Steps steps) const {
   for (int tries = 0; std::ssize(path) < 2 * length - 1; ++tries) {
     if (tries == kTriesPerStep * length) return {};
     const int turn = steps == Steps::kOrthogonal ? Dice().Pick(kOrthogonalTurns)
- : heading % 2 == 0 ? Dice().Pick(kAnyTurns) : Dice().Pick(kTurnsOffDiagonal);
+                     : heading % 2 == 0          ? Dice().Pick(kAnyTurns)
+                                                 : Dice().Pick(kTurnsOffDiagonal);
     const int turned = (heading + turn + kHeadingCount) % kHeadingCount;
     const Point crossing = path.back().AddPosition(kHeadings[turned]);
     const Point next = crossing.AddPosition(kHeadings[turned]);

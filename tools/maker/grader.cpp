@@ -17,7 +17,9 @@ bool HintEngineKnows(const PuzzleGrid& grid) {
   for (std::string_view style : {"fog", "irregular", "slow_thermo"}) {
     if (grid.HasStyleConstraint(style)) return false;
   }
-  const auto isKnown = [](std::string_view rule) { return ListContains(kRulesWithSmartHints, rule); };
+  const auto isKnown = [](std::string_view rule) {
+    return ListContains(kRulesWithSmartHints, rule);
+  };
   const std::vector<std::string_view> rules = exact::RulesOf(grid);
   return grid.GetGridSize() == kGridSize && std::all_of(rules.begin(), rules.end(), isKnown);
 }

@@ -60,7 +60,8 @@ std::optional<int> CellStruck(const Step& step, const exact::Cells& cells, Mask 
   std::optional<int> struck;
   for (int cell : cells) {
     if ((step.removed[cell] & digits) == 0) continue;
-    if (!struck || exact::Count(step.candidates[cell]) < exact::Count(step.candidates[*struck])) struck = cell;
+    if (!struck || exact::Count(step.candidates[cell]) < exact::Count(step.candidates[*struck]))
+      struck = cell;
   }
   return struck;
 }
@@ -136,8 +137,10 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
              effect;
     default:
       return "picture the digit " + digits + " in " + cell + ". It cannot go there: it would " +
-             (step.unit != nullptr ? "leave no place for the " + ListOf(step.crowdedOut, "or") + " in " + step.unit->name
-                                   : "break " + step.constraint->name) + ".";
+             (step.unit != nullptr ? "leave no place for the " + ListOf(step.crowdedOut, "or") +
+                                         " in " + step.unit->name
+                                   : "break " + step.constraint->name) +
+             ".";
   }
 }
 
@@ -147,7 +150,8 @@ std::string Tell(const exact::Problem& problem, const Moment& moment) {
                          ? "To begin, "
                          : "About " + std::to_string(moment.digitsEntered) + " digits in, ";
   if (const auto& [step, cell, groundwork] = moment.reason; step != nullptr) {
-    if (!groundwork.empty()) text += "pencil in what you can from " + Join(groundwork, " and ") + ". Now ";
+    if (!groundwork.empty())
+      text += "pencil in what you can from " + Join(groundwork, " and ") + ". Now ";
     text += Explain(problem, moment);
     const bool namesTheDigit = step->technique == Technique::kClue && cell == placement.cell &&
                                exact::IsSingle(step->candidates[cell]);

@@ -12,8 +12,9 @@ namespace {
 using exact::CellSet;
 
 constexpr Symmetry kUsualSymmetries[] = {
-    Symmetry::kHalfTurn, Symmetry::kHalfTurn,   Symmetry::kQuarterTurn, Symmetry::kQuarterTurn,
-    Symmetry::kMirror, Symmetry::kMirror, Symmetry::kQuarterTurn, Symmetry::kTwoMirrors, Symmetry::kTwoMirrors};
+    Symmetry::kHalfTurn,    Symmetry::kHalfTurn,   Symmetry::kQuarterTurn,
+    Symmetry::kQuarterTurn, Symmetry::kMirror,     Symmetry::kMirror,
+    Symmetry::kQuarterTurn, Symmetry::kTwoMirrors, Symmetry::kTwoMirrors};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
 // Harder puzzles are rarer, so each point of difficulty earns a layout more rounds.
@@ -27,7 +28,8 @@ struct Choice {
 
   // Below the wanted difficulty a longer solve is the way up; at it, fewer givens are better.
   bool IsBetterThan(const Choice& other, int wanted) const {
-    if (grade.difficulty != other.grade.difficulty) return grade.difficulty > other.grade.difficulty;
+    if (grade.difficulty != other.grade.difficulty)
+      return grade.difficulty > other.grade.difficulty;
     if (grade.difficulty < wanted) return grade.seconds > other.grade.seconds;
     return givens.count() < other.givens.count();
   }
@@ -138,7 +140,8 @@ std::optional<Sketch> MakePuzzle(const LevelRecipe& recipe) {
   std::optional<Sketch> bestSketch;
   Choice best;
   for (int tried = 0, reached = 0; tried < recipe.layouts && reached < recipe.choices; ++tried) {
-    // The first symmetry that works is kept, or the one that needs the fewest givens would always win.
+    // The first symmetry that works is kept, or the one that needs the fewest givens would always
+    // win.
     if (!bestSketch) symmetry = recipe.symmetry.value_or(random.Pick(kUsualSymmetries));
     std::optional<Sketch> sketch = LayOut(recipe, symmetry, random);
     if (!sketch) continue;

@@ -129,7 +129,9 @@ const Variant kVariants[] = {
 // What the game needs beside the key: the rules page has no paragraph for queens, and the board
 // draws diagonals only when told to.
 constexpr std::pair<std::string_view, std::string_view> kExtraRecords[] = {
-    {"queen", "customRules:<b>Queen:</b> A 9 cannot appear twice within a queen's move (along the diagonals).\n"},
+    {"queen",
+     "customRules:<b>Queen:</b> A 9 cannot appear twice within a queen's move (along the "
+     "diagonals).\n"},
     {"anti_diagonal", "magicSquareDiagonals:true\n"}};
 
 // The game finds these keys anywhere in a style, and the hint engine looks for them nowhere else.

@@ -18,7 +18,8 @@ enum class Technique {
   kHiddenSet,      // In `unit`, on `digits`.
   kFish,           // On `digits`.
   kYWing,          // Around `cell`.
-  kLookAhead,  // `digits` in `cell` would at once break `constraint` or crowd a digit out of `unit`.
+  kLookAhead,      // `digits` in `cell` would at once break `constraint` or crowd a digit out of
+                   // `unit`.
 };
 
 // One move of a player who never guesses.

@@ -54,7 +54,9 @@ std::vector<Clue> AreasOfWholeUnits(const ProblemBuilder& board) {
     if (units[first].kind == Unit::Kind::kRegion) continue;
     for (int last = first + 1; last < first + kWidestBand && last % board.Size() != 0; ++last) {
       const std::string lines = units[first].kind == Unit::Kind::kRow ? "rows " : "columns ";
-      Clue band = {lines + std::to_string(first % board.Size() + 1) + " to " + std::to_string(last % board.Size() + 1), areas.back().cells};
+      Clue band = {lines + std::to_string(first % board.Size() + 1) + " to " +
+                       std::to_string(last % board.Size() + 1),
+                   areas.back().cells};
       band.cells.insert(band.cells.end(), units[last].cells.begin(), units[last].cells.end());
       areas.push_back(band);
     }
