@@ -42,8 +42,6 @@ class CombinationManager : public Component, public IOnResolutionChanged {
 
   // Does nothing for a calculator that the puzzle does not have.
   void ShowContainer(std::string_view style);
-  // Empty when the puzzle has none.
-  std::string_view CurrentContainer() const { return currentContainer_; }
 
   void Update() override;
   void OnResolutionChanged() override { Arrange(); }
