@@ -30,7 +30,7 @@ TEST_F(GalleryTest, BothLayoutsAtEverySize) {
   for (const auto& [layoutName, layout] :
        {std::pair{"modern", PuzzleLayout::Modern}, {"classic", PuzzleLayout::Classic}}) {
     SettingsManager::instance->puzzleLayout = layout;
-    for (const std::string pack : {"first_steps", "killer", "sandwich"}) {
+    for (const std::string pack : {"classic", "killer", "sandwich"}) {
       OpenShippedLevel(pack, 2);
       ClickCell(5, 5);
       for (Resolution screen : {kPhone, kFullHd, kTablet}) {
