@@ -15,6 +15,7 @@ constexpr float kBorderRadius = 0.23f;
 constexpr float kKeyHeight = kSize.y - 2 * kBorder;
 constexpr float kCageKeyWidth = kSize.x - kKeyHeight - 3 * kBorder;
 constexpr float kTextSize = 0.3f;
+constexpr float kTextMargin = 0.14f;
 constexpr float kIconSide = 0.62f;
 
 std::function<void()> Opening(Mode mode) {
@@ -38,7 +39,7 @@ void BuildKillerMobileButton(SceneObject& root) {
   button.cageButton = &cage.SetPosition({(kCageKeyWidth - kSize.x) / 2 + kBorder, 0});
   button.buttonText = &AddLabel(cage, kTextSize, FontWeight::Medium, &Theme::givenText);
   button.buttonText->Set(&TextStyle::wraps, false);
-  button.buttonText->Object().SetWidth(kCageKeyWidth - 2 * kBorder);
+  button.buttonText->Object().SetWidth(kCageKeyWidth - 2 * kTextMargin);
 
   SceneObject& calculator = AddKey(root, "KillerMobileButtonCalculator", {kKeyHeight, kKeyHeight},
                                    Opening(Mode::Calculator));

@@ -79,7 +79,11 @@ void PuzzleScreen::MovePuzzleSide(bool moveSide, float duration) {
 }
 
 void PuzzleScreen::LateUpdate() {
-  parts_.topContainer.SetPosition({0, topContainerPosition_.GetVector().x * vOffset_});
+  const float rise = vOffset_ > 0 ? topContainerPosition_.GetVector().x : 0;
+  parts_.topContainer.SetPosition({0, rise * vOffset_});
+  // The raised board leaves these two no room: the screen's edge would cut through them.
+  parts_.titleBarContainer.Object().SetOpacity(1 - rise);
+  parts_.puzzleToolbarContainer.Object().SetOpacity(1 - rise);
   parts_.puzzleOuterContainer.SetPosition(
       {puzzleOuterContainerPosition_.GetVector().x * hOffset_, 0});
 }

@@ -32,7 +32,7 @@ TEST_F(GalleryTest, BothLayoutsAtEverySize) {
     SettingsManager::instance->puzzleLayout = layout;
     for (const std::string pack : {"classic", "killer", "sandwich"}) {
       OpenShippedLevel(pack, 2);
-      ClickCell(5, 5);
+      ClickCell(4, 4);
       for (Resolution screen : {kPhone, kFullHd, kTablet}) {
         const std::string name = pack + "-" + layoutName + "-" + std::to_string(screen.width);
         SCOPED_TRACE(name);

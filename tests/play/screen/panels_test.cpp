@@ -85,6 +85,7 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheHintPanelWhenTheDeviceTurns) {
   EXPECT_GT(BoardCentre().y, resting.y);
   EXPECT_EQ(hints.fittedTo, Find<PUI_HintContainer>()->GetSize());
   EXPECT_TRUE(Find<SandwichCombinationOverlay>()->IsShowing());
+  EXPECT_EQ(Find<PUI_PuzzleToolbar>()->Object().Opacity(), 0);
 
   Resize(kLaptop);
   EXPECT_FLOAT_EQ(BoardCentre().x, -2.6f);
@@ -96,6 +97,7 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheWinScreenWhenTheDeviceTurns) {
   UseClassicLayout();
   OpenPuzzle();
   Win();
+  EXPECT_EQ(Find<PUI_TitleBar>()->Object().Opacity(), 1) << "in landscape nothing rises";
   Resize(kPhone);
   EXPECT_GT(BoardCentre().y, Find<PUI_PuzzleContainer>()->GetPosition().y);
   Resize(kLaptop);

@@ -115,7 +115,7 @@ class Stylist {
     if (index_ == kMiddleOptionButton) return PaletteSwitch();
     const bool isChosen = IsInHand(tools_.currentlySelectedNumber);
     const std::vector<Color> palette = ThemeManager::GetHighlightColors();
-    // The palette's last entry is the plain cell, which takes a colour off.
+    // The palette's last entry is the plain cell's colour, shown as an empty swatch.
     if (index_ >= std::ssize(palette)) return Option(Icon("highlight_option_clear"), isChosen);
     return Tinted(Swatch(), palette[index_ - 1].WithAlpha(1), isChosen);
   }
