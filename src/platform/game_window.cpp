@@ -7,6 +7,7 @@
 
 #include "platform/key_map.h"
 #include "platform/qt_painter.h"
+#include "support/debug_log.h"
 
 namespace lanternfold {
 namespace {
@@ -87,6 +88,13 @@ void GameWindow::RunFrame() {
   const bool followsDisplay = stage_->FollowsDisplay() && isExposed();
   const double interval = followsDisplay ? DisplayInterval() : 1.0 / stage_->Pace().targetFrameRate;
   ScheduleFrame(stage_->IsBusy() ? 0 : interval);
+  LogRest();
+}
+
+// Scripts that drive the window wait for this line before they aim the next click.
+void GameWindow::LogRest() {
+  const bool wasAtRest = std::exchange(atRest_, !stage_->FollowsDisplay() && !stage_->IsBusy());
+  if (atRest_ && !wasAtRest) DebugLog("at rest in ", stage_->SceneName());
 }
 
 void GameWindow::Present() {
@@ -162,6 +170,10 @@ void GameWindow::PostMouse(const QMouseEvent& event) {
   InputRouter& input = stage_->Inputs();
   if (event.button() == Qt::LeftButton) input.Post(ButtonChanged{MouseButton::Primary, down});
   if (event.button() == Qt::RightButton) input.Post(ButtonChanged{MouseButton::Secondary, down});
+  if (event.type() == QEvent::MouseButtonRelease) {
+    DebugLog("clicked");
+    atRest_ = false;
+  }
 }
 
 // The first finger down is the pointer until it lifts; the others are only counted.

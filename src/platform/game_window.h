@@ -29,6 +29,7 @@ class GameWindow : public QWindow {
  private:
   void RunFrame();
   void Present();
+  void LogRest();
   void ScheduleFrame(double secondsAfterLast);
   double DisplayInterval() const;
 
@@ -43,6 +44,7 @@ class GameWindow : public QWindow {
   QElapsedTimer clock_;
   QTimer timer_;
   double lastFrameAt_ = 0;
+  bool atRest_ = false;
   std::optional<int> leadingTouch_;
 };
 

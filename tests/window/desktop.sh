@@ -1,0 +1,90 @@
+# A private desktop with an empty home, and the steps that drive the game on it. Source this from
+# the project's root. Nothing waits for a fixed time, so a slow machine only takes longer.
+
+readonly kPatienceSeconds=60
+readonly kProgram=${LANTERNFOLD:-build/bin/lanternfold}
+
+scratch=$(mktemp -d)
+log=$scratch/log
+data=$scratch/home/.local/share/Lanternfold
+
+# Newest first, so that nothing loses its display.
+clean_up() {
+  for job in $(jobs -pr | tac); do
+    kill -KILL "$job" || true
+    wait "$job" || true
+  done 2>/dev/null
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+fail() {
+  echo "FAILED: $1" >&2
+  [[ ! -f $log ]] || tail -n 20 "$log" >&2
+  exit 1
+}
+
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+  local deadline=$((SECONDS + kPatienceSeconds))
+  until "${@:2}" &>/dev/null; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $1"
+    sleep 0.02
+  done
+}
+
+open_desktop() {
+  mkdir -m 700 "$scratch/home" "$scratch/runtime"
+  unset "${!XDG_@}" "${!QT_@}" WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+  export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$scratch/display" &>/dev/null &
+  await "the display" test -s "$scratch/display"
+  export DISPLAY=:$(<"$scratch/display")
+  openbox --startup "touch $scratch/managed" &>/dev/null &
+  await "the window manager" test -e "$scratch/managed"
+}
+
+# Sets `window` to the visible window of the process `pid`.
+find_window() { window=$(xdotool search --all --onlyvisible --limit 1 --pid "$pid" --name .); }
+
+has_ended() { ! kill -0 "$pid"; }
+has_focus() { [[ $(xdotool getwindowfocus) == "$window" ]]; }
+
+# rests_in SCENE CLICKS: has the game come to rest there since it saw that many clicks?
+rests_in() {
+  awk -v rest="at rest in $1\$" -v wanted="$2" \
+    '/clicked$/ { ++seen } seen >= wanted && $0 ~ rest { found = 1 } END { exit !found }' "$log"
+}
+
+start_game() {
+  clicks=0
+  : >"$log"
+  QT_FORCE_STDERR_LOGGING=1 QT_LOGGING_RULES=lanternfold.debug=true "$kProgram" &>>"$log" &
+  pid=$!
+  await "the window" find_window
+  await "the keyboard focus" has_focus
+  await "the main menu" rests_in MainMenu 0
+}
+
+# click X Y: the position is in pixels of the first window size, 1280x720.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click --delay 0 1
+  ((++clicks))
+}
+
+# go X Y SCENE: clicks, then waits until nothing moves in that scene.
+go() {
+  click "$1" "$2"
+  await "$3 after a click at $1, $2" rests_in "$3" "$clicks"
+}
+
+# From the first start to the board of first_steps_01.
+open_first_level() {
+  go 640 652 MainMenu           # Close the welcome notes
+  go 850 281 LNFLevelSelectMenu # Play
+  go 130 156 LevelSelectNew     # First Steps
+  go 600 205 LevelSelectNew     # Unfold the first level
+  go 783 416 Puzzle             # Play
+  go 200 425 Puzzle             # Close the rules
+}
