@@ -1,6 +1,7 @@
 #include "board/marks/pco_sandwich.h"
 #include "engine/stage.h"
 #include "play/calculators/killer_combination_container.h"
+#include "play/calculators/sandwich_combination_overlay.h"
 #include "play/picture_preview.h"
 #include "play/play_test.h"
 #include "play/screen/popup/popup_message.h"
@@ -104,7 +105,7 @@ struct FakePicture : Component, PicturePreview {
     shown = id + "|" + std::to_string(solved) + "|" + title + "|" + subtitle;
     close = std::move(onClose);
   }
-  bool IsAnyPreviewShown() const override { return false; }
+  bool IsAnyPreviewShown() const override { return close != nullptr; }
 
   std::string shown;
   std::function<void()> close;
@@ -125,6 +126,12 @@ TEST_F(LevelTest, ASeriesShowsItsPictureBeforeTheWinScreen) {
   Settle();
   EXPECT_EQ(picture.shown, "night|1|Night|12% complete!");
   EXPECT_FALSE(ShowsWinScreen());
+
+  auto& dim = *Find<SandwichCombinationOverlay>();
+  dim.ShowOverlay(true, 0, SandwichCombinationOverlay::kOverCalculators);
+  Resize(kFullHd);
+  EXPECT_TRUE(dim.IsShowing()) << "the picture's dim outlasts a resize";
+
   picture.close();
   Settle();
   EXPECT_TRUE(ShowsWinScreen());

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "hints/panel/hint_panel.h"
 #include "play/calculators/sandwich_combination_overlay.h"
+#include "play/picture_preview.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/panels/pui_button_container.h"
 #include "play/screen/panels/pui_puzzle_container.h"
@@ -42,10 +43,17 @@ void EaseTowards(Transition& move, bool displaced, float duration) {
   FrameManager::RequestFullFramerate(duration);
 }
 
-// In landscape no panel lies over the board. A popup message does, and keeps its dim.
+// Its dim is all that keeps the buttons from changing the won board.
+bool ShowsEarnedPicture() {
+  const auto* picture = Find<PicturePreview>();
+  return picture && picture->IsAnyPreviewShown() && Find<PuzzleManager>()->IsLevelWon();
+}
+
+// In landscape no panel lies over the board. A popup message or a picture does, and keeps its dim.
 void LiftDimOfSlidingPanels() {
   auto* dim = Find<SandwichCombinationOverlay>();
-  if (!dim || std::ranges::any_of(FindAll<PopupMessage>(), &PopupMessage::IsShowing)) return;
+  if (!dim || ShowsEarnedPicture()) return;
+  if (std::ranges::any_of(FindAll<PopupMessage>(), &PopupMessage::IsShowing)) return;
   dim->ShowOverlay(false, 0, SandwichCombinationOverlay::kBehindCalculators);
 }
 
