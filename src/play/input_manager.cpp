@@ -39,7 +39,7 @@ void HandleEscape(PuzzleManager* manager) {
 void EnterDigit(PuzzleManager& manager, int digit) {
   if (IsToolMode()) {
     manager.tools.currentlySelectedNumber = digit;
-    manager.SetEraser(false);
+    manager.PutDownSwitches();
   }
   if (manager.IsHighlighter()) {
     manager.OnHighlightSelected(digit);

@@ -88,6 +88,7 @@ class PuzzleManager : public Component,
   void SetEraser(bool on);
   void SetXTool(bool on);
   void SetOneNineTool(bool on);
+  void PutDownSwitches();  // All three off, so that taps place the chosen number.
   void SetHighlighterIndex(int colorNumber);  // One beyond the palette means the first.
   void SetLineHighlighterIndex(int colorNumber);
   int GetHighlighterIndex() const { return tools.highlighterIndex; }

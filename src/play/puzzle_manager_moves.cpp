@@ -179,6 +179,12 @@ void PuzzleManager::SetOneNineTool(bool on) {
   UpdateToolButtons();
 }
 
+void PuzzleManager::PutDownSwitches() {
+  SetEraser(false);
+  SetXTool(false);
+  SetOneNineTool(false);
+}
+
 void PuzzleManager::SetHighlighterIndex(int colorNumber) {
   tools.highlighterIndex = OrFirstColor(colorNumber);
   UpdateToolButtons();

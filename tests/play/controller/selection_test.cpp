@@ -133,6 +133,13 @@ TEST_F(SelectionTest, InToolModeTheSwitchesExcludeEachOtherAndOnlyTheEraserOutla
   EXPECT_EQ(after(Tool::Eraser), std::tuple(true, false, false, 0));
   EXPECT_EQ(after(Tool::FillCell), std::tuple(true, false, false, 0));
   EXPECT_EQ(after(Tool::Eraser), std::tuple(false, false, false, 1));
+
+  for (Tool tool : {Tool::Eraser, Tool::XTool, Tool::OneNineNote}) {
+    Manager().OnToolSelected(tool);
+    Press(Key::Digit5);
+    EXPECT_FALSE(tools.eraser || tools.xTool || tools.oneNineNote) << "a digit key takes over";
+    EXPECT_EQ(tools.currentlySelectedNumber, 5);
+  }
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ void HighlightSelection(PuzzleManager& manager, int index) {
 
 // Tool mode: the number that taps on the board will place.
 void TakeUpNumber(PuzzleManager& manager, int index) {
-  if (manager.IsEraser()) manager.SetEraser(false);
-  if (manager.IsXTool()) manager.SetXTool(false);
-  if (manager.IsOneNineTool()) manager.SetOneNineTool(false);
+  manager.PutDownSwitches();
   ChooseNumberOrStepTool(manager, index);
   manager.SetLineHighlighterIndex(index);
   if (manager.IsHighlighter() && manager.tools.highlighterType == HighlighterType::Stamp) {
