@@ -18,7 +18,6 @@ class Background : public Component, public ThemeListener {
 
   // The battery saver stills the glows.
   void SetBatterySaverMode(bool batterySaver);
-  const BackgroundMaterial& GetMaterial() const { return material_; }
 
   void OnThemeChanged(const Theme& theme) override;
   void Start() override;

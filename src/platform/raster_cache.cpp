@@ -51,7 +51,7 @@ RasterCache::~RasterCache() = default;
 template <class Make>
 RasterCache::Raster RasterCache::Cached(const QByteArray& key, Make make) {
   if (const Raster* known = rasters_.object(key)) return *known;
-  const Raster made = make();
+  Raster made = make();
   rasters_.insert(key, new Raster(made), made.image.sizeInBytes() + key.size() + sizeof(Raster));
   return made;
 }

@@ -22,12 +22,10 @@ void FrameManager::RequestFullFramerate(float seconds) {
 }
 
 void FrameManager::SetInteractionMode() {
-  isInteraction_ = true;
   Stage::Current().Pace() = {.vSyncCount = 1, .targetFrameRate = kTargetFrameRate};
 }
 
 void FrameManager::SetIdleMode() {
-  isInteraction_ = false;
   Stage::Current().Pace() = {.vSyncCount = 0, .targetFrameRate = kTargetFrameRate};
 }
 

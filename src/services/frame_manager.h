@@ -13,7 +13,6 @@ class FrameManager : public Service<FrameManager> {
 
   void SetInteractionMode();
   void SetIdleMode();
-  bool IsInteraction() const { return isInteraction_; }
 
   void OnCreated() override;
   // After the updates, so that a request takes effect in the frame that makes it.
@@ -21,7 +20,6 @@ class FrameManager : public Service<FrameManager> {
 
  private:
   double fullRateTime_ = 0;
-  bool isInteraction_ = false;
 };
 
 // For binding a request to a widget's event.

@@ -37,25 +37,24 @@ HeadlessApp::HeadlessApp() = default;
 
 HeadlessApp::~HeadlessApp() = default;
 
-void HeadlessApp::Boot(GameID edition, Resolution screen) {
-  Quit();
-  edition_ = edition;
-  screen_ = screen;
-  firstScene_ = "";
-  StartRun();
-}
+void HeadlessApp::Boot(GameID edition, Resolution screen) { StartAs(edition, screen, ""); }
 
 void HeadlessApp::Launch(GameID edition, Resolution screen) {
-  Quit();
+  StartAs(edition, screen, "MainMenu");
+}
+
+void HeadlessApp::StartAs(GameID edition, Resolution screen, std::string firstScene) {
   edition_ = edition;
   screen_ = screen;
-  firstScene_ = "MainMenu";
-  StartRun();
+  firstScene_ = std::move(firstScene);
+  Restart();
 }
 
 void HeadlessApp::Restart() {
   Quit();
-  StartRun();
+  stage_ = std::make_unique<Stage>(platform, screen_);
+  StartGame(*stage_, edition_, firstScene_);
+  Advance(kFadeIn);
 }
 
 void HeadlessApp::Quit() {
@@ -64,12 +63,6 @@ void HeadlessApp::Quit() {
   earlierFailures_ = TakeHookFailures();
   platform.unixTimeAtStart = platform.UnixTime() + 1;
   stage_.reset();
-}
-
-void HeadlessApp::StartRun() {
-  stage_ = std::make_unique<Stage>(platform, screen_);
-  StartGame(*stage_, edition_, firstScene_);
-  Advance(kFadeIn);
 }
 
 void HeadlessApp::Open(const std::string& scene) {

@@ -92,7 +92,7 @@ class HeadlessApp {
   HeadlessPlatform platform;
 
  private:
-  void StartRun();
+  void StartAs(GameID edition, Resolution screen, std::string firstScene);
   void Reveal(const SceneObject& object);
 
   std::unique_ptr<Stage> stage_;

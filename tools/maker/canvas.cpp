@@ -53,7 +53,7 @@ int Canvas::DigitAt(Point centre) const {
 }
 
 std::vector<Shape> Canvas::Claim(const Shape& shape) {
-  const std::vector<Shape> images = Images(shape);
+  std::vector<Shape> images = Images(shape);
   const auto before = taken_;
   for (const Shape& image : images) {
     if (ClaimAlone(image)) continue;

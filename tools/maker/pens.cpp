@@ -120,7 +120,7 @@ Pen DotChains(std::vector<std::string> names) {
   };
 }
 
-Pen CellMarks(std::vector<std::string> keys) {
+Pen CellMarks(const std::vector<std::string>& keys) {
   return [=](Canvas& canvas, Request request) {
     const std::string& key = canvas.Dice().Pick(keys);
     const Shape patch = canvas.RandomArea(request.length, Canvas::Packing::kSpread);
@@ -158,7 +158,7 @@ Pen RowClues(std::string type, Caption caption) {
   };
 }
 
-Pen TopAndLeftClues(std::string type, Caption caption) {
+Pen TopAndLeftClues(const std::string& type, Caption caption) {
   return [=](Canvas& canvas, Request request) {
     const int line = canvas.Dice().Range(1, canvas.Size() + 1);
     const Shape places = {PointOf({0, line}), PointOf({line, 0})};

@@ -32,14 +32,14 @@ Pen Lines(std::string key, Course course = Course::kAny);
 Pen DotChains(std::vector<std::string> names);
 
 // A patch of cells, all with the same mark from `keys`.
-Pen CellMarks(std::vector<std::string> keys);
+Pen CellMarks(const std::vector<std::string>& keys);
 
 // The text of a clue, from the digits that it looks at.
 using Caption = std::string (*)(const std::vector<int>& digits, int length, Random& random);
 Pen Corners(std::string type, Caption caption);
 Pen RowClues(std::string type, Caption caption);
 // For clues that would say the same from the other side: one for a row and one for that column.
-Pen TopAndLeftClues(std::string type, Caption caption);
+Pen TopAndLeftClues(const std::string& type, Caption caption);
 
 Drawing DrawLittleKillers(Canvas& canvas, Request request);
 Drawing DrawCages(Canvas& canvas, Request request);

@@ -21,7 +21,6 @@ class LineRenderer : public Drawable {
   void SetPoints(std::vector<Vec2> points) { Change(points_, std::move(points)); }
 
   const Stroke& GetStroke() const { return stroke_; }
-  void SetStroke(Stroke stroke) { Change(stroke_, stroke); }
   float Width() const { return stroke_.width; }
   void SetWidth(float width) { Change(stroke_.width, width); }
 

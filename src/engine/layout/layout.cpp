@@ -22,6 +22,7 @@ std::vector<Layout*> LayoutsParentsFirst() {
   std::stable_sort(byDepth.begin(), byDepth.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Layout*> layouts;
+  layouts.reserve(byDepth.size());
   for (const auto& [depth, layout] : byDepth) layouts.push_back(layout);
   return layouts;
 }

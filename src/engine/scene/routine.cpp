@@ -8,8 +8,6 @@ namespace lanternfold {
 
 Wait Wait::Seconds(float seconds) { return {.notBefore = Time::Now() + seconds}; }
 
-Wait Wait::NextFrame() { return {}; }
-
 Wait Wait::FixedTick() {
   constexpr double kTick = 0.02;
   return {.notBefore = (std::floor(Time::Now() / kTick) + 1) * kTick};

@@ -13,7 +13,6 @@ struct Wait {
   enum class Phase { Update, EndOfFrame };
 
   static Wait Seconds(float seconds);
-  static Wait NextFrame();
   static Wait FixedTick();   // The next multiple of 0.02 s.
   static Wait EndOfFrame();  // After the drawing and the destruction of this frame.
   static Wait Until(std::function<bool()> condition);  // Asked at once, then once a frame.

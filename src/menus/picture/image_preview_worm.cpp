@@ -34,8 +34,8 @@ constexpr float kIdleZoomAlpha = 0.4f;
 // A tile shows its own part of the whole picture, so tiles meet without a seam.
 ImagePreview_Puzzle& AddTile(SceneObject& picture, const PictureSeries& series, int index) {
   const float side = picture.Size().x / static_cast<float>(series.columns);
-  const Vec2 step{static_cast<float>(index % series.columns),
-                  static_cast<float>(index / series.columns)};
+  const int row = index / series.columns, column = index % series.columns;
+  const Vec2 step{static_cast<float>(column), static_cast<float>(row)};
   const Vec2 centre = picture.Box().At({0, 1}) + (step + Vec2{0.5f, 0.5f}) * Vec2{side, -side};
   SceneObject& window = picture.AddChild("Tile").Fill(Rect::Around(centre, {side, side}));
   auto& tile = window.SetClipsToBox(true).Add<ImagePreview_Puzzle>();

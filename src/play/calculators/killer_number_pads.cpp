@@ -50,7 +50,8 @@ void KillerNumberPads::BuildMenuButton(Choice& choice, const char* title, float 
 }
 
 void KillerNumberPads::BuildPad(Choice& choice, const char* name, int largest) {
-  const Vec2 keys{static_cast<float>(largest / kKeysPerColumn), kKeysPerColumn};
+  const int columns = largest / kKeysPerColumn;
+  const Vec2 keys{static_cast<float>(columns), kKeysPerColumn};
   SceneObject& panel = *menuButtonsContainer_->Parent();
   choice.pad = &AddPlate(panel, kPadRadius, &Theme::combinationOuterContainer).Object();
   choice.pad->SetName(name);

@@ -37,11 +37,9 @@ void Selection::Sweep(CellObject& cell, const Drag& drag) {
 
   if (drag.isRemoving) {
     if (Contains(cell)) Drop(cell);
-  } else if (IsEmpty()) {
-    Take(cell);
-  } else if (keyHeld || dragging == Dragging::Multiple) {
+  } else if (IsEmpty() || keyHeld || dragging == Dragging::Multiple) {
     // Without a key only neighbours join, so a fast drag leaves no islands.
-    if (!Contains(cell) && (keyHeld || IsNewCellSelectionNeighbor(cell))) Take(cell);
+    if (!Contains(cell) && (IsEmpty() || keyHeld || IsNewCellSelectionNeighbor(cell))) Take(cell);
   } else if (dragging == Dragging::Last) {
     for (CellObject* passed : recentlySelected_) RemoveFirst(cells_, passed);
     recentlySelected_.clear();

@@ -115,14 +115,14 @@ SceneObject& AddCaptioned(SceneObject& row, const char* caption, float share) {
 TextField& AddField(SceneObject& column, const char* name, std::function<void()> onEndEdit) {
   TextField& field = ui::AddTextField(column, name);
   field.Object().SetHeight(kFieldHeight);
-  field.onEndEdit = [onEndEdit](const std::string&) { onEndEdit(); };
+  field.onEndEdit = [onEndEdit = std::move(onEndEdit)](const std::string&) { onEndEdit(); };
   return field;
 }
 
 Dropdown& AddList(SceneObject& column, const char* name, std::function<void()> onChosen) {
   Dropdown& list = ui::AddDropdown(column, name);
   list.Object().SetHeight(kFieldHeight);
-  list.onValueChanged = [onChosen](int) { onChosen(); };
+  list.onValueChanged = [onChosen = std::move(onChosen)](int) { onChosen(); };
   return list;
 }
 

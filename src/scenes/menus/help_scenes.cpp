@@ -69,7 +69,7 @@ void BuildHowToPlayScene(SceneObject& scene) {
                      {Type::Tools, "Tools and Keys", "keyboard"}});
 }
 
-Template HelpPageScene(std::string title, std::string name) {
+Template HelpPageScene(std::string title, const std::string& name) {
   return [title = std::move(title), path = "Help/" + name](SceneObject& scene) {
     MenuPage page(scene);
     AddCards(page.AddTitledBody(title, MenuPage::kWide),

@@ -13,6 +13,6 @@ void BuildHowToPlayScene(SceneObject& scene);
 //   keys | what they do a row of a table
 //   @sprite | meaning   the same, with a picture from assets/Sprites
 //   anything else       a paragraph of rich text
-Template HelpPageScene(std::string title, std::string name);
+Template HelpPageScene(std::string title, const std::string& name);
 
 }  // namespace lanternfold

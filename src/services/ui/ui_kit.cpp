@@ -90,14 +90,6 @@ Button& AddButton(SceneObject& parent, std::string label, std::function<void()> 
   return button;
 }
 
-Button& AddIconButton(SceneObject& parent, const std::string& icon, std::function<void()> onClick,
-                      ButtonKind kind) {
-  Button& button = AddButton(parent, "", std::move(onClick), kind);
-  button.Object().SetWidth(kControlHeight).SetName(icon);
-  AddIcon(button.Object(), icon, 20, &Theme::givenText);
-  return button;
-}
-
 void DressButton(Button& button, ThemeColor plateColor, std::string label) {
   SceneObject& object = button.Object().SetSize({kDefaultWidth, kControlHeight});
   object.Add<UIButtonFrameManagerHelper>();

@@ -65,9 +65,6 @@ enum class ButtonKind {
 
 Button& AddButton(SceneObject& parent, std::string label, std::function<void()> onClick,
                   ButtonKind kind = ButtonKind::Accent);
-// A square plate with an icon. The object is named after the icon.
-Button& AddIconButton(SceneObject& parent, const std::string& icon, std::function<void()> onClick,
-                      ButtonKind kind = ButtonKind::Plain);
 
 // Gives a Button, or a widget derived from one, a plate on its object and a label over it.
 void DressButton(Button& button, ThemeColor plateColor, std::string label);
