@@ -37,7 +37,7 @@ class PicturePreviewTest : public AppTest {
 };
 
 TEST_F(PicturePreviewTest, LightsTheSolvedTilesAndRunsTheCloseActionOnce) {
-  Show(4);
+  ScreenshotEveryWay("picture", [&] { Show(4); });
   EXPECT_EQ(LitTiles(), 4);
   Show(2);
   EXPECT_EQ(LitTiles(), 2);
