@@ -1,9 +1,9 @@
 // A cell's colours: its own by the puzzle's rules, the player's marks, and the selection over them.
 
 #include <algorithm>
-#include <array>
 
 #include "board/cells/cell_object.h"
+#include "board/cells/rule_color.h"
 #include "board/cells/cell_plate.h"
 #include "engine/scene/time.h"
 #include "services/frame_manager.h"
@@ -39,23 +39,6 @@ constexpr float kCloneShares[] = {0.1f, 0.2f, 0.15f};
 
 constexpr float kEasingPerSecond = 7;
 constexpr float kFullFramerateSeconds = 0.1f;
-
-// The colour that the puzzle's rules give a cell; empty when they give none.
-std::string_view RuleColorName(const PuzzleGrid& puzzle, const Cell& cell) {
-  const GridPosition position = cell.position;
-  if (cell.value >= 1 && cell.value <= 6 && puzzle.HasStyleConstraint("trio")) {
-    return cell.value <= 3 ? "trioOrange" : "trioBlue";
-  }
-  if (puzzle.HasStyleConstraint("extra_regions") && puzzle.GetCageAtPosition(position)) {
-    return "extraRegion";
-  }
-  if (ListContains(std::array{1, 5, 9}, position.column) && puzzle.HasStyleConstraint("159")) {
-    return "lightRed";
-  }
-  if (ListContains(puzzle.GetCellOverlays("fortress"), position)) return "fortressCell";
-  if (ListContains(puzzle.GetCellOverlays("moat"), position)) return "moatCell";
-  return {};
-}
 
 std::vector<Color> ColorsOfMarks(const std::vector<int>& indices) {
   if (indices.empty()) return {};

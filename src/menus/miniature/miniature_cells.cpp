@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/cells/cell_object.h"
 #include "board/cells/cell_plate.h"
+#include "board/cells/rule_color.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "menus/scene_parts.h"
 #include "services/theme/theme_manager.h"
@@ -15,19 +16,11 @@ constexpr float kClueSize = 0.54f;
 constexpr float kLittleKillerClueSize = 0.46f;
 
 Color CellColor(const BoardSite& site, const Cell& cell) {
-  const GridPosition at = cell.position;
-  if (const int clone = site.puzzle.GetCloneIndexAtPosition(at); clone > 0) {
+  if (const int clone = site.puzzle.GetCloneIndexAtPosition(cell.position); clone > 0) {
     return CellObject::GetColorFromCloneIndex(clone);
   }
-  std::string_view name = cell.cellInfo;
-  if (cell.value <= 6 && site.Has("trio")) {
-    name = cell.value <= 3 ? "trioOrange" : "trioBlue";
-  } else if (site.Has("extra_regions") && site.puzzle.GetCageAtPosition(at)) {
-    name = "extraRegion";
-  } else if (site.Has("159") && (at.column == 1 || at.column == 5 || at.column == 9)) {
-    name = "lightRed";
-  }
-  return CellObject::GetColorFromString(name, &site.puzzle);
+  const std::string_view byRule = RuleColorName(site.puzzle, cell);
+  return CellObject::GetColorFromString(byRule.empty() ? cell.cellInfo : byRule, &site.puzzle);
 }
 
 // The value "x" holds a place without giving anything away.
@@ -46,8 +39,9 @@ void BuildMiniatureCells(const BoardSite& site) {
   const Theme& theme = CurrentTheme();
   for (const auto& [position, cell] : site.puzzle.cells) {
     SceneObject& square = site.root.AddChild("Cell").SetPosition(ToVec3(CellCentre(position)));
-    square.Add<SpriteRenderer>(Sprite::Plate(), ReadableGround(CellColor(site, cell), theme),
-                               BoardOrder::kCell);
+    // Opaque, or the card's plate would show through a translucent colour.
+    const Color ground = ReadableGround(CellColor(site, cell), theme).Over(theme.cellBackground);
+    square.Add<SpriteRenderer>(Sprite::Plate(), ground, BoardOrder::kCell);
     Instantiate(CellOutlinePrefab, square);
     AddLabel(site, position, kDigitSize, theme.givenText);
   }

@@ -80,10 +80,12 @@ TEST_F(MiniatureTest, ColoursCellsByThePuzzlesRules) {
     const char *lines, *color;
   } cases[] = {{"variant:159\n", "lightRed"},
                {"variant:extra_regions\ncage:hideSum:1,5:1,6\n", "extraRegion"},
+               {"stamp:fortress:1:5\n", "fortressCell"},
                {"variant:trio\nvariant:159\n", "trioBlue"}};
   for (const auto& [lines, color] : cases) {
     Show(PuzzleText(9, lines));
-    const Color expected = ReadableGround(CellObject::GetColorFromString(color), CurrentTheme());
+    const Color expected = ReadableGround(CellObject::GetColorFromString(color), CurrentTheme())
+                               .Over(CurrentTheme().cellBackground);
     EXPECT_LT((PixelAt(PointAt(1, 4.56f)).ToVec4() - expected.ToVec4()).Length(), 0.02) << color;
   }
 }
