@@ -38,7 +38,8 @@ void FrameManager::LateUpdate() {
   if (!settings) return;
   const bool savesBattery = settings->performance == Settings::PerformanceSetting::BatterySaver;
   if (savesBattery && IsPlayerActive()) RequestFullFramerate(2 * kFrame);
-  savesBattery&& Time::Now() > fullRateTime_ ? SetIdleMode() : SetInteractionMode();
+  const bool mayIdle = savesBattery && Time::Now() > fullRateTime_;
+  mayIdle ? SetIdleMode() : SetInteractionMode();
 }
 
 }  // namespace lanternfold

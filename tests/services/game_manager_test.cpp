@@ -1,5 +1,6 @@
 #include "services/game_manager.h"
 
+#include "engine/camera.h"
 #include "engine/stage.h"
 #include "services/frame_manager.h"
 #include "services/puzzle_preview_overlay.h"
@@ -28,6 +29,7 @@ TEST_F(GameManagerTest, TheEditionNamesTheScene) {
                {GameID::Lanternfold, "LevelSelectMenu", "LNFLevelSelectMenu", "Start"},
                {GameID::Dune, "VideoSettings", "VideoSettings", "Start"},
                {GameID::Dune, "MainMenu", "EditorMainMenu", "Boot"},
+               {GameID::Juniper, "HowToPlay", "JuniperHowToPlay", "Start"},
                {GameID::Fern, "LevelSelectMenu", "Start", "Start"}};
   for (const auto& [edition, asked, loaded, previous] : cases) {
     Boot(edition);
@@ -66,6 +68,30 @@ TEST_F(GameManagerTest, AMissingSceneLeavesThisOneUsable) {
   Settle();
   EXPECT_EQ(PixelAt({}), kBlack);
   EXPECT_FALSE(GameManager::IsSceneChangePending());
+}
+
+TEST_F(GameManagerTest, AFadeTurnsBackFromWhereItIs) {
+  Boot();
+  AddEmptyScenes({"MainMenu"});
+  Open("MainMenu");
+  auto& overlay = *Find<PuzzlePreviewOverlay>();
+  const auto alpha = [&] { return overlay.Object().Get<SpriteRenderer>()->GetColor().a; };
+  overlay.ShowOverlay(1, 1);
+  Advance(0.3);
+  const float reached = alpha();
+  overlay.HideOverlay(1, 0);
+  Advance(0.1);
+  EXPECT_LT(alpha(), reached);
+  EXPECT_GT(alpha(), reached / 2);
+}
+
+TEST_F(GameManagerTest, TheVersionCodeIsTheEditionsUnlessADeveloperRunsIt) {
+  Boot(GameID::Hazel);
+  EXPECT_EQ(SettingsManager::GetVersionCode(), "april2022");
+  Boot(GameID::Dune);
+  EXPECT_EQ(SettingsManager::GetVersionCode(), "");
+  GameManager::DEVELOPER_MODE = true;
+  EXPECT_EQ(SettingsManager::GetVersionCode(), "DEVELOPER BUILD");
 }
 
 TEST_F(GameManagerTest, EditionsDifferInTheirDefaults) {
@@ -107,6 +133,10 @@ TEST_F(GameManagerTest, FramesIdleUnlessSomethingAsksForMore) {
   Advance(0.1);
   EXPECT_FALSE(GetStage().FollowsDisplay());
 
+  SceneRoot().Add<FrameManagerUtilities>().RequestFullFramerate(0.5f);
+  Advance(0.5);
+  EXPECT_TRUE(GetStage().FollowsDisplay());
+
   PointerDown();
   Advance(1);
   EXPECT_TRUE(GetStage().FollowsDisplay());
@@ -126,6 +156,7 @@ TEST_F(GameManagerTest, AResizeIsBroadcastOnce) {
   Resize(kLaptop);
   Resize(kPhone);
   EXPECT_EQ(counter.count, 1);
+  EXPECT_FLOAT_EQ(ResolutionManager::instance->GetAspect(), Camera::Aspect());
 }
 
 }  // namespace
