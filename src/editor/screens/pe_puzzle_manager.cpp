@@ -63,6 +63,7 @@ void PE_PuzzleManager::InitializeGrid() {
   UpdateGrid();
   if (!allowEdit) return;
   Choose(*gameStyleDropdown, puzzle.style);
+  Choose(*levelLoadDropdown, LEVEL_NAME);
   guidance->SetText(ToolGuidance(currentTool, puzzle));
 }
 
