@@ -33,9 +33,10 @@ constexpr std::string_view kScenesSharedWithEditor[] = {"Settings",         "The
                                                         "VideoSettings",    "Puzzle"};
 
 constexpr std::pair<GameID, std::string_view> kScenePrefixes[] = {
-    {GameID::Aster, "Aster"}, {GameID::Birch, "Birch"}, {GameID::Rowan, "Rowan"},
-    {GameID::Dune, "Editor"}, {GameID::Elm, "Elm"},     {GameID::Gorse, "Gorse"},
-    {GameID::Hazel, "Hazel"}, {GameID::Iris, "Iris"},   {GameID::Juniper, "Juniper"}, {GameID::Lanternfold, "LNF"}};
+    {GameID::Aster, "Aster"},    {GameID::Birch, "Birch"}, {GameID::Rowan, "Rowan"},
+    {GameID::Dune, "Editor"},    {GameID::Elm, "Elm"},     {GameID::Gorse, "Gorse"},
+    {GameID::Hazel, "Hazel"},    {GameID::Iris, "Iris"},   {GameID::Juniper, "Juniper"},
+    {GameID::Lanternfold, "LNF"}};
 
 std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) {
   for (const auto& [owner, prefix] : kScenePrefixes) {

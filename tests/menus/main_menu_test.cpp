@@ -3,10 +3,13 @@
 #include "engine/stage.h"
 #include "menus/info/patch_notes.h"
 #include "menus/info/screen_helpers.h"
+#include "menus/navigation/back_button.h"
+#include "menus/navigation/logo.h"
 #include "menus/navigation/menu_actions.h"
 #include "menus/navigation/menu_container.h"
 #include "progress/cloud/cloud_manager.h"
 #include "progress/level_select.h"
+#include "services/theme/theme_manager.h"
 #include "services/ui/form_kit.h"
 #include "testing/app_test.h"
 
@@ -106,6 +109,38 @@ TEST_F(MainMenuTest, OtherEditionsPickTheirOwnPacks) {
     LevelSelect::lastPlayed = lastPlayed;
     ActivateButtonType(entry);
     EXPECT_EQ(LevelSelect::loadLevelSelectID, pack);
+  }
+}
+
+TEST_F(MainMenuTest, TheBackArrowLeadsToThePackMenuWhereThereIsOneAndQuitsFromTheMainMenu) {
+  const struct {
+    GameID edition;
+    const char *from, *to;
+  } cases[] = {{GameID::Birch, "LevelSelectNew", "BirchLevelSelectMenu"},
+               {GameID::Birch, "LevelSelect", "MainMenu"},
+               {GameID::Hazel, "LevelSelect", "HazelLevelSelectMenu"},
+               {GameID::Rowan, "LevelSelectNew", "MainMenu"},
+               {GameID::Rowan, "MainMenu", "MainMenu"}};
+  for (const auto& [edition, from, to] : cases) {
+    Boot(edition);
+    GetStage().AddScene(to, [](SceneObject& scene) { BackButton::Add(ui::AddCanvas(scene)); });
+    Open(from);
+    ClickObject("Back");
+    Advance(0.5);
+    EXPECT_EQ(CurrentSceneName(), to);
+    EXPECT_EQ(GetStage().HasQuit(), std::string_view(from) == "MainMenu");
+  }
+}
+
+TEST_F(MainMenuTest, TheLogoIsTheEditionsOwnWhenItHasOne) {
+  for (const auto& [edition, shown] :
+       {std::pair{GameID::Elm, Sprite::Disc()}, {GameID::Fern, Sprite::Plate()}}) {
+    Boot(edition);
+    const auto& sprite = SceneRoot().Add<SpriteRenderer>(Sprite::Plate());
+    SceneRoot().Add<Logo>().editionLogos = {{GameID::Elm, Sprite::Disc()}};
+    Frames();
+    EXPECT_EQ(sprite.GetSprite(), shown);
+    EXPECT_EQ(sprite.GetColor(), CurrentTheme().logoColor);
   }
 }
 

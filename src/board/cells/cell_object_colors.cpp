@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/cells/cell_object.h"
-#include "board/cells/rule_color.h"
 #include "board/cells/cell_plate.h"
+#include "board/cells/rule_color.h"
 #include "engine/scene/time.h"
 #include "services/frame_manager.h"
 #include "services/theme/theme_manager.h"

@@ -18,7 +18,6 @@ namespace {
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kVanishSeconds = 0.01f;
 constexpr float kDimShareOfSlide = 0.85f;
-constexpr int kDimOrder = 17;
 constexpr Vec4 kParked{0, -800}, kHidden{0, -620};
 
 constexpr float kPictureWidth = 300;
@@ -153,7 +152,8 @@ void ImagePreview_Worm::Slide(bool show, float duration) {
   if (!overlay || show == wasShowing) return;
   if (show) wasOverlayAlreadyShowing_ = overlay->IsShowing();
   if (!wasOverlayAlreadyShowing_) {
-    overlay->ShowOverlay(show, duration * kDimShareOfSlide, kDimOrder);
+    overlay->ShowOverlay(show, duration * kDimShareOfSlide,
+                         SandwichCombinationOverlay::kOverCalculators);
   }
 }
 
