@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "board/cells/cell_object.h"
+#include "play/picture_preview.h"
 #include "testing/puzzle_test.h"
 
 namespace lanternfold {
@@ -71,6 +72,16 @@ TEST_F(HintScreenTest, SmartHintsAreOfferedOnlyWhereTheSolverHolds) {
     EXPECT_TRUE(Shows("How to Play"));
     EXPECT_FALSE(FindText("Smart Hint"));
   }
+}
+
+TEST_F(HintScreenTest, OnlyAPuzzleOfASeriesOffersItsPicture) {
+  OpenPanel(PuzzleText());
+  EXPECT_FALSE(FindText("Picture"));
+
+  OpenPanel(PuzzleText("style:classic\nwormPreview:lantern_night:1:Lantern Night"));
+  EXPECT_FALSE(Find<PicturePreview>()->IsAnyPreviewShown());
+  Turn("Picture");
+  EXPECT_TRUE(Find<PicturePreview>()->IsAnyPreviewShown());
 }
 
 TEST_F(HintScreenTest, TheRulesOpenByThemselvesWhenThePackAsks) {
