@@ -161,7 +161,7 @@ inline constexpr GalleryBoard kGallery[] = {
       edgeType:4:3:5:3:sumDot
       cornerData:quadruple:7,1:1,2,3,4
       cornerData:exclusion:7,4:5,6,7
-      cornerData:quadruple_max:8,6:9
+      cornerData:quadruple_max:8,2:9
       cornerData:dot_com:7,8:+
       cornerData:other:5,8:A
       clue:0:2:15

@@ -3,6 +3,7 @@
 #include "board/board_test.h"
 #include "board/cells/cell_stamp.h"
 #include "board/lines/line_object.h"
+#include "support/text.h"
 
 namespace lanternfold {
 namespace {
@@ -58,49 +59,26 @@ TEST_F(GalleryTest, EveryKindOfObjectIsBuiltAndPaintedInALightAndADarkTheme) {
       Play();
       Advance(0.3);
       Screenshot("board-" + std::string(board.name) + "-" + suffix);
-      for (const SceneObject* child : host->board.puzzleObj->Children())
+      for (const SceneObject* child : host->board.puzzleObj->Children()) {
         built.insert(child->Name());
+        // Several families share one kind of view.
+        if (const auto* view = child->Get<LineView>()) {
+          built.emplace(Split(view->GetLine().lineType, '/').front());
+        }
+      }
     }
   }
-  EXPECT_THAT(built, testing::IsSupersetOf(std::vector<std::string>{"Cell",
-                                                                    "Clue",
-                                                                    "CornerMark",
-                                                                    "CellMark",
-                                                                    "Arrow",
-                                                                    "Thermometer",
-                                                                    "BetweenLine",
-                                                                    "Line",
-                                                                    "DirectionArrow",
-                                                                    "golden_sparkles_one",
-                                                                    "grey_worm_seven",
-                                                                    "CageRangeLessThan",
-                                                                    "CageRangePlus",
-                                                                    "even",
-                                                                    "odd",
-                                                                    "max",
-                                                                    "fortress",
-                                                                    "moat",
-                                                                    "min",
-                                                                    "circle50",
-                                                                    "glow_cell",
-                                                                    "dotted_edge_up",
-                                                                    "leftArrow",
-                                                                    "BlackDot",
-                                                                    "WhiteDot",
-                                                                    "XEdge",
-                                                                    "VEdge",
-                                                                    "QuestionEdge",
-                                                                    "Battenburg",
-                                                                    "TrioCircle",
-                                                                    "TrioSquare",
-                                                                    "CentreMark",
-                                                                    "BlackDiamond",
-                                                                    "WhiteDiamond",
-                                                                    "RatioDot",
-                                                                    "DifferenceDot",
-                                                                    "SumDot",
-                                                                    "RegionLines",
-                                                                    "Diagonal"}));
+  constexpr std::string_view kKinds =
+      "Cell Clue CornerMark CellMark Arrow Thermometer BetweenLine Line "
+      "arrow pill_arrow three_pill_arrow thermo index lockout renban_thermo renban between "
+      "parity_bridge zipper ziffer CentreMark mod_6_fibonacci DirectionArrow golden_sparkles_one "
+      "grey_worm_seven CageRangeLessThan CageRangePlus even odd max fortress moat min circle50 "
+      "glow_cell dotted_edge_up leftArrow TrioCircle TrioSquare BlackDot WhiteDot XEdge VEdge "
+      "QuestionEdge Battenburg BlackDiamond WhiteDiamond RatioDot DifferenceDot SumDot "
+      "RegionLines Diagonal";
+  for (const std::string_view kind : Split(kKinds, ' ')) {
+    EXPECT_TRUE(built.contains(std::string(kind))) << kind;
+  }
 }
 
 TEST_F(GalleryTest, DigitsAndNotesStandOutFromEveryPaintedCellInEveryTheme) {
