@@ -97,6 +97,17 @@ TEST_F(GalleryTest, DigitsAndNotesStandOutFromEveryPaintedCellInEveryTheme) {
   }
 }
 
+TEST_F(GalleryTest, AMistakeStandsOutInARedColumn) {
+  Show("variant:159");
+  At(5, 1).SetError(true);
+  Advance(0.3);
+  Screenshot("board-mistake-in-red-column");
+  const auto nearBorder = [&](GridPosition cell) {
+    return PixelAt(World(CellCentre(cell) + Vec2{0.39f, 0}));
+  };
+  EXPECT_GT(ContrastRatio(nearBorder({5, 1}), nearBorder({4, 1})), 2);
+}
+
 TEST_F(GalleryTest, NothingShowsThroughFog) {
   const auto pictureOf = [&](const std::string& lines) {
     Show("noFogPositions:0,0\n" + lines);

@@ -50,6 +50,12 @@ std::vector<Color> ColorsOfMarks(const std::vector<int>& indices) {
   return colors;
 }
 
+// On a cell of such a colour the mistake's own colour would go unnoticed.
+bool IsLikeAMistake(Color color, const Theme& theme) {
+  constexpr float kLeastVisibleDistance = 0.3f;
+  return (color.ToVec4() - theme.errorColor.ToVec4()).Length() < kLeastVisibleDistance;
+}
+
 }  // namespace
 
 Color CellObject::GetColorFromString(std::string_view color, const PuzzleGrid* puzzle) {
@@ -98,8 +104,13 @@ Color CellObject::GetGoalColor() const {
 void CellObject::Update() {
   const Theme& theme = CurrentTheme();
   CellPlate& selection = *views.selectionHighlightSR;
-  const bool needsRim = selection.IsInset() && backgroundColor_ == theme.cellMainHighlight;
-  selection.SetRim(needsRim ? Lerp(backgroundColor_, theme.givenText, 0.55f) : kClear);
+  if (errorState_ && HasOwnColor() && IsLikeAMistake(GetCellColor(), theme)) {
+    selection.SetRim(theme.negativeNoteText);
+  } else if (selection.IsInset() && backgroundColor_ == theme.cellMainHighlight) {
+    selection.SetRim(Lerp(backgroundColor_, theme.givenText, 0.55f));
+  } else {
+    selection.SetRim(kClear);
+  }
 
   const Color goal = GetGoalColor();
   if (selection.GetColor() == goal) return;
