@@ -28,7 +28,9 @@ constexpr Resolution kCommonResolutions[] = {
 DesktopPlatform::DesktopPlatform(GameWindow& window) : window_(window) {
   QDir().mkpath(QString::fromStdString(DataFolder()));
 
-  const QSettings state(WindowStatePath(), QSettings::IniFormat);
+  // The game and the editor each have a display mode setting, so each remembers its own window.
+  QSettings state(WindowStatePath(), QSettings::IniFormat);
+  state.beginGroup(QGuiApplication::desktopFileName());
   windowedSize_ = state.value("size", kFirstSize)
                       .toSize()
                       .boundedTo(window.screen()->availableSize())
@@ -40,6 +42,7 @@ DesktopPlatform::DesktopPlatform(GameWindow& window) : window_(window) {
 
 DesktopPlatform::~DesktopPlatform() {
   QSettings state(WindowStatePath(), QSettings::IniFormat);
+  state.beginGroup(QGuiApplication::desktopFileName());
   state.setValue("size", IsFullScreen() ? windowedSize_ : window_.size());
   state.setValue("fullScreen", IsFullScreen());
 }
