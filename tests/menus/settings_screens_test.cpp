@@ -100,6 +100,9 @@ TEST_F(SettingsScreensTest, VideoSettingsDriveTheWindow) {
   ClickText("1280 x 800");
   EXPECT_EQ(Camera::ScreenSize(), (Resolution{1280, 800}));
   EXPECT_TRUE(platform.fullScreen);
+
+  Resize({1920, 1080});
+  EXPECT_EQ(sizes.ValueText(), "1920 x 1080");
 }
 
 TEST_F(SettingsScreensTest, ProgressActionsTouchOnlyTheSelectedPacks) {

@@ -99,6 +99,11 @@ void MenuContainer::Start() {
   OnThemeChanged(CurrentTheme());
 }
 
+// The chooser must not go on showing a size that the window has left.
+void MenuContainer::OnResolutionChanged() {
+  if (resolutionDropdown) PopulateResolutionDropdown();
+}
+
 void MenuContainer::Update() {
   if (Input::WasPressed(Key::Down)) SelectButton(+1);
   if (Input::WasPressed(Key::Up)) SelectButton(-1);

@@ -5,11 +5,12 @@
 
 #include "engine/widgets/dropdown.h"
 #include "menus/navigation/menu_button.h"
+#include "services/resolution_manager.h"
 
 namespace lanternfold {
 
 // The entries of one menu screen: which is selected, and what pointer and keyboard do with them.
-class MenuContainer : public Component, public ThemeListener {
+class MenuContainer : public Component, public ThemeListener, public IOnResolutionChanged {
  public:
   void SelectButton(MenuButton& button);
   // Moves by +1 or -1 and wraps around. A disabled neighbour stops the move.
@@ -27,6 +28,7 @@ class MenuContainer : public Component, public ThemeListener {
   void Start() override;
   void Update() override;
   void OnThemeChanged(const Theme& theme) override;
+  void OnResolutionChanged() override;
 
   std::vector<MenuButton*> buttons;  // In navigation order.
   std::vector<Text*> buttonTitles;
