@@ -54,7 +54,8 @@ int RunApplication(int argc, char** argv, const std::function<void(Stage&)>& sta
   // Nothing here uses the GPU, and probing for it costs start-up time and memory.
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   QGuiApplication application(argc, argv);
-  // Until it is set, the name is the executable's, and each program has a desktop entry of that name.
+  // Until it is set, the name is the executable's, and each program has a desktop entry of that
+  // name.
   QGuiApplication::setDesktopFileName(QGuiApplication::applicationName());
   QGuiApplication::setApplicationName("Lanternfold");
   QGuiApplication::setWindowIcon(AppIcon());

@@ -67,10 +67,14 @@ start_game() {
   await "the main menu" rests_in MainMenu 0
 }
 
-# click X Y: the position is in pixels of the first window size, 1280x720.
+saw_every_click() { (($(grep -c 'clicked$' "$log") >= clicks)); }
+
+# click X Y: the position is in pixels of the first window size, 1280x720. A click passes through
+# the window manager and a key does not, so a key that did not wait could arrive first.
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click --delay 0 1
   ((++clicks))
+  await "the click at $1, $2" saw_every_click
 }
 
 # go X Y SCENE: clicks, then waits until nothing moves in that scene.
