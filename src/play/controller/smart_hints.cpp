@@ -18,7 +18,7 @@ void SmartHints::UpdateSmartHints(const PlayBoard& board) {
     if (cell->GetValue() == 0) continue;
     const GridPosition position = cell->GetPosition();
     if (!cell->IsValueCorrect()) wrong.push_back(position);
-    grid.givens[position] = true;
+    if (position.IsOnStandardGrid()) grid.givens[position] = true;
   }
   smartHints_ = wrong.empty() ? PE_PuzzleHints::GetHint(grid)
                               : std::vector{PE_PuzzleHints::GetHintErrorMessage(wrong)};
