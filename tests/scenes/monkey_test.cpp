@@ -12,6 +12,7 @@
 #include "editor/workspace/project.h"
 #include "engine/stage.h"
 #include "menus/levels/level_launch.h"
+#include "play/puzzle_manager.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "support/files.h"
@@ -77,8 +78,9 @@ class MonkeyTest : public AppTest {
     Choose(pack);
     PlayLevel(pack, *pack.FindLevel(level), LevelStart::FromSave);
     FinishSceneChange();
+    Frames(2);
+    EXPECT_TRUE(Find<PuzzleManager>() && PuzzleManager::levelName == level) << level;
     Play(level, kEventsInALevel);
-    EXPECT_TRUE(monkey.GetTally().levelsPlayed.contains(level)) << level;
   }
 
   void FinishSceneChange() {
