@@ -1,11 +1,13 @@
 #include "support/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -32,11 +34,19 @@ class OpenFile {
   bool IsOpen() const { return descriptor_ >= 0; }
   bool Flush() { return ::fsync(descriptor_) == 0; }
 
-  bool ReadAll(std::string& text) {
+  bool Status(struct stat& status) const { return ::fstat(descriptor_, &status) == 0; }
+
+  // Fails, with errno set, on an error or once the text would grow past `maxBytes`.
+  bool ReadAll(std::string& text, std::size_t maxBytes) {
     std::array<char, 16384> block;
     while (const ssize_t count = ::read(descriptor_, block.data(), block.size())) {
       if (count < 0 && errno != EINTR) return false;
-      if (count > 0) text.append(block.data(), count);
+      if (count <= 0) continue;
+      if (static_cast<std::size_t>(count) > maxBytes - text.size()) {
+        errno = EFBIG;
+        return false;
+      }
+      text.append(block.data(), count);
     }
     return true;
   }
@@ -91,11 +101,23 @@ bool FolderExists(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  // A pipe or a device would never end.
-  if (std::error_code ignored; !fs::is_regular_file(path, ignored)) return std::nullopt;
-  OpenFile file(path, O_RDONLY);
-  if (std::string text; file.IsOpen() && file.ReadAll(text)) return text;
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  // Opening a pipe without O_NONBLOCK waits for a writer, and reading a pipe or a device may never
+  // end, so only what proves to be a regular file once open is read.
+  OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.IsOpen()) {
+    if (errno != ENOENT) LogFailure("read", path);
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (!file.Status(status) || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    DebugLog("not reading ", path, ": ", status.st_size, " bytes is more than ", maxBytes);
+    return std::nullopt;
+  }
+  std::string text;
+  text.reserve(static_cast<std::size_t>(status.st_size));
+  if (file.ReadAll(text, maxBytes)) return text;
   LogFailure("read", path);
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@ bool PathExists(const std::string& path);
 // Links to folders count.
 bool FolderExists(const std::string& path);
 
-// Nothing when the path is missing, unreadable or not a regular file.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// No limit on the size of a file that is read.
+inline constexpr std::size_t kAnySize = static_cast<std::size_t>(-1);
+
+// Nothing when the path is missing, unreadable, not a regular file or larger than `maxBytes`. The
+// file that was opened is the one checked, so a pipe put in its place meanwhile is never waited on.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kAnySize);
 
 enum class Durability {
   Flushed,  // On the disk when the call returns.

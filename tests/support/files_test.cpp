@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "support/file_lock.h"
 #include "support/random.h"
 
 namespace lanternfold {
@@ -41,7 +42,45 @@ TEST_F(Files, AreWrittenListedReadAndRemoved) {
 TEST_F(Files, APipeExistsButIsNeverRead) {
   ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
   EXPECT_TRUE(PathExists(Path()));
+  // Opening it for reading would wait for a writer that never comes.
   EXPECT_EQ(ReadWholeFile(Path()), std::nullopt);
+  // A link to it is no better.
+  ASSERT_EQ(::symlink(Path().c_str(), (folder + "/link.txt").c_str()), 0);
+  EXPECT_EQ(ReadWholeFile(folder + "/link.txt"), std::nullopt);
+}
+
+TEST_F(Files, AFileBeyondTheLimitIsNotRead) {
+  ASSERT_TRUE(WriteFileAtomically(Path(), "12345"));
+  EXPECT_EQ(ReadWholeFile(Path(), 5), "12345");
+  EXPECT_EQ(ReadWholeFile(Path(), 4), std::nullopt);
+}
+
+TEST_F(Files, ALockKeepsOutAnotherCopyUntilItIsLetGo) {
+  const std::string lockPath = folder + "/save.lock";
+  int held[2];
+  int release[2];
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    ::close(release[1]);
+    const FileLock lock(lockPath);
+    char signal = lock.IsHeld() ? 'y' : 'n';
+    (void)!::write(held[1], &signal, 1);
+    (void)!::read(release[0], &signal, 1);
+    ::_exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(held[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'y');
+  EXPECT_FALSE(FileLock(lockPath, std::chrono::milliseconds(20)).IsHeld());
+
+  ::close(release[1]);
+  ::waitpid(holder, nullptr, 0);
+  const FileLock mine(lockPath, std::chrono::milliseconds(20));
+  EXPECT_TRUE(mine.IsHeld());
+  for (int end : {held[0], held[1], release[0]}) ::close(end);
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
