@@ -57,14 +57,15 @@ std::optional<std::string> WhyUnplayable(const PE_PuzzleGrid& grid) {
 }
 
 std::string ReplacementQuestion(bool replacesLevel, bool replacesPuzzle) {
-  std::string question;
-  if (replacesLevel) question += "Another level of this project has this name. ";
-  if (replacesPuzzle) {
-    question +=
-        "A different saved puzzle has this name, and replacing it clears its game in "
-        "progress. ";
+  const std::string choice = " with this board, or close this and choose another name.";
+  if (!replacesPuzzle) return "Another level of this project has this name. Replace it" + choice;
+  const std::string clearing = "clears its game in progress.";
+  if (!replacesLevel) {
+    return "A different saved puzzle has this name, and replacing it " + clearing + " Replace it" +
+           choice;
   }
-  return question + "Replace it with this board, or close this and choose another name.";
+  return "Another level and a different saved puzzle have this name, and replacing the puzzle " +
+         clearing + " Replace both" + choice;
 }
 
 }  // namespace

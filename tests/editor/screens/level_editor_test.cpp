@@ -226,6 +226,11 @@ TEST_F(LevelEditorTest, PlayRefusesABoardThatCanNeverBeWonAndSaveSaysWhy) {
 
   ClickText("Save");
   EXPECT_TRUE(Shows("Saved “never”. The digits break the puzzle's rules. Play needs"));
+  ScreenshotEveryWay("editor-play-refused", [&] {
+    Open("EditorPuzzleEditor");
+    Name("never");
+    Go("Play");
+  });
   EXPECT_NE(Read("PartialPuzzles/never.txt"), "");
   EXPECT_FALSE(PathExists(PathOf("SavedPuzzles/never.txt")));
   Editor().PopulateBoard(Solved());
@@ -263,6 +268,13 @@ TEST_F(LevelEditorTest, SaveAndPlayAskBeforeReplacingAnotherPuzzle) {
   Name("shared");
   Go("Play");
   EXPECT_TRUE(Shows("A different saved puzzle has this name"));
+  Answer("Close");
+  ScreenshotEveryWay("editor-replace-question", [&] {
+    Open("EditorPuzzleEditor");
+    Editor().PopulateBoard(Solved());
+    Name("shared");
+    Go("Play");
+  });
   Answer("Close");
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
   EXPECT_EQ(Read("SavedPuzzles/shared.txt"), "style:classic\n");
