@@ -70,6 +70,21 @@ TEST_F(LevelGridTest, TheCounterCountsUpThroughTheStarsJustWon) {
   EXPECT_TRUE(FindText("/11"));
 }
 
+TEST_F(LevelGridTest, OnAVeryTallScreenThePopupHasAFixedSize) {
+  AddPack({{}});
+  Resize({360, 900});
+  Open("LevelSelect");
+  OpenPopup(1);
+  const SceneObject& popup = Find<LevelPreviewContainer>()->Object();
+  EXPECT_FLOAT_EQ(popup.Scale().x, 0.8f);
+  const Rect shown = popup.ToWorld().Map(popup.Box());
+  EXPECT_TRUE(Camera::VisibleRect().Contains(shown.min) &&
+              Camera::VisibleRect().Contains(shown.max));
+
+  Resize(kPhone);
+  EXPECT_FLOAT_EQ(popup.Scale().x, Camera::VisibleWidth() / 5.6f) << "it fits the width again";
+}
+
 TEST_F(LevelGridTest, SquaresAndPopupFitEveryScreen) {
   std::vector<LevelInfo> levels(30, {.subTitle = "Sandwich", .difficulty = 4});
   for (int i = 12; i < 30; ++i) levels[i].requiredStars = i;
