@@ -76,10 +76,14 @@ TEST_F(LevelGridTest, OnAVeryTallScreenThePopupHasAFixedSize) {
   Open("LevelSelect");
   OpenPopup(1);
   const SceneObject& popup = Find<LevelPreviewContainer>()->Object();
+  const auto fits = [&] {
+    const Rect shown = popup.ToWorld().Map(popup.Box());
+    return Camera::VisibleRect().Contains(shown.min) && Camera::VisibleRect().Contains(shown.max);
+  };
   EXPECT_FLOAT_EQ(popup.Scale().x, 0.8f);
-  const Rect shown = popup.ToWorld().Map(popup.Box());
-  EXPECT_TRUE(Camera::VisibleRect().Contains(shown.min) &&
-              Camera::VisibleRect().Contains(shown.max));
+  EXPECT_TRUE(fits());
+  Resize({320, 900});
+  EXPECT_TRUE(fits()) << "narrower still, it shrinks after all";
 
   Resize(kPhone);
   EXPECT_FLOAT_EQ(popup.Scale().x, Camera::VisibleWidth() / 5.6f) << "it fits the width again";

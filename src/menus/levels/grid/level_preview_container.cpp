@@ -26,10 +26,12 @@ constexpr float kRiseSeconds = 0.5f, kCancelSeconds = 0.4f;
 constexpr float kUndimShareOfSlide = 0.75f;
 constexpr Vec4 kRisesFrom{0, -1000}, kSinksBy{0, -600};
 
-// The popup shrinks to fit a narrow screen, but keeps one size on a very tall one.
-float PopupScale() {
-  if (Camera::Aspect() < kVeryTallAspect) return kVeryTallScale;
-  return std::min(Camera::VisibleWidth() / kWidthNeeded, 1.0f);
+// The popup shrinks to fit a narrow screen, but keeps one size on a very tall one, unless that
+// would be wider than the screen.
+float PopupScale(float popupWidth) {
+  const float screenWidth = Camera::VisibleWidth();
+  if (Camera::Aspect() >= kVeryTallAspect) return std::min(screenWidth / kWidthNeeded, 1.0f);
+  return std::min(kVeryTallScale, screenWidth * kCanvasUnitsPerWorldUnit / popupWidth);
 }
 
 }  // namespace
@@ -71,8 +73,8 @@ void LevelPreviewContainer::OnThemeChanged(const Theme& theme) {
 void LevelPreviewContainer::OnResolutionChanged() {
   const int columns = Camera::Aspect() > 1 ? 2 : 1;
   layoutGroup_->options.columns = columns;
-  Object().SetWidth(static_cast<float>(columns) * (kPartSide + kPadding) + kPadding);
-  Object().SetScale(PopupScale());
+  const float width = static_cast<float>(columns) * (kPartSide + kPadding) + kPadding;
+  Object().SetWidth(width).SetScale(PopupScale(width));
   InvalidateLayout();
 }
 
