@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "board/lines/arrow_line_object.h"
+#include "board/lines/line_object.h"
 #include "board/lines/thermo_line_object.h"
 #include "editor/generator/pe_puzzle_generator.h"
 #include "editor/screens/editing/pe_editor_tool_button.h"
@@ -105,6 +106,22 @@ TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
   Tap("Erase line", {{2, 2}});
   EXPECT_TRUE(FindAll<ThermoLineObject>().empty());
   EXPECT_EQ(Grid().GetLines("arrow"), std::vector{Line({{7, 7}, {8, 8}})});
+}
+
+TEST_F(LevelEditorTest, PlainLinesStopShortOnlyWhereABasicLineEnds) {
+  PE_PuzzleGrid grid;
+  grid.style = "renban";
+  grid.allLines.Edit("renban") = {Line({{1, 1}, {1, 2}}), Line({{2, 2}, {1, 2}}),
+                                  Line({{3, 1}, {3, 2}})};
+  grid.allLines.Edit("basic") = {Line({{3, 3}, {3, 2}})};
+  Editor().PopulateBoard(grid);
+  Frames();
+  std::vector<Vec2> ends;
+  for (const LineObject* view : FindAll<LineObject>()) {
+    ends.push_back(view->lineRenderer->Points().back());
+  }
+  EXPECT_EQ(ends,
+            (std::vector<Vec2>{{2, -1}, {2, -1}, Lerp(Vec2{1, -3}, Vec2{2, -3}, 0.8f), {2, -3}}));
 }
 
 TEST(EditorStyles, DecideTheFamilyOfANewLine) {
