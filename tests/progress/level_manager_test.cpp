@@ -110,7 +110,8 @@ TEST_F(Progress, AFirstWinAfterErasingIsNotMarkedForReplay) {
   EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\nred_1:400\n");
 }
 
-// A folder in a file's place cannot be read, even by root.
+// A folder in a file's place cannot be read, even by root. Progress and settings are merged with
+// what the files turn out to hold; a level's save is not, since its board started blank.
 TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   const std::string names[] = {"LNFSaveData.txt", "LNFSaveSettings.txt", "red_2.txt"};
   for (const std::string& name : names) CreateFolders(PathOf(name));
@@ -119,16 +120,16 @@ TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   Storage().LoadLevel();
   for (const std::string& name : names) {
     std::filesystem::remove(PathOf(name));
-    Put(name, "old:5\n");
+    Put(name, "old:5\ntimer:1\n");
   }
 
   Storage().SaveLevel();
   board.content.cells = {{.value = 1}};
   Storage().SaveLevel();
   Storage().OnLevelWon("red_1", 7);
-  EXPECT_EQ(File("red_2.txt"), "old:5\n");
-  EXPECT_EQ(File("LNFSaveSettings.txt"), "old:5\n");
-  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:7\nold:5\n");
+  EXPECT_EQ(File("red_2.txt"), "old:5\ntimer:1\n");
+  EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\ntimer:1\n")));
+  EXPECT_EQ(File("LNFSaveData.txt"), "old:5\ntimer:1\nred_1:7\n");
 }
 
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {
