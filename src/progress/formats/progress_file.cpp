@@ -30,8 +30,14 @@ StoredProgress MergeProgress(StoredProgress mine, const StoredProgress& before,
                              const StoredProgress& onDisk) {
   for (const auto& [levelID, seconds] : onDisk.times) {
     const int* earlier = before.times.Find(levelID);
-    const bool isRemovedHere = !mine.times.contains(levelID) && earlier && *earlier == seconds;
-    if (!isRemovedHere) KeepBestTime(mine.times, levelID, seconds);
+    const bool isUnchangedThere = earlier && *earlier == seconds;
+    int* kept = mine.times.Find(levelID);
+    if (isUnchangedThere) continue;  // What this copy did to the level stands, a removal too.
+    if (kept && earlier && *kept == *earlier) {
+      *kept = seconds;
+    } else {
+      KeepBestTime(mine.times, levelID, seconds);
+    }
   }
   for (const auto& [levelID, seconds] : before.times) {
     const int* kept = mine.times.Find(levelID);
