@@ -205,6 +205,13 @@ TEST_F(LevelSaves, AReceivedSaveReplacesAnyButANewerOne) {
   EXPECT_THAT(receive(200, "first"), Optional(HasSubstr("first")));
   EXPECT_THAT(receive(100, "older"), Optional(HasSubstr("first")));
   EXPECT_THAT(receive(200, "equal"), Optional(HasSubstr("equal")));
+  // A received save counts by its last name and timestamp lines; the one on disk by its first.
+  EXPECT_THAT(receive(300, "timestamp:100\nrepeated"), Optional(HasSubstr("equal")));
+  EXPECT_THAT(receive(100, "timestamp:300\nlater"), Optional(HasSubstr("later")));
+  EXPECT_THAT(receive(250, "stale"), Optional(HasSubstr("stale")));
+  Storage().UpdateSaveFile("levelName:red_1\ntimestamp:999\nlevelName:red_2\n");
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_2"));
+  EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("stale")));
 }
 
 TEST_F(LevelSaves, AHostileIdReachesNoFile) {
