@@ -43,7 +43,8 @@ void LevelManager::LoadData() {
     UpdateCompletedLevel(levelID, seconds);
   hollowStarLevels.insert(progressOnDisk_.markedForReplay.begin(),
                           progressOnDisk_.markedForReplay.end());
-  for (std::string_view id : StoredLines(ReadOrCreate(saveMessages))) seenPopupMessages.emplace(id);
+  const std::string messages = ReadOrCreate(saveMessages);
+  for (std::string_view id : StoredLines(messages)) seenPopupMessages.emplace(id);
   DebugLog("loaded");
   loaded = true;
 }
@@ -73,7 +74,8 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
 // A message once seen stays seen, so the copies' sets are simply united.
 bool LevelManager::SaveMessages() {
   return files_.Update(saveMessages, [&](const auto& onDisk) {
-    for (std::string_view id : StoredLines(onDisk.value_or(""))) seenPopupMessages.emplace(id);
+    const std::string seen = onDisk.value_or("");
+    for (std::string_view id : StoredLines(seen)) seenPopupMessages.emplace(id);
     return FileChange::Write(
         Join(seenPopupMessages, "", [](const std::string& id) { return id + "\n"; }));
   });
