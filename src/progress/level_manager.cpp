@@ -37,16 +37,20 @@ void LevelManager::OnCreated() {
 }
 
 void LevelManager::LoadData() {
+  LoadProgress();
+  const std::string messages = ReadOrCreate(saveMessages);
+  for (std::string_view id : StoredLines(messages)) seenPopupMessages.emplace(id);
+  DebugLog("loaded");
+  loaded = true;
+}
+
+void LevelManager::LoadProgress() {
   completedLevels.clear();
   progressOnDisk_ = ReadProgressFile(ReadOrCreate(savePath));
   for (const auto& [levelID, seconds] : progressOnDisk_.times)
     UpdateCompletedLevel(levelID, seconds);
   hollowStarLevels.insert(progressOnDisk_.markedForReplay.begin(),
                           progressOnDisk_.markedForReplay.end());
-  const std::string messages = ReadOrCreate(saveMessages);
-  for (std::string_view id : StoredLines(messages)) seenPopupMessages.emplace(id);
-  DebugLog("loaded");
-  loaded = true;
 }
 
 void LevelManager::SaveData() { SaveProgress({}); }

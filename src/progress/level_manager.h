@@ -119,6 +119,8 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   };
 
   void AddShippedPacks();
+  // Takes in the progress file in place of what this copy holds.
+  void LoadProgress();
   // Applies `change` to the progress after taking in the file's, and writes both files.
   void SaveProgress(const std::function<void()>& change);
   bool SaveMessages();

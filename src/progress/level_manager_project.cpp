@@ -16,10 +16,11 @@ void LevelManager::UseProjectFolder(const std::string& folder) {
   if (!CreateFolders(folder)) DebugLog("no folder for progress at ", folder);
   basePath = folder;
   savePath = folder + "/" + *name;
-  completedLevels.clear();
   hollowStarLevels.clear();
   newLevelClearID.clear();
-  MergeProgressFile();
+  // The saves of another project's levels are no concern of this one.
+  knownSave_.reset();
+  LoadProgress();
 }
 
 }  // namespace lanternfold
