@@ -1,5 +1,6 @@
 #include "progress/cloud/folder_cloud_store.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -29,8 +30,9 @@ void FolderCloudStore::SetString(const std::string& key, const std::string& valu
   MergeString(key, [&](const std::optional<std::string>&) { return value; });
 }
 
-// The lock keeps out the other copies on this machine; a sync service writing meanwhile is not
-// kept out, but the window between the read and the rename is a matter of microseconds.
+// The lock keeps out the other copies on this machine. A sync service is not kept out, but it can
+// only slip in during one small write; and a device whose times were written over still holds
+// them, and merges them back at its next look.
 void FolderCloudStore::MergeString(const std::string& key, const Merge& merge) {
   if (!IsPlainName(key) || !IsAvailable()) return;
   const FileLock lock(lockPath_);
