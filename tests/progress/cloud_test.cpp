@@ -61,6 +61,19 @@ TEST_F(Cloud, WithoutTheFolderEverythingStaysLocal) {
   EXPECT_EQ(File(kWarmKey), "red_1:50");
 }
 
+TEST_F(Cloud, AWriteAbandonedLongAgoIsRemovedFromTheSharedFolder) {
+  UseDevice("desk");
+  const std::string abandoned = std::string(kWarmKey) + ".4242.partial";
+  const std::string recent = std::string(kWarmKey) + ".4343.partial";
+  Put(abandoned, "red_1:5,");
+  Put(recent, "red_1:6,");
+  fs::last_write_time(PathOf(abandoned), fs::file_time_type::clock::now() - std::chrono::hours(2));
+  Boot();
+  EXPECT_FALSE(PathExists(PathOf(abandoned)));
+  // Another device may be writing it now.
+  EXPECT_TRUE(PathExists(PathOf(recent)));
+}
+
 TEST_F(Cloud, TwoDevicesConvergeAndThenGoQuiet) {
   UseDevice("desk");
   Put("LNFSaveData.txt", "red_1:120\nred_2:-1\nblue_1:30\n");
@@ -231,9 +244,12 @@ TEST_F(Cloud, TwoCopiesOnOneDataFolderKeepEveryWin) {
   EXPECT_EQ(times.size(), 2u * kWins);
   EXPECT_EQ(times.Find("red40") ? *times.Find("red40") : 0, 40);
   EXPECT_EQ(times.Find("blue1") ? *times.Find("blue1") : 0, 1);
-  // The lock lies in the data folder, where a sync service does not carry it.
-  EXPECT_TRUE(PathExists(PathOf("cloud.lock")));
-  EXPECT_FALSE(PathExists(PathOf("cloud/cloud.lock")));
+  // The lock lies beside the shared folder, where a sync service does not carry it, and goes
+  // with the last writer.
+  EXPECT_FALSE(PathExists(PathOf("cloud.lock")));
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf("cloud"))) {
+    EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+  }
 }
 
 TEST_F(Cloud, AHugeFileIsNeverReadAndAHugeKeyIsLoggedOnce) {

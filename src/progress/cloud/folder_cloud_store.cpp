@@ -15,10 +15,16 @@ namespace {
 
 constexpr std::string_view kExtension = ".txt";
 
+// A writer on another device holds no lock that this one can see, but none takes this long.
+constexpr std::chrono::hours kQuietBeforeRemoval{1};
+
 }  // namespace
 
 FolderCloudStore::FolderCloudStore(std::string folder, KeyFilter isWatched)
-    : folder_(std::move(folder)), lockPath_(folder_ + ".lock"), isWatched_(std::move(isWatched)) {}
+    : folder_(std::move(folder)), lockPath_(folder_ + ".lock"), isWatched_(std::move(isWatched)) {
+  // What a writer killed in mid-write left here, the sync service would carry to every device.
+  if (IsAvailable()) RemoveLeftoverWrites(folder_, kQuietBeforeRemoval);
+}
 
 bool FolderCloudStore::IsAvailable() const { return FolderExists(folder_); }
 
