@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ using ::testing::IsEmpty;
 
 // Only a guard against a test that would never end: every wait below ends as soon as it can.
 constexpr int kPatienceMilliseconds = 20'000;
+
+// A test that crashes leaves no bus or service behind.
+void EndWithThisProcess(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 QCoreApplication& Application() {
   static int argc = 1;
@@ -67,6 +74,7 @@ class ScreenAwakeRequestTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QString(kBusConfiguration).arg(address_).toUtf8());
     file.close();
+    for (QProcess* process : {&daemon_, &standIn_}) EndWithThisProcess(*process);
     daemon_.start(daemonProgram_,
                   {"--nofork", "--print-address=1", "--config-file=" + configuration});
     ASSERT_TRUE(Until([&] { return daemon_.canReadLine(); })) << "the bus did not start";
