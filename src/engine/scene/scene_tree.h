@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,11 +39,12 @@ class SceneTree {
   void NotifyDestroyed();
   void FreeDestroyed();
 
-  std::span<const detail::Match> Matches(std::type_index type, detail::Cast cast);
+  std::span<const detail::Match> Matches(std::size_t typeSlot, detail::Cast cast);
 
   // Whether anything changed that the layout, or only the picture, depends on.
   void InvalidatePicture() { pictureChanged_ = true; }
   void InvalidateLayout() { layoutChanged_ = pictureChanged_ = mayStartSome_ = true; }
+  bool HasPictureChange() const { return pictureChanged_; }
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
   bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
 
@@ -77,7 +76,7 @@ class SceneTree {
   std::vector<Component*> components_;  // By serial.
   std::vector<Component*> updating_, lateUpdating_;
   std::vector<Component*> uncreated_, unstarted_, destroyed_;
-  std::unordered_map<std::type_index, TypeIndex> indexes_;
+  std::vector<TypeIndex> indexes_;  // By type slot.
   std::uint64_t lastSerial_ = 0;
   int buildDepth_ = 0;
   bool hasGarbage_ = false;
