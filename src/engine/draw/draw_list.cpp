@@ -36,6 +36,7 @@ Rect DrawList::Looks::OnScreen() const {
 }
 
 void DrawList::Rebuild(const SceneObject& root) {
+  ++rebuilds_;
   const std::vector<Item> before = std::exchange(drawables_, {});
   drawables_.reserve(before.size());
   colliders_.clear();

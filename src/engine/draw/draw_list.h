@@ -21,6 +21,8 @@ class DrawList {
 
   // The object of the topmost collider at a screen point, or null.
   SceneObject* ObjectAt(Vec2 screenPoint) const;
+  // Grows with every rebuild.
+  std::uint64_t Rebuilds() const { return rebuilds_; }
 
  private:
   struct Depth {
@@ -68,6 +70,7 @@ class DrawList {
   Color background_ = kBlack;
   Rect damage_;
   int nextPlaceInLayer_ = 0;
+  std::uint64_t rebuilds_ = 0;
 };
 
 }  // namespace lanternfold
