@@ -85,7 +85,7 @@ bool InputRouter::Apply(const KeyChanged& change) {
 void InputRouter::UpdateHover() {
   // Whatever adds, removes, hides or moves a collider also changes the picture, so a resting
   // pointer over a resting picture has the same object under it as before.
-  const HoverSearch search{picture_.Rebuilds(), pointer_, pointerInside_};
+  const HoverSearch search{picture_.Revision(), pointer_, pointerInside_};
   if (search == lastHoverSearch_ && !tree_.HasPictureChange()) return;
   lastHoverSearch_ = search;
 

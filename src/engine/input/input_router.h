@@ -69,7 +69,7 @@ class InputRouter {
 
   // What the topmost collider under the pointer depends on.
   struct HoverSearch {
-    std::uint64_t pictureRebuild = 0;
+    std::uint64_t pictureRevision = 0;
     Vec2 pointer;
     bool pointerInside = false;
 

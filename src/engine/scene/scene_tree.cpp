@@ -85,6 +85,19 @@ void SceneTree::ClearScene() {
   scene_ = &root_->AddChild("Scene");
 }
 
+void SceneTree::NoteRestyled(Component& component) {
+  // Past a few, making the picture again is quicker than finding each in it.
+  constexpr std::size_t kMostRestyled = 32;
+  // One not yet in the tree makes the picture again when it joins.
+  if (pictureChanged_ || !component.object_) return;
+  if (restyled_.size() == kMostRestyled) {
+    restyled_.clear();
+    pictureChanged_ = true;
+    return;
+  }
+  restyled_.push_back(&component);
+}
+
 void SceneTree::NotifyDestroyed() {
   for (std::size_t i = 0; i < destroyed_.size(); ++i) {
     Component& component = *destroyed_[i];
@@ -96,7 +109,8 @@ void SceneTree::NotifyDestroyed() {
 void SceneTree::FreeDestroyed() {
   if (!std::exchange(hasGarbage_, false)) return;
   const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
-  for (auto* list : {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_}) {
+  for (auto* list :
+       {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_, &restyled_}) {
     std::erase_if(*list, isDestroyed);
   }
   for (TypeIndex& index : indexes_) {

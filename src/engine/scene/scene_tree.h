@@ -44,8 +44,14 @@ class SceneTree {
   // Whether anything changed that the layout, or only the picture, depends on.
   void InvalidatePicture() { pictureChanged_ = true; }
   void InvalidateLayout() { layoutChanged_ = pictureChanged_ = mayStartSome_ = true; }
-  bool HasPictureChange() const { return pictureChanged_; }
+  void InvalidateLayoutOnly() { layoutChanged_ = true; }
+  // A drawable or collider that changed nothing but its own looks: the picture can take it in
+  // without being made again.
+  void NoteRestyled(Component& component);
+  bool HasPictureChange() const { return pictureChanged_ || !restyled_.empty(); }
+  // Whether the picture must be made again; if not, what it has to take in.
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
+  std::vector<Component*> TakeRestyled() { return std::exchange(restyled_, {}); }
   bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
 
  private:
@@ -75,7 +81,7 @@ class SceneTree {
   SceneObject* scene_;
   std::vector<Component*> components_;  // By serial.
   std::vector<Component*> updating_, lateUpdating_;
-  std::vector<Component*> uncreated_, unstarted_, destroyed_;
+  std::vector<Component*> uncreated_, unstarted_, destroyed_, restyled_;
   std::vector<TypeIndex> indexes_;  // By type slot.
   std::uint64_t lastSerial_ = 0;
   int buildDepth_ = 0;
