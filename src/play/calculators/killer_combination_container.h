@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "play/calculators/calculator_panel.h"
@@ -49,6 +51,8 @@ class KillerCombinationContainer : public CalculatorPanel {
   std::vector<const Cage*> SelectedCages() const;
   KillerClue& ClueOf(const Cage& cage);
   void ShowClue(KillerClue& clue);
+  void ShowSetsOnTheGrid(std::string title, const KillerClue& clue,
+                         const std::function<void(int)>& onToggled);
   void ShowTotal(const std::vector<const Cage*>& cages);
   void ShowCalculation();
   void Clear();
@@ -57,6 +61,7 @@ class KillerCombinationContainer : public CalculatorPanel {
   const PuzzleManager* manager_ = nullptr;
   std::vector<KillerClue> clues_;
   KillerClue* clue_ = nullptr;  // The one whose rows are shown.
+  int largestDigit_ = kMaxDigit;
   Mode mode_ = Mode::Cage;
 
   KillerNumberPads pads_;

@@ -1,3 +1,4 @@
+#include <tuple>
 
 #include "hints/panel/hint_panel.h"
 #include "play/calculators/combination_manager.h"
@@ -143,6 +144,30 @@ TEST_F(CalculatorTest, TheFreeCalculatorTakesItsNumbersFromThePads) {
   EXPECT_THAT(Rows(Killer()), ElementsAre("1 2"));
 }
 
+TEST_F(CalculatorTest, ASmallGridListsOnlyTheSetsOfItsOwnDigits) {
+  Play(SamplePuzzle("style:killer\ncage:1,5:1,6", 6));
+  Tap({1, 5});
+  EXPECT_THAT(Rows(Killer()), ElementsAre("5 6"));
+  ClickText("5 6");
+  EXPECT_EQ(Summary(), "sum: 11\n0/1 combinations");
+  EXPECT_THAT(Killer().GetClues()[0].GetConsideredCombinations(),
+              ElementsAre(true, true, true, false))
+      << "a save keeps a flag for each set of the digits 1 to 9, as it always has";
+
+  ClickObject("KillerContainerToggle");
+  const std::tuple<int, int, std::vector<std::string>> choices[] = {
+      {2, 10, {"4 6"}},
+      {6, 21, {"1 2 3 4 5 6"}},
+      {7, 28, {}},
+  };
+  for (const auto& [digits, sum, rows] : choices) {
+    Choose("DIGITS", "DigitPad", digits);
+    Choose("SUM", "SumPad", sum);
+    EXPECT_EQ(Rows(Killer()), rows) << sum;
+  }
+  EXPECT_EQ(Killer().Message(), "no possible combination of 7 digits sums to 28");
+}
+
 TEST_F(CalculatorTest, ASandwichClueIsListedMarkedAndPutAway) {
   Play(SamplePuzzle(kKillerAndSandwich));
   const PCO_Sandwich& ten = *FindAll<PCO_Sandwich>()[1];
@@ -213,8 +238,13 @@ TEST_F(CalculatorTest, InPortraitAPanelSlidesInUntilTheDimIsPressedOrTheScreenTu
 }
 
 TEST_F(CalculatorTest, ATapInPortraitEndsTheFreeCalculatorButCannotStrandAPuzzleWithoutSums) {
-  Resize(kPhone);
+  // As wide as portrait goes: laid out for portrait, yet not narrower than the threshold.
+  Resize({1190, 1000});
   Play(SamplePuzzle("style:classic\ncustomString:showKillerCalculator"));
+  EXPECT_FALSE(IsLandscape());
+  Tap({1, 1});
+  EXPECT_TRUE(Killer().IsCalculator());
+  Resize(kPhone);
   EXPECT_FALSE(Shows("no cage selected"));
   Tap({1, 1});
   EXPECT_FALSE(Killer().IsCalculator());
