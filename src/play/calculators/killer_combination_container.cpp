@@ -30,7 +30,9 @@ KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& objec
                                [&panel] { panel.ToggleMode(); });
   panel.containerToggle_ = &toggle;
   panel.toggleIcon_ = &AddIcon(toggle, kCalculatorIcon, kToggleIconSide, &Theme::givenText);
-  panel.pads_.Build(object, [&panel] { panel.ShowCalculation(); });
+  panel.pads_.Build(
+      object, [&panel] { panel.ShowCalculation(); },
+      [&panel](float left, float right) { panel.LeaveListEdges(left, right); });
   return panel;
 }
 
@@ -167,8 +169,18 @@ void KillerCombinationContainer::Setup(Vec2 size) {
   LayOut(size, 0, solving::Combinations::kCapacity);
   const Vec2 title{size.x > kNarrowWidth ? 0 : kNarrowTitleShift, title_->Object().Position().y};
   title_->Object().SetPosition(ToVec3(title));
-  pads_.LayOut(title, size.y - kTitleHeight);
+  pads_.LayOut(title, ListBox());
   if (containerToggle_) containerToggle_->SetPosition({Body().max.x - kToggleSide / 2, title.y});
+}
+
+void KillerCombinationContainer::Hide() {
+  pads_.ClosePads();
+  CalculatorPanel::Hide();
+}
+
+bool KillerCombinationContainer::TakesKeys() const {
+  const bool isOnScreen = Object().Scale().x != 0 && (IsLandscape() || IsSlidIn());
+  return isOnScreen && pads_.IsPadOpen();
 }
 
 void KillerCombinationContainer::OnResolutionChanged() {

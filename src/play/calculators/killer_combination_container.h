@@ -8,6 +8,7 @@
 #include "play/calculators/killer_clue.h"
 #include "play/calculators/killer_mobile_button.h"
 #include "play/calculators/killer_number_pads.h"
+#include "play/input_manager.h"
 
 namespace lanternfold {
 
@@ -16,7 +17,7 @@ class PuzzleManager;
 
 // Lists the sets of digits that fill the selected cage, or gives the total of several whole cages.
 // As a free calculator it lists the sets for any sum and number of digits.
-class KillerCombinationContainer : public CalculatorPanel {
+class KillerCombinationContainer : public CalculatorPanel, public KeyTaker {
  public:
   enum class Mode { Cage, Calculator };
 
@@ -44,7 +45,12 @@ class KillerCombinationContainer : public CalculatorPanel {
   KillerClue* GetClueAtPosition(GridPosition pos);
 
   void Setup(Vec2 size) override;
+  void Hide() override;
   void OnResolutionChanged() override;
+
+  // While a pad of the free calculator is open on screen.
+  bool TakesKeys() const override;
+  void TakeKeys() override { pads_.TakeKeys(); }
 
  private:
   void SetMode(Mode mode);

@@ -144,6 +144,60 @@ TEST_F(CalculatorTest, TheFreeCalculatorTakesItsNumbersFromThePads) {
   EXPECT_THAT(Rows(Killer()), ElementsAre("1 2"));
 }
 
+TEST_F(CalculatorTest, AnOpenPadTakesTheKeysAndLeavesTheListInView) {
+  Play(SamplePuzzle(kKillerAndSandwich));
+  Press(Key::O);
+  Tap({3, 3});
+  ClickObject("KillerContainerToggle");
+  const auto chosen = [&](const char* menu) {
+    return Killer().Object().FindDescendant(menu)->GetAllInChildren<Text>().back()->GetText();
+  };
+  const auto worldBox = [](const SceneObject& object) {
+    return object.ToWorld().Map(object.Box());
+  };
+
+  Choose("DIGITS", "DigitPad", 9);
+  const SceneObject& message = FindText("no possible combination of 9 digits sums to 1")->Object();
+  Choose("DIGITS", "DigitPad", 1);
+  for (const auto& [menu, pad] : {std::pair{"SUM", "SumPad"}, {"DIGITS", "DigitPad"}}) {
+    ClickText(menu);
+    const Rect padBox = worldBox(*Killer().Object().FindDescendant(pad));
+    EXPECT_FALSE(padBox.Overlaps(worldBox(message))) << pad;
+    EXPECT_FALSE(padBox.Overlaps(worldBox(Killer().Rows().front()->Object()))) << pad;
+    ClickText(menu);
+  }
+
+  struct Case {
+    const char* menu;
+    std::vector<Key> keys;
+    const char* sum;
+    const char* digits;
+  };
+  const Case cases[] = {
+      {"SUM", {Key::Digit3, Key::Digit2}, "32", "1"},
+      {"SUM", {Key::Digit7}, "7", "1"},
+      {"SUM", {Key::Keypad1, Key::Return}, "1", "1"},
+      {"SUM", {Key::Digit4, Key::Digit6, Key::X, Key::O, Key::Digit5}, "45", "1"},
+      {"SUM", {Key::Digit2, Key::Backspace, Key::Digit0, Key::Digit9}, "9", "1"},
+      {"DIGITS", {Key::Keypad4}, "9", "4"},
+      {"DIGITS", {Key::Escape}, "9", "4"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::PrintToString(test.keys));
+    ClickText(test.menu);
+    for (Key key : test.keys) Press(key);
+    EXPECT_FALSE(Killer().Object().FindDescendant("SumPad")->IsActive() ||
+                 Killer().Object().FindDescendant("DigitPad")->IsActive());
+    EXPECT_EQ(chosen("SUM"), test.sum);
+    EXPECT_EQ(chosen("DIGITS"), test.digits);
+    EXPECT_EQ(Content({3, 3}), "");
+    EXPECT_EQ(Manager().GetCurrentTool(), Tool::FillCell);
+  }
+  EXPECT_EQ(CurrentSceneName(), "Puzzle");
+  Digit(5);
+  EXPECT_EQ(Content({3, 3}), "5") << "with the pads closed, the keys go to the board again";
+}
+
 TEST_F(CalculatorTest, ASmallGridListsOnlyTheSetsOfItsOwnDigits) {
   Play(SamplePuzzle("style:killer\ncage:1,5:1,6", 6));
   Tap({1, 5});
@@ -267,7 +321,14 @@ TEST_F(CalculatorTest, Screenshots) {
     Play(SamplePuzzle(kKillerAndSandwich));
     openIn("KillerMobileButtonCage");
     ClickObject("KillerContainerToggle");
+    Choose("DIGITS", "DigitPad", 9);
     ClickText("SUM");
+    Press(Key::Digit2);
+  });
+  ScreenshotEveryWay("small_grid_calculator", [&] {
+    Play(SamplePuzzle("style:killer\ncage:1,5:1,6\ncage:3,1:3,2:4,1", 6));
+    Tap({3, 1});
+    openIn("KillerMobileButtonCage");
   });
   ScreenshotEveryWay("combined_sum", [&] {
     Play(SamplePuzzle(kKillerAndSandwich));
