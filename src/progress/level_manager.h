@@ -73,6 +73,10 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void UpdateSaveFile(std::string_view saveFile);
   void RemoveLevelSaveFile(std::string_view levelID);
 
+  // Moves the progress file and the level saves to `folder`, and reads the progress kept there in
+  // place of this run's. The editor edition keeps them in the open project.
+  void UseProjectFolder(const std::string& folder);
+
   // Adds a pack to the catalogue, numbering its levels and their titles. The Lanternfold edition
   // starts with the packs of the pack list, the others with none.
   LevelSelect& AddPack(LevelSelect pack);

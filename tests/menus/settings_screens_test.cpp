@@ -8,6 +8,7 @@
 
 #include "engine/camera.h"
 #include "menus/levels/grid/puzzle_preview.h"
+#include "menus/navigation/entry_colors.h"
 #include "menus/navigation/menu_container.h"
 #include "menus/settings/settings_menu_button.h"
 #include "menus/settings/theme_thumbnail.h"
@@ -176,6 +177,20 @@ TEST_F(SettingsScreensTest, EveryRowCyclesItsOwnSettingAndExplainsIt) {
     }
   }
   EXPECT_EQ(captions.size(), std::size(kRuledRows));
+}
+
+TEST_F(SettingsScreensTest, ARowKeepsItsLightWhileANotificationCoversIt) {
+  Open("GameplaySettings");
+  const SettingsMenuButton& row = *FindAll<SettingsMenuButton>().front();
+  const auto isLit = [&] { return row.text.GetColor() == EntryColors::For(true).ink; };
+  MovePointer(row.Object().WorldPosition().XY());
+  ASSERT_TRUE(isLit());
+  PopupNotification::CreateNotification("Note", "Over the rows.");
+  Settle();
+  EXPECT_TRUE(isLit());
+  ClickText("Close");
+  Settle();
+  EXPECT_FALSE(isLit()) << "the pointer left it for the button";
 }
 
 TEST_F(SettingsScreensTest, RowsPresetsAndThemesAreSavedAtOnce) {

@@ -80,6 +80,30 @@ TEST_F(Progress, EachEditionStartsWithItsOwnEmptyFiles) {
   EXPECT_EQ(File("duneSaveData.txt"), "");
 }
 
+TEST_F(Progress, AProjectFolderHoldsItsOwnTimesMarksAndSaves) {
+  Put("duneSaveData.txt", "red_1:9:hollowStars\n");
+  Boot(GameID::Dune);
+  const std::string first = platform.Home() + "/First/Progress";
+  const std::string second = platform.Home() + "/Second/Progress";
+  Storage().UseProjectFolder(first);
+  EXPECT_FALSE(Storage().IsLevelCompleted("red_1"));
+  EXPECT_FALSE(Storage().IsLevelMarkedReplay("red_1"));
+  PlayAndSave("red_1", 5);
+  Storage().OnLevelWon("red_2", 30);
+  EXPECT_THAT(ListFiles(first), ElementsAre("duneSaveData.txt", "red_1.txt"));
+
+  Storage().UseProjectFolder(second);
+  EXPECT_FALSE(Storage().IsLevelCompleted("red_2"));
+  EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_1"));
+  Storage().UseProjectFolder(first);
+  EXPECT_EQ(Storage().GetCompletionTime("red_2"), 30);
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_1"));
+
+  EXPECT_EQ(File("duneSaveData.txt"), "red_1:9:hollowStars\n");
+  EXPECT_FALSE(File("red_1.txt"));
+  EXPECT_EQ(Storage().saveSettingsPath, PathOf("duneSaveSettings.txt"));
+}
+
 TEST_F(Progress, AWinKeepsTheBestTimeAndEndsTheReplayAndTheSave) {
   Put("LNFSaveData.txt", "red_1:250:hollowStars\nred_2:0\nred_3:70:hollowStars\n");
   Boot();

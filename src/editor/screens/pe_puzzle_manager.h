@@ -41,16 +41,19 @@ class PE_PuzzleManager : public Component {
   // The level's name, the fields and the files stay.
   void ResetGrid() { PopulateBoard({}); }
 
-  // These take their value from the control of the same name.
+  // These take their value from the control of the same name. A level's name becomes the open
+  // level's only once its file is written; until then SetLevelName only checks it.
   void SetLevelName();
   void SetSum();
   void SetGameStyle();
   void LoadLevelFromDropdown();
 
-  // False, with the reason in `guidance`, when nothing was written. The other two then stay here.
-  bool SaveLevel();
-  void SaveDirectAndPlay();
-  void SaveAndGenerate();
+  // Each checks the name and the board before anything is written, tells in `guidance` why it
+  // writes nothing, and asks before it replaces another puzzle. Save keeps a board that cannot be
+  // played yet, and says so; Play refuses it.
+  void SaveLevel() { Save(AfterSave::Stay); }
+  void SaveDirectAndPlay() { Save(AfterSave::Play); }
+  void SaveAndGenerate() { Save(AfterSave::Generate); }
 
   void OnCreated() override;
   void Start() override;
@@ -72,7 +75,12 @@ class PE_PuzzleManager : public Component {
   void Transform(BoardTransform transform) { PopulateBoard(Transformed(puzzle, transform)); }
   void ShowLevel(PE_PuzzleGrid grid);
   void PopulateLevelLoadDropdown();
-  bool Fail(std::string reason);
+  void Fail(std::string reason);
+
+  enum class AfterSave { Stay, Play, Generate };
+  enum class Replacing { Nothing, SavedPuzzle };
+  void Save(AfterSave next);
+  void Write(const std::string& name, AfterSave next, Replacing replacing);
 
   void DrawLine(GridPosition position);
   void SaveLine();

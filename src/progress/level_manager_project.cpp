@@ -1,0 +1,25 @@
+#include "progress/formats/file_names.h"
+#include "progress/level_manager.h"
+#include "services/game_manager.h"
+#include "support/debug_log.h"
+#include "support/files.h"
+
+namespace lanternfold {
+
+// The messages and the settings stay in the data folder: they belong to the person, not to what
+// they play, and the settings say where the projects are.
+void LevelManager::UseProjectFolder(const std::string& folder) {
+  if (folder == basePath) return;
+  const std::optional<std::string> name =
+      EditionFileName(GameManager::instance->gameID, EditionFile::Progress);
+  if (!name) return;
+  if (!CreateFolders(folder)) DebugLog("no folder for progress at ", folder);
+  basePath = folder;
+  savePath = folder + "/" + *name;
+  completedLevels.clear();
+  hollowStarLevels.clear();
+  newLevelClearID.clear();
+  MergeProgressFile();
+}
+
+}  // namespace lanternfold
