@@ -8,6 +8,7 @@
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/puzzle_writers.h"
 #include "engine/scene/run_state.h"
 #include "progress/level_select.h"
 #include "services/game_manager.h"
@@ -78,6 +79,7 @@ void PE_PuzzleManager::ShowLevel(PE_PuzzleGrid grid) {
   PopulateBoard(std::move(grid));
   levelNameField->SetText(LEVEL_NAME);
   sumField->SetText(std::to_string(puzzle.sum));
+  KeepAsSaved();
 }
 
 void PE_PuzzleManager::PopulateLevelLoadDropdown() {
@@ -129,6 +131,7 @@ bool PE_PuzzleManager::SaveLevel() {
   }
   LEVEL_NAME = *name;
   if (!Project::Current().SaveLevel(*name, puzzle, sumField->GetText())) return Fail(kFailedWrite);
+  KeepAsSaved();
   PopulateLevelLoadDropdown();
   guidance->SetText("Saved " + Quoted(*name) + ".");
   return true;
@@ -147,6 +150,14 @@ void PE_PuzzleManager::SaveDirectAndPlay() {
 
 void PE_PuzzleManager::SaveAndGenerate() {
   if (SaveLevel()) GameManager::FadeToScene("PuzzleGenerator");
+}
+
+bool PE_PuzzleManager::HasUnsavedChanges() const {
+  return allowEdit && PartialPuzzleText(puzzle, sumField->GetText()) != savedText_;
+}
+
+void PE_PuzzleManager::KeepAsSaved() {
+  savedText_ = PartialPuzzleText(puzzle, sumField->GetText());
 }
 
 bool PE_PuzzleManager::Fail(std::string reason) {

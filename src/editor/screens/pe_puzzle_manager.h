@@ -8,6 +8,7 @@
 #include "editor/screens/editing/transforms.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/text_field.h"
+#include "services/unsaved_work.h"
 
 namespace lanternfold {
 
@@ -15,8 +16,9 @@ namespace lanternfold {
 // the levels of the open project. Its object carries the board. Without `allowEdit` it is a display
 // for other screens, which starts empty and needs none of the controls.
 //
-// Nothing reaches the disk before one of the three saving operations.
-class PE_PuzzleManager : public Component {
+// Nothing reaches the disk before one of the three saving operations. Until then the way back
+// asks whether to save.
+class PE_PuzzleManager : public Component, public UnsavedWork {
  public:
   using PE_Tool = lanternfold::PE_Tool;
 
@@ -52,6 +54,10 @@ class PE_PuzzleManager : public Component {
   void SaveDirectAndPlay();
   void SaveAndGenerate();
 
+  // True when saving would write other than what was last loaded or saved. A display never has any.
+  bool HasUnsavedChanges() const override;
+  bool SaveChanges() override { return SaveLevel(); }
+
   void OnCreated() override;
   void Start() override;
   void Update() override;
@@ -73,6 +79,7 @@ class PE_PuzzleManager : public Component {
   void ShowLevel(PE_PuzzleGrid grid);
   void PopulateLevelLoadDropdown();
   bool Fail(std::string reason);
+  void KeepAsSaved();
 
   void DrawLine(GridPosition position);
   void SaveLine();
@@ -89,6 +96,9 @@ class PE_PuzzleManager : public Component {
   // The level that the editor was opened on, when its file could not be read. The empty board that
   // stands in for it must not replace that file.
   std::string unreadableLevel_;
+  // The partial puzzle file that the board and the sum field would write, as it was when the level
+  // was last loaded or saved.
+  std::string savedText_;
 };
 
 }  // namespace lanternfold
