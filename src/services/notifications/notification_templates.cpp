@@ -32,11 +32,10 @@ void AddBody(SceneObject& column, PopupNotification& panel, float tallest) {
 }
 
 void AddButtons(SceneObject& column, PopupNotification& panel) {
-  SceneObject& holder = ui::AddRow(column);
+  SceneObject& holder = ui::AddColumn(column);
   holder.SetName("Action");
   for (Button** button : {&panel.customButton, &panel.secondButton}) {
     *button = &ui::AddButton(holder, "", {});
-    (*button)->Object().Add<Flexible>();
   }
   panel.closeButton = &ui::AddButton(column, "Close", [&panel] { panel.DestroyNotification(); });
 }

@@ -23,12 +23,14 @@ TEST_F(GeneratorBoardTest, ShowsTheLevelWithItsMarksBeforeAndDuringTheWork) {
   ASSERT_EQ(CurrentSceneName(), "EditorPuzzleGenerator");
   EXPECT_EQ(FindAll<ThermoLineObject>().size(), 1u);
   EXPECT_EQ(FindAll<CellCageObject>().size(), 2u);
+  ScreenshotEveryWay("generator-before-start", [this] { Open("EditorPuzzleGenerator"); });
 
   SharedRandom().Seed(3);
   ClickText("Start");
   ASSERT_TRUE(AdvanceUntil([] { return BoardShows("WhiteDot") || BoardShows("BlackDot"); }, 30));
   EXPECT_EQ(FindAll<ThermoLineObject>().size(), 1u);
   EXPECT_EQ(FindAll<CellCageObject>().size(), 2u);
+  Screenshot("generator-running");
 }
 
 }  // namespace

@@ -8,13 +8,9 @@ namespace {
 
 class LeavingTest : public EditorTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    Project::Current().SaveLevel("temp", {}, "");
-  }
-
   // The editor, freshly opened on a blank level, with a 4 put in its corner.
   void EditWithoutSaving() {
+    Project::Current().SaveLevel("temp", {}, "");
     Open("EditorPuzzleEditor");
     Tap("4", {{1, 1}});
   }
@@ -32,7 +28,6 @@ TEST_F(LeavingTest, TheBackArrowAsksBeforeUnsavedChangesAreLost) {
                {"Leave without saving", "EditorMainMenu", 0},
                {"Save", "EditorMainMenu", 4}};
   for (const auto& [choice, scene, savedCorner] : cases) {
-    Project::Current().SaveLevel("temp", {}, "");
     EditWithoutSaving();
     ClickObject("Back");
     Settle();
@@ -46,6 +41,11 @@ TEST_F(LeavingTest, TheBackArrowAsksBeforeUnsavedChangesAreLost) {
       EXPECT_EQ(Editor().puzzle.cells[0], 4) << "staying keeps the edit";
     }
   }
+  ScreenshotEveryWay("editor-unsaved-question", [this] {
+    EditWithoutSaving();
+    ClickObject("Back");
+    Settle();
+  });
 }
 
 TEST_F(LeavingTest, WithNothingToLoseTheBackArrowLeavesAtOnce) {

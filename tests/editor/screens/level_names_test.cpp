@@ -36,12 +36,14 @@ TEST_F(LevelNamesTest, ANameIsShownAsTypedOnEveryScreen) {
   const auto& generator = *Find<PE_PuzzleGenerator>();
   ASSERT_TRUE(AdvanceUntil([&] { return generator.Info().numGenerated >= 1; }, 60));
   ExpectShownAsTyped("generator");
+  Screenshot("generator-tagged-name");
 
   Go("Analyze");
   ExpectShownAsTyped("analyser");
   ClickText("Analyze");
   ASSERT_TRUE(AdvanceUntil([&] { return Shows("Analysis Found"); }));
   ExpectShownAsTyped("analysed");
+  Screenshot("analyser-tagged-name");
 
   Go("Play");
   ExpectShownAsTyped("generated list");
@@ -50,6 +52,7 @@ TEST_F(LevelNamesTest, ANameIsShownAsTypedOnEveryScreen) {
   Go("Play");
   ASSERT_EQ(CurrentSceneName(), "Puzzle");
   ExpectShownAsTyped("puzzle");
+  ScreenshotEveryWay("puzzle-tagged-name", [this] { Open("Puzzle"); });
   Press(Key::F);
   Advance(3);
   ExpectShownAsTyped("won");
