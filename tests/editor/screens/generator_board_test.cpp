@@ -33,5 +33,22 @@ TEST_F(GeneratorBoardTest, ShowsTheLevelWithItsMarksBeforeAndDuringTheWork) {
   Screenshot("generator-running");
 }
 
+TEST_F(GeneratorBoardTest, DotsFollowTheLevelsMarksAndItsDigits) {
+  const struct {
+    const char* level;
+    bool white, black;
+  } cases[] = {// Between cells that the player has to fill, as once the givens are hidden.
+               {"style:partial_kropki\nedgeType:5:5:5:6:whiteDot\n", true, false},
+               {"style:kropki\n", false, false},
+               {"style:kropki\ncell:1:1:3:generic\ncell:1:2:4:generic\n", true, false},
+               {"style:kropki\ncell:1:1:3:generic\ncell:1:2:6:generic\n", false, true}};
+  for (const auto& [level, white, black] : cases) {
+    Write("PartialPuzzles/temp.txt", level);
+    Open("EditorPuzzleGenerator");
+    EXPECT_EQ(BoardShows("WhiteDot"), white) << level;
+    EXPECT_EQ(BoardShows("BlackDot"), black) << level;
+  }
+}
+
 }  // namespace
 }  // namespace lanternfold

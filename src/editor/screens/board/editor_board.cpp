@@ -45,15 +45,21 @@ PuzzleGrid BlankPuzzle() {
   return puzzle;
 }
 
-// A cell without a digit calls for no mark, so only the cells with one are taken over.
+// The played puzzle over the grid's digits. A cell without a digit calls for no mark, so its pairs
+// that have no mark of their own are marked as empty.
 PuzzleGrid EdgePuzzle(const PE_PuzzleGrid& grid) {
   PuzzleGrid puzzle;
   puzzle.info.style = grid.style;
   puzzle.variants = grid.variants;
   puzzle.overrideEdgeTypes = grid.overrideEdgeTypes;
   for (const GridPosition position : kAllPositions) {
-    if (const int digit = grid.cells[position]; digit > 0) {
-      puzzle.cells[position] = Cell{.position = position, .value = digit};
+    const int digit = grid.cells[position];
+    puzzle.cells[position] = Cell{.position = position, .value = digit};
+    if (digit > 0) continue;
+    for (const GridPosition neighbor : position.GetNeighbors(false)) {
+      if (neighbor.IsOnStandardGrid() && !grid.overrideEdgeTypes.Find(position, neighbor)) {
+        puzzle.overrideEdgeTypes.Set(position, neighbor, EdgeType::KropkiEmpty);
+      }
     }
   }
   return puzzle;
