@@ -20,7 +20,8 @@ std::string ChessFolderOf(std::string_view levelName) {
   return kChessFolder;
 }
 
-std::string FolderOf(std::string_view levelName, GameID edition, std::string_view openPackId) {
+std::string FolderOf(std::string_view levelName, GameID edition, std::string_view openPackId,
+                     const PuzzleGrid::PackCatalogue& catalogue) {
   switch (edition) {
     case GameID::Aster:
       return "Sandwich/";
@@ -39,7 +40,7 @@ std::string FolderOf(std::string_view levelName, GameID edition, std::string_vie
     case GameID::Juniper:
       return "Kropki/";
     case GameID::Lanternfold:
-      return GetPackFolder(openPackId);
+      return catalogue && catalogue(openPackId) ? GetPackFolder(openPackId) : "";
     case GameID::Default:
     case GameID::Dune:
     case GameID::Fern:
@@ -61,15 +62,16 @@ std::string GetPackFolder(std::string_view packId) {
 }
 
 std::string PuzzleGrid::GetFilePath(std::string_view levelName, GameID edition,
-                                    std::string_view openPackId) {
+                                    std::string_view openPackId, const PackCatalogue& catalogue) {
   RequirePlainName(levelName);
-  return "Puzzles/" + FolderOf(levelName, edition, openPackId) + std::string(levelName);
+  return "Puzzles/" + FolderOf(levelName, edition, openPackId, catalogue) + std::string(levelName);
 }
 
 std::shared_ptr<PuzzleGrid> LoadPackagedPuzzle(std::string_view levelName, GameID edition,
                                                std::string_view openPackId,
+                                               const PuzzleGrid::PackCatalogue& catalogue,
                                                const TextLoader& loadText) {
-  const std::string path = PuzzleGrid::GetFilePath(levelName, edition, openPackId);
+  const std::string path = PuzzleGrid::GetFilePath(levelName, edition, openPackId, catalogue);
   const std::optional<std::string> text = loadText(path);
   if (!text) throw std::runtime_error("no puzzle at " + path);
   return PuzzleGrid::ParsePuzzleGrid(*text);

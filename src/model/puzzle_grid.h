@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,10 +58,13 @@ class PuzzleGrid {
   // because its lines refer back to it.
   static std::shared_ptr<PuzzleGrid> ParsePuzzleGrid(std::string_view text);
 
-  // The resource path of a level's text, without an extension; see packaged_puzzles.h. Throws
-  // std::invalid_argument unless `levelName` is a plain name.
+  // Whether the pack catalogue lists a pack of this id.
+  using PackCatalogue = std::function<bool(std::string_view packId)>;
+  // The resource path of a level's text, without an extension; see packaged_puzzles.h. An open
+  // pack has a folder of its own only when `catalogue` lists it. Throws std::invalid_argument
+  // unless `levelName` is a plain name.
   static std::string GetFilePath(std::string_view levelName, GameID edition,
-                                 std::string_view openPackId);
+                                 std::string_view openPackId, const PackCatalogue& catalogue);
 
   // The one table of style keys: whether the style `puzzleStyle` carries the constraint. A
   // constraint that the table does not know is never carried.

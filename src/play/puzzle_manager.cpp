@@ -111,10 +111,8 @@ Routine PuzzleManager::WinIfRestoredSolved() {
 }
 
 void PuzzleManager::Update() {
-  if (Input::WasReleased(MouseButton::Primary)) {
-    if (play_->lines.SaveLine()) OnGameStateChanged();
-    play_->taps.EndDrag();
-  }
+  if (Input::WasReleased(MouseButton::Primary) && play_->lines.SaveLine()) OnGameStateChanged();
+  EndDragOnceLetGo();
   if (Time::Now() > lastSavedTime_ + kAutosaveSeconds) {
     lastSavedTime_ = Time::Now();
     SaveUnlessWon();
@@ -124,8 +122,15 @@ void PuzzleManager::Update() {
 }
 
 void PuzzleManager::LateUpdate() {
+  EndDragOnceLetGo();
   if (Input::IsHeld(MouseButton::Primary)) play_->taps.BeginDrag();
   Repaint();
+}
+
+// The button's state also counts, since a release can be missed: a drag must not outlive it.
+void PuzzleManager::EndDragOnceLetGo() {
+  const bool isHeld = Input::IsHeld(MouseButton::Primary);
+  if (Input::WasReleased(MouseButton::Primary) || (IsDragging() && !isHeld)) play_->taps.EndDrag();
 }
 
 void PuzzleManager::OnThemeChanged(const Theme& theme) {

@@ -169,6 +169,7 @@ class PuzzleManager : public Component,
   void OnLevelWon();
   void SaveUnlessWon();
   void OnSelectionChanged();
+  void EndDragOnceLetGo();
   void Repaint();
 
   const std::unique_ptr<Collaborators> play_;

@@ -7,10 +7,19 @@
 #include "progress/formats/stored_lines.h"
 #include "services/game_manager.h"
 #include "support/debug_log.h"
+#include "support/files.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
 namespace lanternfold {
+
+namespace {
+
+// Only the moment between making a temporary file and locking it needs this; every live writer
+// holds its lock.
+constexpr std::chrono::seconds kQuietBeforeRemoval{60};
+
+}  // namespace
 
 void LevelManager::OnCreated() {
   if (!ClaimInstance()) return;
@@ -23,52 +32,89 @@ void LevelManager::OnCreated() {
   savePath = pathOf(EditionFile::Progress);
   saveMessages = pathOf(EditionFile::Messages);
   saveSettingsPath = pathOf(EditionFile::Settings);
+  if (!basePath.empty()) RemoveLeftoverWrites(basePath, kQuietBeforeRemoval);
   if (edition == GameID::Lanternfold) AddShippedPacks();
 }
 
 void LevelManager::LoadData() {
-  completedLevels.clear();
-  MergeProgressFile();
-  MergeMessagesFile();
+  LoadProgress();
+  const std::string messages = ReadOrCreate(saveMessages);
+  for (std::string_view id : StoredLines(messages)) seenPopupMessages.emplace(id);
   DebugLog("loaded");
   loaded = true;
 }
 
-void LevelManager::SaveData() {
+void LevelManager::LoadProgress() {
+  completedLevels.clear();
+  progressOnDisk_ = ReadProgressFile(ReadOrCreate(savePath));
+  for (const auto& [levelID, seconds] : progressOnDisk_.times)
+    UpdateCompletedLevel(levelID, seconds);
+  hollowStarLevels.insert(progressOnDisk_.markedForReplay.begin(),
+                          progressOnDisk_.markedForReplay.end());
+}
+
+void LevelManager::SaveData() { SaveProgress({}); }
+
+void LevelManager::SaveProgress(const std::function<void()>& change) {
+  bool isChanged = !change;
+  const bool progressSaved = savePath.empty() || files_.Update(savePath, [&](const auto& onDisk) {
+    const StoredProgress theirs = ReadProgressFile(onDisk.value_or(""));
+    StoredProgress merged =
+        MergeProgress({completedLevels, hollowStarLevels}, progressOnDisk_, theirs);
+    completedLevels = std::move(merged.times);
+    hollowStarLevels = std::move(merged.markedForReplay);
+    progressOnDisk_ = theirs;
+    if (!std::exchange(isChanged, true)) change();
+    return FileChange::Write(WriteProgressFile({completedLevels, hollowStarLevels}));
+  });
+  // A file that could not be read or locked is merged at the next save. The change holds anyway.
+  if (!isChanged) change();
   if (savePath.empty()) return;
-  // A file that was out of reach at the start may be back, with progress that this run lacks.
-  if (files_.WasUnreadable(savePath)) MergeProgressFile();
-  if (files_.WasUnreadable(saveMessages)) MergeMessagesFile();
-  files_.Write(savePath, WriteProgressFile({completedLevels, hollowStarLevels}));
-  files_.Write(saveMessages,
-               Join(seenPopupMessages, "", [](const std::string& id) { return id + "\n"; }));
+  if (progressSaved) progressOnDisk_ = {completedLevels, hollowStarLevels};
+  const bool messagesSaved = SaveMessages();
+  Report(SavedWork::Progress, progressSaved && messagesSaved);
 }
 
-void LevelManager::MergeProgressFile() {
-  StoredProgress stored = ReadProgressFile(ReadOrCreate(savePath));
-  for (const auto& [levelID, seconds] : stored.times) UpdateCompletedLevel(levelID, seconds);
-  hollowStarLevels.merge(stored.markedForReplay);
+// A message once seen stays seen, so the copies' sets are simply united.
+bool LevelManager::SaveMessages() {
+  return files_.Update(saveMessages, [&](const auto& onDisk) {
+    const std::string seen = onDisk.value_or("");
+    for (std::string_view id : StoredLines(seen)) seenPopupMessages.emplace(id);
+    return FileChange::Write(
+        Join(seenPopupMessages, "", [](const std::string& id) { return id + "\n"; }));
+  });
 }
 
-void LevelManager::MergeMessagesFile() {
-  const std::string text = ReadOrCreate(saveMessages);
-  for (std::string_view id : StoredLines(text)) seenPopupMessages.emplace(id);
-}
-
+// Under the lock, so that a file that another copy is making at this moment is not replaced by an
+// empty one.
 std::string LevelManager::ReadOrCreate(const std::string& path) {
   if (path.empty()) return "";
-  const std::optional<std::string> text = files_.Read(path);
-  if (!text) files_.Write(path, "");
+  std::optional<std::string> text;
+  files_.Update(path, [&](const std::optional<std::string>& onDisk) {
+    text = onDisk;
+    return onDisk ? FileChange::Keep() : FileChange::Write("");
+  });
   return text.value_or("");
+}
+
+bool LevelManager::Report(SavedWork work, bool saved) {
+  if (saved) {
+    notices_.OnSaved(work);
+  } else {
+    notices_.OnFailed(work, files_.LastFailure());
+  }
+  return saved;
 }
 
 void LevelManager::OnLevelWon(const std::string& levelID, int seconds,
                               const std::string& popupMessageID) {
-  if (!popupMessageID.empty()) seenPopupMessages.insert(popupMessageID);
-  if (!IsLevelCompleted(levelID)) newLevelClearID = levelID;
-  hollowStarLevels.erase(levelID);
-  UpdateCompletedLevel(levelID, seconds);
-  SaveData();
+  // After taking in the file, so that a replay mark that another copy set before this win goes.
+  SaveProgress([&] {
+    if (!popupMessageID.empty()) seenPopupMessages.insert(popupMessageID);
+    if (!IsLevelCompleted(levelID)) newLevelClearID = levelID;
+    hollowStarLevels.erase(levelID);
+    UpdateCompletedLevel(levelID, seconds);
+  });
   RemoveLevelSaveFile(levelID);
   LevelSelect::LAST_COMPLETED = levelID;
 

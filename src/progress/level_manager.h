@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,17 +12,24 @@
 #include <vector>
 
 #include "engine/scene/service.h"
+#include "progress/formats/level_save.h"
 #include "progress/formats/level_times.h"
+#include "progress/formats/progress_file.h"
+#include "progress/formats/settings_file.h"
 #include "progress/level_select.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
+#include "progress/save_notices.h"
 #include "services/settings_manager.h"
 
 namespace lanternfold {
 
 // The storage service: the player's progress, the settings file, the saves of levels in progress
 // and the catalogue of packs (docs/save-files.md). Nothing here throws on a damaged or unwritable
-// file; such failures are logged, and what is on disk stays as it was.
+// file; what is on disk then stays as it was, and the player is told that their work is not saved.
+//
+// Several copies of the game may run on one data folder. Each writes a file by merging it with
+// what the others wrote there since it last looked, under the file's lock.
 class LevelManager : public Service<LevelManager>, public SettingsStore {
  public:
   LevelTimes completedLevels;
@@ -38,8 +46,11 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
 
   void OnCreated() override;
   void Start() override { LoadData(); }
+  void Update() override { notices_.ShowWaitingNotice(); }
 
-  // The progress and messages files. Whoever changes progress calls SaveData.
+  // The progress and messages files. Whoever changes progress calls SaveData, which also takes in
+  // what other copies of the game have saved meanwhile. A level that this copy removed stays
+  // removed, and so does one that another copy removed while it was unchanged here.
   void LoadData();
   void SaveData();
   void LoadSettings() override;
@@ -61,7 +72,9 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
   void RemoveSaveData(const LevelSelect& ls);
 
-  // Save and restore the scene's LiveBoard. A save without progress is removed.
+  // Save and restore the scene's LiveBoard. A save without progress is removed. When another copy
+  // of the game has saved or finished the level since this one last read or wrote its save, and
+  // the board holds nothing new since then, the other copy's save stands.
   void SaveLevel();
   void LoadLevel();
   bool DoesLevelHaveSaveFile(std::string_view levelID) const;
@@ -72,6 +85,10 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Stores a save from another device, unless the level's own is newer.
   void UpdateSaveFile(std::string_view saveFile);
   void RemoveLevelSaveFile(std::string_view levelID);
+
+  // Moves the progress file and the level saves to `folder`, and reads the progress kept there in
+  // place of this run's. The editor edition keeps them in the open project.
+  void UseProjectFolder(const std::string& folder);
 
   // Adds a pack to the catalogue, numbering its levels and their titles. The Lanternfold edition
   // starts with the packs of the pack list, the others with none.
@@ -93,15 +110,35 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::map<int, int> GetDifficultyMap(std::string_view levelSelectID);
 
  private:
+  // The save of the level being played as this copy last read or wrote it (nothing when there was
+  // none), and what the board held then.
+  struct KnownSave {
+    std::string levelID;
+    std::optional<std::string> text;
+    LevelSave board;
+  };
+
   void AddShippedPacks();
-  void MergeProgressFile();
-  void MergeMessagesFile();
+  // Takes in the progress file in place of what this copy holds.
+  void LoadProgress();
+  // Applies `change` to the progress after taking in the file's, and writes both files.
+  void SaveProgress(const std::function<void()>& change);
+  bool SaveMessages();
+  StoredSettings CurrentSettings() const;
   std::string ReadOrCreate(const std::string& path);
+  bool Report(SavedWork work, bool saved);
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
 
   PlayerFiles files_;
+  SaveNotices notices_;
+  // The progress file as this copy last read or wrote it, to tell what the other copies changed.
+  StoredProgress progressOnDisk_;
+  // The settings as this copy held them and as the file held them, when this copy last read or
+  // wrote it; nothing while the file has not been read.
+  std::optional<SettingsMergeBase> settingsAtLastSave_;
+  std::optional<KnownSave> knownSave_;
   std::deque<LevelSelect> packs_;
   std::vector<PackListGroup> packMenu_;
 };

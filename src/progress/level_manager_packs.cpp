@@ -37,9 +37,9 @@ LevelSelect& LevelManager::AddPack(LevelSelect pack) {
 }
 
 std::shared_ptr<PuzzleGrid> LevelManager::LoadPuzzle(std::string_view levelID) {
-  const LevelSelect* open = GetLevelSelect(LevelSelect::CURRENT_LEVEL_SELECT_ID);
-  return LoadPackagedPuzzle(levelID, GameManager::instance->gameID, open ? open->levelSelectID : "",
-                            LoadAsset);
+  return LoadPackagedPuzzle(
+      levelID, GameManager::instance->gameID, LevelSelect::CURRENT_LEVEL_SELECT_ID,
+      [this](std::string_view packId) { return GetLevelSelect(packId) != nullptr; }, LoadAsset);
 }
 
 LevelSelect* LevelManager::GetLevelSelect(std::string_view levelSelectID) {

@@ -17,6 +17,14 @@ bool UsesSingleNotation() {
          SettingsManager::DoubleNoteNotation::Single;
 }
 
+// What the player has done on the board, without what changes by itself.
+LevelSave BoardOf(LevelSave save) {
+  save.levelName.clear();
+  save.timestamp = 0;
+  save.elapsedSeconds = 0;
+  return save;
+}
+
 }  // namespace
 
 void LevelManager::SaveLevel() {
@@ -31,23 +39,37 @@ void LevelManager::SaveLevel() {
     DebugLog("a level named \"", save.levelName, "\" cannot be saved");
     return;
   }
+  if (UsesSingleNotation()) {
+    for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
+  }
+  const std::string text = save.HasProgress() ? WriteLevelSave(save) : "";
+  const LevelSave played = BoardOf(save);
+  const bool knowsSave = knownSave_ && knownSave_->levelID == save.levelName;
 
-  std::string text;
-  if (save.HasProgress()) {
-    if (UsesSingleNotation()) {
-      for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
+  // A board that is blank only because its save could not be read must not replace it.
+  const bool wasUnreadable = files_.WasUnreadable(*path);
+  std::optional<std::string> shared = text.empty() ? std::nullopt : std::optional(text);
+  if (wasUnreadable) {
+    if (!text.empty()) {
+      notices_.OnFailed(SavedWork::Level, {SaveProblem::Unreadable, *path, "it could not be read"});
     }
-    text = WriteLevelSave(save);
-    files_.Write(*path, text);
-  } else if (!files_.WasUnreadable(*path)) {
-    files_.Remove(*path);
+  } else {
+    const bool saved = files_.Update(*path, [&](const auto& onDisk) {
+      const bool isOthersNewer = knowsSave && onDisk != knownSave_->text;
+      if (isOthersNewer && played == knownSave_->board) {
+        shared = onDisk;
+        return FileChange::Keep();
+      }
+      return text.empty() ? FileChange::Remove() : FileChange::Write(text);
+    });
+    if (saved) knownSave_ = KnownSave{save.levelName, shared, played};
+    Report(SavedWork::Level, saved);
   }
 
   // A save from another device may have taken this place since the level began.
   LevelSelect::lastPlayed = save.levelName;
-  // A board that is blank only because its save could not be read must not replace the cloud's.
-  if (CloudManager::instance && !files_.WasUnreadable(*path)) {
-    CloudManager::instance->ShareRecentSave(std::string(Trim(text)));
+  if (CloudManager::instance && !wasUnreadable) {
+    CloudManager::instance->ShareRecentSave(std::string(Trim(shared.value_or(""))));
   }
   SaveSettings();
 }
@@ -62,6 +84,7 @@ void LevelManager::LoadLevel() {
     if (cell.value > 0 && UsesSingleNotation()) cell.notes = cell.secondaryNotes = {};
   }
   board->RestoreSave(save);
+  knownSave_ = KnownSave{board->LevelId(), text, BoardOf(board->CaptureSave())};
 }
 
 bool LevelManager::DoesLevelHaveSaveFile(std::string_view levelID) const {
@@ -84,14 +107,25 @@ std::string LevelManager::GetLevelSaveFileString(std::string_view levelID) {
 }
 
 void LevelManager::UpdateSaveFile(std::string_view saveFile) {
-  const SaveHeader received = ReadSaveHeader(saveFile);
+  const SaveHeader received = ReadSaveHeader(saveFile, HeaderLines::Last);
   const std::optional<std::string> path = SavePathOf(received.levelName);
-  if (path && GetTimeStampSaveFile(received.levelName) <= received.timestamp)
-    files_.Write(*path, saveFile);
+  if (!path) return;
+  const bool saved = files_.Update(*path, [&](const std::optional<std::string>& onDisk) {
+    if (onDisk && ReadSaveHeader(*onDisk).timestamp > received.timestamp) return FileChange::Keep();
+    return FileChange::Write(std::string(saveFile));
+  });
+  // Only the save of the level being played tells that saving works again.
+  if (!saved) Report(SavedWork::Level, false);
 }
 
 void LevelManager::RemoveLevelSaveFile(std::string_view levelID) {
-  if (const std::optional<std::string> path = SavePathOf(levelID)) files_.Remove(*path);
+  const std::optional<std::string> path = SavePathOf(levelID);
+  if (!path) return;
+  const bool removed =
+      files_.Update(*path, [](const auto&) { return FileChange::Remove(); }) ||
+      (files_.LastFailure().problem == SaveProblem::Unreadable && files_.Remove(*path));
+  if (removed && knownSave_ && knownSave_->levelID == levelID) knownSave_->text.reset();
+  if (!removed) Report(SavedWork::Level, false);
 }
 
 std::optional<std::string> LevelManager::SavePathOf(std::string_view levelID) const {

@@ -61,11 +61,29 @@ void LevelManager::LoadSettings() {
   // The theme comes last: its listeners repaint, and should find everything else in place.
   if (stored.paletteIndex) ThemeManager::SetPaletteIndex(*stored.paletteIndex);
   if (stored.theme) ThemeManager::instance->SetThemeByName(*stored.theme);
+  // A file that could not be read counts as empty, so what it turns out to hold later is kept.
+  const StoredSettings loaded = CurrentSettings();
+  settingsAtLastSave_ = {loaded, stored, loaded};
 }
 
+// Every level save rewrites this file, so a copy that merely plays on must not undo what another
+// copy has chosen meanwhile. A copy does not take up the others' choices before it starts again.
 void LevelManager::SaveSettings() {
   DebugLog("SAVING SETTINGS");
   if (saveSettingsPath.empty()) return;
+  const StoredSettings mine = CurrentSettings();
+  std::string written;
+  const bool saved = files_.Update(saveSettingsPath, [&](const std::optional<std::string>& onDisk) {
+    const StoredSettings theirs = ReadSettingsFile(onDisk.value_or(""));
+    written = WriteSettingsFile(
+        settingsAtLastSave_ ? MergeSettings(mine, *settingsAtLastSave_, theirs) : mine);
+    return FileChange::Write(written);
+  });
+  if (saved) settingsAtLastSave_ = {mine, ReadSettingsFile(written), ReadSettingsFile(written)};
+  Report(SavedWork::Settings, saved);
+}
+
+StoredSettings LevelManager::CurrentSettings() const {
   StoredSettings stored{.theme = CurrentTheme().Object().Name(),
                         .version = SettingsManager::GetVersionCode(),
                         .lastPlayed = LevelSelect::lastPlayed,
@@ -75,7 +93,7 @@ void LevelManager::SaveSettings() {
   ForEachChoice(*SettingsManager::instance, [&](const char* key, auto field) {
     stored.choices[key] = static_cast<int>(field);
   });
-  files_.Write(saveSettingsPath, WriteSettingsFile(stored));
+  return stored;
 }
 
 }  // namespace lanternfold

@@ -1,9 +1,34 @@
 #include "progress/player_files.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "support/debug_log.h"
+#include "support/file_lock.h"
 #include "support/files.h"
 
 namespace lanternfold {
+namespace {
+
+SaveProblem ProblemOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveProblem::DiskFull;
+    case EROFS:
+      return SaveProblem::ReadOnly;
+    case EACCES:
+    case EPERM:
+      return SaveProblem::NotAllowed;
+    case EWOULDBLOCK:
+      return SaveProblem::Busy;
+    default:
+      return SaveProblem::Other;
+  }
+}
+
+}  // namespace
 
 std::optional<std::string> PlayerFiles::Read(const std::string& path) {
   std::optional<std::string> text = ReadWholeFile(path);
@@ -23,13 +48,44 @@ bool PlayerFiles::Write(const std::string& path, std::string_view text) {
     unreadable_.erase(path);
   } else if (!present || WasUnreadable(path)) {
     DebugLog("not overwriting ", path, ", which could not be read");
-    return false;
+    return Fail(SaveProblem::Unreadable, path);
   }
-  return WriteFileAtomically(path, text);
+  return WriteFileAtomically(path, text) || FailWithError(path, errno);
 }
 
-void PlayerFiles::Remove(const std::string& path) {
-  if (RemoveFile(path)) unreadable_.erase(path);
+bool PlayerFiles::Remove(const std::string& path) {
+  if (!RemoveFile(path)) return FailWithError(path, errno);
+  unreadable_.erase(path);
+  return true;
+}
+
+bool PlayerFiles::Update(const std::string& path, const Merge& merge) {
+  const FileLock lock(LockPathFor(path));
+  if (!lock.IsHeld()) return FailWithError(path, lock.Error());
+  const std::optional<std::string> present = Read(path);
+  if (WasUnreadable(path)) return Fail(SaveProblem::Unreadable, path);
+  const FileChange change = merge(present);
+  switch (change.kind) {
+    case FileChange::Kind::Keep:
+      return true;
+    case FileChange::Kind::Remove:
+      return !present || Remove(path);
+    case FileChange::Kind::Write:
+      if (present == change.text) return true;
+      return WriteFileAtomically(path, change.text) || FailWithError(path, errno);
+  }
+  return true;
+}
+
+bool PlayerFiles::Fail(SaveProblem problem, const std::string& path, int error) {
+  lastFailure_ = {problem, path,
+                  problem == SaveProblem::Unreadable ? "it could not be read"
+                                                     : std::generic_category().message(error)};
+  return false;
+}
+
+bool PlayerFiles::FailWithError(const std::string& path, int error) {
+  return Fail(ProblemOf(error), path, error);
 }
 
 }  // namespace lanternfold

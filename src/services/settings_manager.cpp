@@ -4,6 +4,7 @@
 #include "engine/scene/run_state.h"
 #include "engine/scene/scene.h"
 #include "services/game_manager.h"
+#include "services/version.h"
 
 namespace lanternfold {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 const RunState kRunState{SettingsManager::versionCode};
 
 constexpr std::pair<GameID, const char*> kVersionCodes[] = {
-    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"},  {GameID::Rowan, "november2020"},
-    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},     {GameID::Hazel, "april2022"},
-    {GameID::Iris, "may2022"},     {GameID::Lanternfold, "1.2.28"}};
+    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"}, {GameID::Rowan, "november2020"},
+    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},    {GameID::Hazel, "april2022"},
+    {GameID::Iris, "may2022"}};
 
 constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
     {GameID::Aster, &SettingsManager::AsterDefaultSettings},
@@ -30,6 +31,7 @@ constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
 
 std::string SettingsManager::GetVersionCode() {
   if (GameManager::DEVELOPER_MODE) return "DEVELOPER BUILD";
+  if (GameManager::instance->gameID == GameID::Lanternfold) return std::string(ProgramVersion());
   for (const auto& [edition, code] : kVersionCodes) {
     if (edition == GameManager::instance->gameID) return code;
   }

@@ -27,7 +27,7 @@ void LeaveAfterAsking(std::function<void()> leave) {
                        .onButtonPressed =
                            [work, leave] {
                              CloseQuestion();
-                             if (work->SaveChanges()) leave();
+                             work->SaveChanges(leave);
                            },
                        .secondButtonText = "Leave without saving",
                        .onSecondButtonPressed =

@@ -9,8 +9,9 @@ namespace lanternfold {
 class UnsavedWork {
  public:
   virtual bool HasUnsavedChanges() const = 0;
-  // False when nothing could be written; the screen then tells the author why.
-  virtual bool SaveChanges() = 0;
+  // Calls `leave` once the changes are written. When nothing is written, the screen tells the
+  // author why, and `leave` is not called.
+  virtual void SaveChanges(std::function<void()> leave) = 0;
 
  protected:
   ~UnsavedWork() = default;

@@ -87,7 +87,11 @@ void RemoveImpossibleNotesArrow(Board& board) {
 }
 
 void RemoveImpossibleNotesRenban(Board& board) {
-  for (const CellList& group : board.Rules().RenbanGroups()) {
+  RemoveImpossibleNotesRenban(board, RenbanJoin::Connected);
+}
+
+void RemoveImpossibleNotesRenban(Board& board, RenbanJoin join) {
+  for (const CellList& group : board.Rules().RenbanGroups(join)) {
     const CellSet cells = CellSet::From(group);
     for (CellIndex cell : group) {
       board.Keep(cells.Without(cell), RenbanReach(board, cell, group.Count()));

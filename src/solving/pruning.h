@@ -16,6 +16,9 @@ void RemoveImpossibleNotesXV(Board& board);
 
 // These also read the notes.
 void RemoveImpossibleNotesArrow(Board& board);
+// The hint engine joins every connected renban line, the generator's fill only in one walk.
+void RemoveImpossibleNotesRenban(Board& board, RenbanJoin join);
+// With RenbanJoin::Connected.
 void RemoveImpossibleNotesRenban(Board& board);
 
 // The digits that leave room for the rest of a strictly rising thermometer of `length` cells, at

@@ -1,6 +1,6 @@
 #include "solving/sentences.h"
 
-#include <cctype>
+#include "support/text.h"
 
 namespace lanternfold::solving {
 
@@ -28,11 +28,8 @@ std::string GetNumbersString(DigitSet numbers) {
 std::string GetUnitString(Unit unit) { return Sentence(unit.kind, " ", unit.number); }
 
 std::string CapitalizeString(std::string_view text) {
-  std::string capitalized(text);
-  if (!capitalized.empty()) {
-    capitalized[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalized[0])));
-  }
-  return capitalized;
+  if (text.empty()) return "";
+  return ToUpper(text.substr(0, 1)) + ToLower(text.substr(1));
 }
 
 }  // namespace lanternfold::solving

@@ -18,7 +18,7 @@ std::string GetPositionsString(CellSet cells);
 std::string GetNumbersString(DigitSet numbers);
 // "box 7".
 std::string GetUnitString(Unit unit);
-// The text with its first letter in upper case.
+// The text with its first letter in upper case and the rest in lower case: "COLUMN" is "Column".
 std::string CapitalizeString(std::string_view text);
 
 // Joins the pieces of a sentence. A number is written in decimal, a DigitSet, CellList, CellSet or

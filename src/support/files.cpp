@@ -1,6 +1,7 @@
 #include "support/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "support/debug_log.h"
+#include "support/file_lock.h"
 
 namespace lanternfold {
 namespace {
@@ -33,6 +35,8 @@ class OpenFile {
 
   bool IsOpen() const { return descriptor_ >= 0; }
   bool Flush() { return ::fsync(descriptor_) == 0; }
+  // Without waiting; false when another open file holds it.
+  bool Lock() { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
 
   bool Status(struct stat& status) const { return ::fstat(descriptor_, &status) == 0; }
 
@@ -64,8 +68,30 @@ class OpenFile {
   int descriptor_;
 };
 
+// Leaves errno as it found it, for the caller to read.
 void LogFailure(std::string_view action, const std::string& path, int error = errno) {
   DebugLog("could not ", action, " ", path, ": ", std::generic_category().message(error));
+  errno = error;
+}
+
+bool IsTemporaryName(std::string_view name) { return name.ends_with(kTemporarySuffix); }
+
+// How long ago the file last changed; negative for a time ahead of this machine's clock.
+std::chrono::seconds AgeOf(const struct stat& status) {
+  const auto changed = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() -
+                                                          changed);
+}
+
+// True when the temporary file was removed: it is a regular file, no process holds its lock, and
+// it has been quiet long enough.
+bool RemoveIfLeftOver(const std::string& path, std::chrono::seconds quietFor) {
+  OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  struct stat status {};
+  if (!file.IsOpen() || !file.Status(status) || !S_ISREG(status.st_mode)) return false;
+  if (AgeOf(status) < quietFor || !file.Lock()) return false;
+  // Its writer may not have renamed it yet, but it no longer runs.
+  return ::unlink(path.c_str()) == 0;
 }
 
 // Leads the rename to the disk. Not every file system can, and the file is whole either way.
@@ -124,14 +150,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, Durability durability) {
   const bool flushes = durability == Durability::Flushed;
-  // The process id keeps two running copies of the program out of each other's temporary file.
+  // The process id keeps two running copies of the program out of each other's temporary file,
+  // and the lock on it tells RemoveLeftoverWrites that its writer still runs. A leftover of a
+  // process that had the same id is replaced, not reused, so its lock is never ours by mistake.
   const std::string temporary =
       path + "." + std::to_string(::getpid()) + std::string(kTemporarySuffix);
-  OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  ::unlink(temporary.c_str());
+  OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (file.IsOpen()) file.Lock();
   if (!file.IsOpen() || !file.WriteAll(text) || (flushes && !file.Flush()) ||
       ::rename(temporary.c_str(), path.c_str()) != 0) {
-    LogFailure("write", path);
+    const int error = errno;
     ::unlink(temporary.c_str());
+    LogFailure("write", path, error);
     return false;
   }
   if (flushes) FlushFolderOf(path);
@@ -144,6 +175,19 @@ bool RemoveFile(const std::string& path) {
   return false;
 }
 
+int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    const std::string path = entry->path();
+    if (IsTemporaryName(path) && RemoveIfLeftOver(path, quietFor)) {
+      DebugLog("removed the unfinished write ", path);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
 bool CreateFolders(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);
@@ -153,7 +197,9 @@ bool CreateFolders(const std::string& path) {
 
 std::vector<std::string> ListFiles(const std::string& folder) {
   std::vector<std::string> names = ListEntries(folder, fs::file_type::regular);
-  std::erase_if(names, [](const std::string& name) { return name.ends_with(kTemporarySuffix); });
+  std::erase_if(names, [](const std::string& name) {
+    return IsTemporaryName(name) || name.ends_with(kLockFileSuffix);
+  });
   return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,18 +30,25 @@ enum class Durability {
 };
 
 // Writes a temporary file beside `path`, flushes it and renames it, so whatever happens the path
-// holds either its old contents or all of `text`. The folder must exist.
+// holds either its old contents or all of `text`. The folder must exist. On failure errno says why.
 bool WriteFileAtomically(const std::string& path, std::string_view text,
                          Durability durability = Durability::Flushed);
 
-// True when the file is gone afterwards.
+// True when the file is gone afterwards. On failure errno says why.
 bool RemoveFile(const std::string& path);
+
+// A write that was cut short, by a kill or a power cut, leaves its temporary file behind. This
+// removes those of a folder whose writer is gone: no process on this machine holds one, and it has
+// not changed for `quietFor`. A folder that a sync service shares with other machines needs a long
+// `quietFor`, since a writer there holds no lock that this machine can see. Gives the number
+// removed.
+int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor);
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateFolders(const std::string& path);
 
 // The sorted names (not paths) of a folder's files or subfolders; none for a missing folder. The
-// temporary files of unfinished writes are left out.
+// temporary files of unfinished writes, and lock files (see FileLock), are left out.
 std::vector<std::string> ListFiles(const std::string& folder);
 std::vector<std::string> ListFolders(const std::string& folder);
 

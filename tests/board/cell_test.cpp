@@ -57,12 +57,13 @@ TEST_F(CellTest, ADigitWipesCornerNotesAndOnlyHidesCentreNotes) {
 }
 
 TEST_F(CellTest, NotesAreWrittenByNotation) {
-  Show("cage:1,1:1,2\ncage:hideSum:3,1\ncellData:cornerText:5,5:a");
+  Show("cage:1,1:1,2\ncage:hideSum:3,1\ncellData:cornerText:5,5:a\ncellData:cornerText:7,7:1234");
   const std::string red = "<color=#" + CurrentTheme().negativeNoteText.ToHex() + ">";
   EXPECT_EQ(NotesOf(Note(At(1, 2), NotesCorner, {5, 4, 3, 2, 1})), "123\n\n45");
   EXPECT_EQ(NotesOf(Note(At(1, 3), NotesCorner, {8, -8, 2})), "2" + red + "8</color>\n\n\n");
   EXPECT_EQ(NotesOf(Note(At(1, 1), NotesCorner, {kOneNineNote})), "     19\n\n\n");
   EXPECT_EQ(NotesOf(Note(At(5, 5), NotesCorner, {1})), "     1\n\n\n");
+  EXPECT_EQ(NotesOf(Note(At(7, 7), NotesCorner, {1})), "     1\n\n\n") << "a long label too";
   EXPECT_EQ(NotesOf(Note(At(3, 1), NotesCorner, {1})), "1\n\n\n");
 
   UseSingleNotation();

@@ -67,19 +67,22 @@ TEST_F(LinesTest, ADrawnLineFollowsThePaletteAndIgnoresABadNumber) {
 TEST_F(LinesTest, ArrowsRunFromTheRimOfTheirBulbToAHead) {
   const auto lines = Lines(
       "style:pill_arrow\narrowLine:1,1:1,2:1,3\narrowLine:2,2:3,3\narrowLine:9,9:8,7\n"
-      "pillArrowLine:5,1:5,2:5,3:5,4\nline:three_pill_arrow:6,1:7,1:8,1:9,2");
+      "arrowLine:3,1:3,2\npillArrowLine:5,1:5,2:5,3:5,4\nline:three_pill_arrow:6,1:7,1:8,1:9,2");
   EXPECT_THAT(lines[0]->Points(), ElementsAre(IsAt(1.42, -1), IsAt(2, -1), IsAt(2.75, -1)));
-  EXPECT_THAT(lines[1]->Points(), ElementsAre(IsAt(2.31, -2.31), IsAt(2.82, -2.82)));
+  // On an arrow of two cells the shaft leaves the bulb towards the head's end, not the cell's
+  // middle.
+  EXPECT_THAT(lines[1]->Points(), ElementsAre(IsAt(2.2542, -2.2542), IsAt(2.82, -2.82)));
   EXPECT_NEAR(lines[1]->Marks().back().angle, 315, 0.01);
   EXPECT_NEAR(lines[2]->Marks().back().angle, 153.43, 0.01);
+  EXPECT_THAT(lines[3]->Points(), ElementsAre(IsAt(1.315, -3), IsAt(1.75, -3)));
 
-  const LineMark &flat = lines[3]->Marks().front(), &upright = lines[4]->Marks().front();
+  const LineMark &flat = lines[4]->Marks().front(), &upright = lines[5]->Marks().front();
   EXPECT_THAT(flat.centre, IsAt(1.5, -5));
   EXPECT_GT(flat.size.x, flat.size.y);
-  EXPECT_THAT(lines[3]->Points().front(), IsAt(2.4, -5));
+  EXPECT_THAT(lines[4]->Points().front(), IsAt(2.4, -5));
   EXPECT_THAT(upright.centre, IsAt(1, -7));
   EXPECT_GT(upright.size.y, 2);
-  EXPECT_THAT(lines[4]->Points().front(), IsAt(1.28, -8.28));
+  EXPECT_THAT(lines[5]->Points().front(), IsAt(1.2296, -8.2296));
 }
 
 TEST_F(LinesTest, AThermometerHasABulbUnlessItBranchesOffAnother) {

@@ -36,7 +36,9 @@ class Catalogue : public AppTest {
   }
 
   static std::shared_ptr<PuzzleGrid> Load(const LevelSelect& pack, const LevelInfo& level) {
-    return LoadPackagedPuzzle(level.levelName, GameID::Lanternfold, pack.levelSelectID, LoadAsset);
+    const auto isListed = [&pack](std::string_view id) { return id == pack.levelSelectID; };
+    return LoadPackagedPuzzle(level.levelName, GameID::Lanternfold, pack.levelSelectID, isListed,
+                              LoadAsset);
   }
 
   template <class Check>

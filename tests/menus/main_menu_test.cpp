@@ -11,6 +11,7 @@
 #include "progress/level_select.h"
 #include "services/theme/theme_manager.h"
 #include "services/ui/form_kit.h"
+#include "services/version.h"
 #include "testing/app_test.h"
 
 namespace lanternfold {
@@ -41,13 +42,14 @@ TEST_F(MainMenuTest, TheNotesOpenOncePerVersionAndCoverTheMenu) {
   Settle();
   Screenshot("patch-notes");
   EXPECT_TRUE(Shows("Welcome to Lanternfold"));
+  EXPECT_TRUE(Shows("Version " + std::string(ProgramVersion())));
   ClickObject("Quit");
   EXPECT_FALSE(GetStage().HasQuit());
 
   Restart();
   Settle();
   EXPECT_FALSE(Shows("Welcome to Lanternfold"));
-  ClickText("1.2.28");
+  ClickText(std::string(ProgramVersion()));
   Settle();
   EXPECT_TRUE(Shows("Welcome to Lanternfold"));
 }

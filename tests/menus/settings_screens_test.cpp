@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "menus/levels/grid/puzzle_preview.h"
+#include "menus/navigation/entry_colors.h"
 #include "menus/navigation/menu_container.h"
 #include "menus/settings/settings_menu_button.h"
 #include "menus/settings/theme_thumbnail.h"
@@ -11,6 +12,7 @@
 #include "services/notifications/popup_notification.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
+#include "support/files.h"
 #include "testing/app_test.h"
 
 namespace lanternfold {
@@ -51,6 +53,20 @@ TEST_F(SettingsScreensTest, EveryRowCyclesItsOwnSettingAndExplainsIt) {
     }
   }
   EXPECT_EQ(rows.size(), 17u);
+}
+
+TEST_F(SettingsScreensTest, ARowKeepsItsLightWhileANotificationCoversIt) {
+  Open("GameplaySettings");
+  const SettingsMenuButton& row = *FindAll<SettingsMenuButton>().front();
+  const auto isLit = [&] { return row.text.GetColor() == EntryColors::For(true).ink; };
+  MovePointer(row.Object().WorldPosition().XY());
+  ASSERT_TRUE(isLit());
+  PopupNotification::CreateNotification("Note", "Over the rows.");
+  Settle();
+  EXPECT_TRUE(isLit());
+  ClickText("Close");
+  Settle();
+  EXPECT_FALSE(isLit()) << "the pointer left it for the button";
 }
 
 TEST_F(SettingsScreensTest, RowsPresetsAndThemesAreSavedAtOnce) {
@@ -133,6 +149,33 @@ TEST_F(SettingsScreensTest, ProgressActionsTouchOnlyTheSelectedPacks) {
   Restart();
   EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("thermo_01"));
   EXPECT_EQ(LevelManager::instance->GetCompletionTime("killer_01"), 200);
+}
+
+TEST_F(SettingsScreensTest, ErasingAPackErasesItsCloudRecordsAndKeepsItsNeighbours) {
+  const std::string cloud = platform.dataFolder + "/cloud";
+  const std::string groupKey = cloud + "/completed_levels_start.txt";
+  const std::string recentKey = cloud + "/recently_played_level_save.txt";
+  ASSERT_TRUE(CreateFolders(cloud));
+  LevelManager::instance->OnLevelWon("first_steps_01", 100);
+  Open("ProgressSettings");
+  ClickText("First Steps");
+  ClickText("Erase Progress");
+  Settle();
+  // Another device has just won a level of the same group and begun one of the pack's levels.
+  ASSERT_TRUE(WriteFileAtomically(groupKey, "first_steps_01:100,six_by_six_01:40"));
+  ASSERT_TRUE(WriteFileAtomically(recentKey, "levelName:first_steps_02\ntimestamp:999999999"));
+  ClickText("Yes, erase my progress.");
+  Settle();
+  EXPECT_EQ(ReadWholeFile(groupKey), "six_by_six_01:40");
+  EXPECT_EQ(ReadWholeFile(recentKey), "");
+
+  SetPaused(true);
+  SetPaused(false);
+  Restart();
+  Advance(3);
+  EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("first_steps_01"));
+  EXPECT_EQ(LevelManager::instance->GetCompletionTime("six_by_six_01"), 40);
+  EXPECT_FALSE(LevelManager::instance->DoesLevelHaveSaveFile("first_steps_02"));
 }
 
 }  // namespace

@@ -120,5 +120,31 @@ TEST_F(SyncScreenTest, TheHiddenWordCompletesAPack) {
   EXPECT_GT(Progress().GetNumLevels("thermo"), 0);
 }
 
+TEST_F(SyncScreenTest, OverwriteReplacesTheCloudsCompletionsToo) {
+  Boot();
+  const std::string cloud = platform.dataFolder + "/cloud";
+  ASSERT_TRUE(CreateFolders(cloud));
+  Progress().OnLevelWon("killer_01", 100);
+  Open("SyncSettings");
+  ClickText("Copy Code");
+  const std::string code = platform.clipboard;
+  Progress().OnLevelWon("thermo_02", 100);
+  Progress().OnLevelWon("fog_01", 80);
+  ASSERT_EQ(ReadWholeFile(cloud + "/completed_levels_thermo.txt"), "thermo_02:100");
+
+  Enter(code, "Overwrite");
+  ClickText("Yes, overwrite");
+  Settle();
+  EXPECT_EQ(ReadWholeFile(cloud + "/completed_levels_thermo.txt"), "");
+  EXPECT_EQ(ReadWholeFile(cloud + "/completed_levels_killer.txt"), "killer_01:59940");
+
+  SetPaused(true);
+  SetPaused(false);
+  Restart();
+  Advance(3);
+  EXPECT_EQ(Progress().completedLevels.size(), 1u);
+  EXPECT_EQ(Progress().GetCompletionTime("killer_01"), 59940);
+}
+
 }  // namespace
 }  // namespace lanternfold

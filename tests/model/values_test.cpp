@@ -73,6 +73,9 @@ TEST(AnalysisRecord, ReadsOlderLengthsAndNoOthers) {
 }
 
 TEST(PackagedPuzzles, AreFoundByEditionAndOpenPack) {
+  const PuzzleGrid::PackCatalogue catalogue = [](std::string_view id) {
+    return id == "king" || id == "six_by_six" || id == "../x" || id == "";
+  };
   const struct {
     GameID edition;
     const char *pack, *level, *path;
@@ -81,20 +84,24 @@ TEST(PackagedPuzzles, AreFoundByEditionAndOpenPack) {
       {GameID::Lanternfold, "six_by_six", "a", "Puzzles/SixBySix/a"},
       {GameID::Lanternfold, "", "a", "Puzzles/a"},
       {GameID::Lanternfold, "../x", "a", "Puzzles/a"},
+      {GameID::Lanternfold, "winter_nights", "a", "Puzzles/a"},  // Not in the catalogue.
       {GameID::Birch, "", "KingAndKnight", "Puzzles/Chess/Knight/KingAndKnight"},
       {GameID::Birch, "", "rook", "Puzzles/Chess/rook"},
       {GameID::Hazel, "king", "a", "Puzzles/Killer/a"},
       {GameID::Dune, "king", "a", "Puzzles/a"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(PuzzleGrid::GetFilePath(c.level, c.edition, c.pack), c.path);
+  for (const auto& c : cases) {
+    EXPECT_EQ(PuzzleGrid::GetFilePath(c.level, c.edition, c.pack, catalogue), c.path);
+  }
+  EXPECT_EQ(PuzzleGrid::GetFilePath("a", GameID::Lanternfold, "king", nullptr), "Puzzles/a");
 
   const TextLoader load = [](const std::string& path) {
     return path == "Puzzles/Classic/a" ? std::optional(CellLines(6)) : std::nullopt;
   };
-  EXPECT_EQ(LoadPackagedPuzzle("a", GameID::Rowan, "", load)->GetGridSize(), 6);
-  EXPECT_THROW(LoadPackagedPuzzle("b", GameID::Rowan, "", load), std::runtime_error);
-  EXPECT_THROW(LoadPackagedPuzzle("../a", GameID::Rowan, "", load), std::invalid_argument);
+  EXPECT_EQ(LoadPackagedPuzzle("a", GameID::Rowan, "", catalogue, load)->GetGridSize(), 6);
+  EXPECT_THROW(LoadPackagedPuzzle("b", GameID::Rowan, "", catalogue, load), std::runtime_error);
+  EXPECT_THROW(LoadPackagedPuzzle("../a", GameID::Rowan, "", catalogue, load),
+               std::invalid_argument);
 }
 
 TEST(EditorWorkspace, AProjectCannotLeaveIt) {

@@ -1,9 +1,15 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "progress/cloud/cloud_manager.h"
 #include "progress/cloud/folder_cloud_store.h"
 #include "progress/cloud/on_cloud_sync.h"
 #include "progress/storage_test.h"
+#include "support/debug_log.h"
 
 namespace lanternfold {
 namespace {
@@ -55,6 +61,19 @@ TEST_F(Cloud, WithoutTheFolderEverythingStaysLocal) {
   EXPECT_EQ(File(kWarmKey), "red_1:50");
 }
 
+TEST_F(Cloud, AWriteAbandonedLongAgoIsRemovedFromTheSharedFolder) {
+  UseDevice("desk");
+  const std::string abandoned = std::string(kWarmKey) + ".4242.partial";
+  const std::string recent = std::string(kWarmKey) + ".4343.partial";
+  Put(abandoned, "red_1:5,");
+  Put(recent, "red_1:6,");
+  fs::last_write_time(PathOf(abandoned), fs::file_time_type::clock::now() - std::chrono::hours(2));
+  Boot();
+  EXPECT_FALSE(PathExists(PathOf(abandoned)));
+  // Another device may be writing it now.
+  EXPECT_TRUE(PathExists(PathOf(recent)));
+}
+
 TEST_F(Cloud, TwoDevicesConvergeAndThenGoQuiet) {
   UseDevice("desk");
   Put("LNFSaveData.txt", "red_1:120\nred_2:-1\nblue_1:30\n");
@@ -90,7 +109,8 @@ TEST_F(Cloud, OnlyChangesMadeElsewhereAreAnnounced) {
   Storage().OnLevelWon("red_1", 50);
   WaitForTheNextLook();
   EXPECT_EQ(syncs.count, 0);
-  EXPECT_EQ(File(kRecentKey), "");
+  // The win is of another level, so red_2 is still there to continue.
+  EXPECT_EQ(File(kRecentKey), Storage().GetLevelSaveFileString("red_2"));
 
   Put(kWarmKey, "red_1:0,damaged,blue_1:400000");
   WaitForTheNextLook();
@@ -111,7 +131,7 @@ TEST_F(Cloud, AWinKeepsWhatAnotherDeviceJustWroteButErasingOverwrites) {
 
   PlayAndSave("red_2", 5);
   Storage().RemoveSaveData(*Storage().GetLevelSelect("red"));
-  CloudManager::instance->SaveDataToCloud("completed_levels_warm");
+  CloudManager::instance->ErasePackProgress(*Storage().GetLevelSelect("red"));
   Storage().SaveData();
   Restart();
   EXPECT_EQ(File(kWarmKey), "blue_1:30");
@@ -138,7 +158,7 @@ TEST_F(Cloud, AnOlderSaveNeverReplacesANewerOne) {
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
 }
 
-TEST_F(Cloud, SavingUploadsTheRunningLevelWhateverArrivedMeanwhile) {
+TEST_F(Cloud, SavingUploadsTheRunningLevelUnlessANewerSaveArrivedMeanwhile) {
   UseDevice("desk");
   Boot();
   PlayAndSave("red_1", 5);
@@ -148,7 +168,142 @@ TEST_F(Cloud, SavingUploadsTheRunningLevelWhateverArrivedMeanwhile) {
 
   Storage().SaveLevel();
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
+  EXPECT_EQ(File(kRecentKey), SaveText("blue_1", 999'999'999));
+
+  Put(kRecentKey, SaveText("blue_1", 100));
+  Storage().SaveLevel();
   EXPECT_EQ(File(kRecentKey), Storage().GetLevelSaveFileString("red_1"));
+}
+
+// Another copy of the game, or another device's sync service, wrote the keys after this copy last
+// looked. None of this copy's writes may undo that.
+TEST_F(Cloud, AKeyWrittenSinceTheLastLookLosesNothing) {
+  UseDevice("desk");
+  Boot();
+  Storage().OnLevelWon("red_1", 50);
+  WaitForTheNextLook();
+
+  Put(kWarmKey, "red_1:50,blue_1:30");
+  Storage().RemoveSaveData(*Storage().GetLevelSelect("red"));
+  CloudManager::instance->ErasePackProgress(*Storage().GetLevelSelect("red"));
+  EXPECT_EQ(File(kWarmKey), "blue_1:30");
+
+  // A win clears the store's save only when it is of the level won.
+  PlayAndSave("red_2", 5);
+  Put(kRecentKey, SaveText("red_3", 999'999'999));
+  Storage().OnLevelWon("red_2", 70);
+  EXPECT_EQ(File(kRecentKey), SaveText("red_3", 999'999'999));
+  EXPECT_EQ(File(kWarmKey), "blue_1:30,red_2:70");
+
+  WaitForTheNextLook();
+  EXPECT_EQ(Storage().GetCompletionTime("blue_1"), 30);
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_3"));
+}
+
+// Two real copies of the game in two processes, on one data folder, win at the same time.
+TEST_F(Cloud, TwoCopiesOnOneDataFolderKeepEveryWin) {
+  constexpr int kWins = 40;
+  for (const char* pack : {"red", "blue"}) {
+    std::string levels;
+    for (int i = 1; i <= kWins; ++i)
+      levels += "level:" + std::string(pack) + std::to_string(i) + "\n";
+    platform.texts["Packs/" + std::string(pack)] = levels;
+  }
+  UseDevice("desk");
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  std::vector<pid_t> copies;
+  for (const char* pack : {"red", "blue"}) {
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      ::close(go[1]);
+      Boot();
+      Frames(3);
+      char signal = 'r';
+      (void)!::write(ready[1], &signal, 1);
+      (void)!::read(go[0], &signal, 1);
+      for (int i = 1; i <= kWins; ++i) Storage().OnLevelWon(pack + std::to_string(i), i);
+      ::_exit(0);
+    }
+    copies.push_back(copy);
+  }
+  for (char signal : {'r', 'r'}) ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  // Both copies start winning once they see the pipe close.
+  ::close(go[1]);
+  for (const pid_t copy : copies) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  for (int end : {ready[0], ready[1], go[0]}) ::close(end);
+
+  const LevelTimes times = ReadCloudTimes(File(kWarmKey).value_or(""));
+  EXPECT_EQ(times.size(), 2u * kWins);
+  EXPECT_EQ(times.Find("red40") ? *times.Find("red40") : 0, 40);
+  EXPECT_EQ(times.Find("blue1") ? *times.Find("blue1") : 0, 1);
+  // The lock lies beside the shared folder, where a sync service does not carry it, and goes
+  // with the last writer.
+  EXPECT_FALSE(PathExists(PathOf("cloud.lock")));
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf("cloud"))) {
+    EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
+  }
+}
+
+TEST_F(Cloud, AHugeFileIsNeverReadAndAHugeKeyIsLoggedOnce) {
+  UseDevice("desk");
+  for (const char* name : {kWarmKey, "cloud/junk.txt"}) {
+    Put(name, "blue_1:30,");
+    std::filesystem::resize_file(PathOf(name), std::uintmax_t{3} << 30);
+  }
+  std::vector<std::string> log;
+  const DebugLogSink earlier =
+      SetDebugLogSink([&](std::string_view line) { log.emplace_back(line); });
+  Boot();
+  for (int look = 0; look < 3; ++look) WaitForTheNextLook();
+  Storage().OnLevelWon("red_1", 50);
+  WaitForTheNextLook();
+  SetDebugLogSink(earlier);
+
+  EXPECT_FALSE(Storage().IsLevelCompleted("blue_1"));
+  EXPECT_EQ(Storage().GetCompletionTime("red_1"), 50);
+  EXPECT_EQ(std::filesystem::file_size(PathOf(kWarmKey)), std::uintmax_t{3} << 30);
+  const auto mentions = [&](std::string_view words) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+      return line.find(words) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(mentions("skipping " + PathOf(kWarmKey)), 1);
+  EXPECT_EQ(mentions("junk"), 0);
+}
+
+struct EventLog : CloudStore::Listener {
+  std::vector<std::string> events;
+  void OnSynchronizeComplete(bool success) override {
+    events.push_back(success ? "synchronized" : "failed");
+  }
+  void OnSavedDataChange(const std::string&, const std::vector<std::string>& keys) override {
+    for (const std::string& key : keys) events.push_back("changed " + key);
+  }
+  void OnUserChange(const std::string&) override {}
+};
+
+// ReadWholeFile opens without waiting, so a pipe put in a key's place holds nothing up.
+TEST_F(Cloud, AKeyThatIsAPipeNeitherHangsNorIsReported) {
+  const std::string folder = PathOf("cloud");
+  CreateFolders(folder);
+  ASSERT_EQ(::mkfifo((folder + "/completed_levels_warm.txt").c_str(), 0600), 0);
+  FolderCloudStore store(folder);
+  EventLog listener;
+  store.Synchronize();
+  store.DeliverEvents(0, listener);
+  EXPECT_EQ(store.GetString("completed_levels_warm"), std::nullopt);
+  store.SetString("completed_levels_warm", "red_1:50");
+  store.DeliverEvents(FolderCloudStore::kSecondsBetweenLooks, listener);
+  EXPECT_EQ(listener.events, std::vector<std::string>{"synchronized"});
+  EXPECT_TRUE(std::filesystem::is_fifo(folder + "/completed_levels_warm.txt"));
 }
 
 TEST_F(Cloud, TheEditorEditionHasNoCloud) {

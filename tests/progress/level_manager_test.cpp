@@ -80,6 +80,30 @@ TEST_F(Progress, EachEditionStartsWithItsOwnEmptyFiles) {
   EXPECT_EQ(File("duneSaveData.txt"), "");
 }
 
+TEST_F(Progress, AProjectFolderHoldsItsOwnTimesMarksAndSaves) {
+  Put("duneSaveData.txt", "red_1:9:hollowStars\n");
+  Boot(GameID::Dune);
+  const std::string first = platform.Home() + "/First/Progress";
+  const std::string second = platform.Home() + "/Second/Progress";
+  Storage().UseProjectFolder(first);
+  EXPECT_FALSE(Storage().IsLevelCompleted("red_1"));
+  EXPECT_FALSE(Storage().IsLevelMarkedReplay("red_1"));
+  PlayAndSave("red_1", 5);
+  Storage().OnLevelWon("red_2", 30);
+  EXPECT_THAT(ListFiles(first), ElementsAre("duneSaveData.txt", "red_1.txt"));
+
+  Storage().UseProjectFolder(second);
+  EXPECT_FALSE(Storage().IsLevelCompleted("red_2"));
+  EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_1"));
+  Storage().UseProjectFolder(first);
+  EXPECT_EQ(Storage().GetCompletionTime("red_2"), 30);
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_1"));
+
+  EXPECT_EQ(File("duneSaveData.txt"), "red_1:9:hollowStars\n");
+  EXPECT_FALSE(File("red_1.txt"));
+  EXPECT_EQ(Storage().saveSettingsPath, PathOf("duneSaveSettings.txt"));
+}
+
 TEST_F(Progress, AWinKeepsTheBestTimeAndEndsTheReplayAndTheSave) {
   Put("LNFSaveData.txt", "red_1:250:hollowStars\nred_2:0\nred_3:70:hollowStars\n");
   Boot();
@@ -110,7 +134,8 @@ TEST_F(Progress, AFirstWinAfterErasingIsNotMarkedForReplay) {
   EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\nred_1:400\n");
 }
 
-// A folder in a file's place cannot be read, even by root.
+// A folder in a file's place cannot be read, even by root. Progress and settings are merged with
+// what the files turn out to hold; a level's save is not, since its board started blank.
 TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   const std::string names[] = {"LNFSaveData.txt", "LNFSaveSettings.txt", "red_2.txt"};
   for (const std::string& name : names) CreateFolders(PathOf(name));
@@ -119,16 +144,16 @@ TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   Storage().LoadLevel();
   for (const std::string& name : names) {
     std::filesystem::remove(PathOf(name));
-    Put(name, "old:5\n");
+    Put(name, "old:5\ntimer:1\n");
   }
 
   Storage().SaveLevel();
   board.content.cells = {{.value = 1}};
   Storage().SaveLevel();
   Storage().OnLevelWon("red_1", 7);
-  EXPECT_EQ(File("red_2.txt"), "old:5\n");
-  EXPECT_EQ(File("LNFSaveSettings.txt"), "old:5\n");
-  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:7\nold:5\n");
+  EXPECT_EQ(File("red_2.txt"), "old:5\ntimer:1\n");
+  EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\ntimer:1\n")));
+  EXPECT_EQ(File("LNFSaveData.txt"), "old:5\ntimer:1\nred_1:7\n");
 }
 
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {
@@ -204,6 +229,13 @@ TEST_F(LevelSaves, AReceivedSaveReplacesAnyButANewerOne) {
   EXPECT_THAT(receive(200, "first"), Optional(HasSubstr("first")));
   EXPECT_THAT(receive(100, "older"), Optional(HasSubstr("first")));
   EXPECT_THAT(receive(200, "equal"), Optional(HasSubstr("equal")));
+  // A received save counts by its last name and timestamp lines; the one on disk by its first.
+  EXPECT_THAT(receive(300, "timestamp:100\nrepeated"), Optional(HasSubstr("equal")));
+  EXPECT_THAT(receive(100, "timestamp:300\nlater"), Optional(HasSubstr("later")));
+  EXPECT_THAT(receive(250, "stale"), Optional(HasSubstr("stale")));
+  Storage().UpdateSaveFile("levelName:red_1\ntimestamp:999\nlevelName:red_2\n");
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_2"));
+  EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("stale")));
 }
 
 TEST_F(LevelSaves, AHostileIdReachesNoFile) {

@@ -1,6 +1,8 @@
 #include "support/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@ namespace lanternfold {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 class Files : public ::testing::Test {
  protected:
@@ -78,9 +81,39 @@ TEST_F(Files, ALockKeepsOutAnotherCopyUntilItIsLetGo) {
 
   ::close(release[1]);
   ::waitpid(holder, nullptr, 0);
-  const FileLock mine(lockPath, std::chrono::milliseconds(20));
-  EXPECT_TRUE(mine.IsHeld());
+  {
+    const FileLock mine(lockPath, std::chrono::milliseconds(20));
+    EXPECT_TRUE(mine.IsHeld());
+  }
+  EXPECT_FALSE(PathExists(lockPath));
   for (int end : {held[0], held[1], release[0]}) ::close(end);
+}
+
+TEST_F(Files, OnlyLeftoversOfWritersThatAreGoneAreRemoved) {
+  const auto make = [&](const std::string& name, int secondsAgo) {
+    const std::string path = folder + "/" + name;
+    EXPECT_TRUE(WriteFileAtomically(path, "part"));
+    const timespec times[2] = {{::time(nullptr) - secondsAgo, 0},
+                               {::time(nullptr) - secondsAgo, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    return path;
+  };
+  make("gone.txt.1.partial", 3600);
+  make("fresh.txt.2.partial", 0);
+  const std::string held = make("held.txt.3.partial", 3600);
+  make("save.txt", 3600);
+  ASSERT_EQ(::mkfifo((folder + "/pipe.txt.4.partial").c_str(), 0600), 0);
+  // A writer holds its temporary file's lock; another open file of this process is as good.
+  const int writer = ::open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  EXPECT_EQ(RemoveLeftoverWrites(folder, std::chrono::minutes(1)), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  EXPECT_THAT(names, UnorderedElementsAre("fresh.txt.2.partial", "held.txt.3.partial",
+                                          "pipe.txt.4.partial", "save.txt"));
+  ::close(writer);
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
@@ -121,6 +154,9 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     ASSERT_TRUE(text == versions[0] || text == versions[1]) << "round " << round;
   }
   EXPECT_THAT(ListFiles(folder), ElementsAre("save.txt"));
+  // Some of the kills fell in mid-write.
+  RemoveLeftoverWrites(folder, std::chrono::seconds(0));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ std::string PuzzleTest::PuzzleText(std::string_view lines, int size,
 
 void PuzzleTest::OpenPuzzle(const std::string& text) {
   const std::string pack = "classic";
-  platform.texts[PuzzleGrid::GetFilePath(kLevelName, GameManager::instance->gameID, pack)] = text;
+  const auto isListed = [&pack](std::string_view id) { return id == pack; };
+  platform
+      .texts[PuzzleGrid::GetFilePath(kLevelName, GameManager::instance->gameID, pack, isListed)] =
+      text;
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = pack;
   PuzzleManager::levelName = kLevelName;
   Open("Puzzle");

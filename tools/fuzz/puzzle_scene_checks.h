@@ -37,7 +37,9 @@ class PuzzleSceneCheck {
     } catch (const FormatError&) {
       return;
     }
-    app_.platform.texts[PuzzleGrid::GetFilePath(kLevel, GameID::Lanternfold, kPack)] = text;
+    const auto isListed = [](std::string_view id) { return id == kPack; };
+    app_.platform.texts[PuzzleGrid::GetFilePath(kLevel, GameID::Lanternfold, kPack, isListed)] =
+        text;
     Play();
     Picture();
     for (const std::string& failure : app_.TakeHookFailures()) Require(false, failure.c_str());

@@ -6,6 +6,7 @@
 #include "analyser/solver/pe_puzzle_analysis.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
+#include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/project.h"
 #include "model/puzzle_grid.h"
@@ -52,9 +53,7 @@ void AnalyserScreen::Start() {
   StopAnalyzing();
 }
 
-void AnalyserScreen::Update() {
-  if (isAnalyzing_) PopulateAnalysisInfo();
-}
+void AnalyserScreen::Update() { PopulateAnalysisInfo(); }
 
 void AnalyserScreen::AnalyzePuzzles(Grades grades) {
   StopAnalyzing();
@@ -119,6 +118,10 @@ void AnalyserScreen::AnalyzeFile(const std::string& path, Grades grades, Records
 }
 
 void AnalyserScreen::PopulateAnalysisInfo() {
+  if (info_.levelName != PE_PuzzleManager::LEVEL_NAME) {
+    totalWatch_ = {};
+    info_.Initialize();
+  }
   info_.elapsedTime = totalWatch_.ElapsedText();
   levelInfo->SetText(info_.PanelText());
 }

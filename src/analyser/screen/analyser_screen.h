@@ -14,7 +14,8 @@
 namespace lanternfold {
 
 // Gathers the grades of the open level's generated puzzles into its analysis file, and opens the
-// list of those that pass the author's filters.
+// list of those that pass the author's filters. Its panel is filled anew every frame, and starts
+// over when another level is opened.
 class AnalyserScreen : public Component {
  public:
   // Where a batch takes its records from.

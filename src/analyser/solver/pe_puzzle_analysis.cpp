@@ -47,7 +47,8 @@ PE_PuzzleAnalysis::Analysis PE_PuzzleAnalysis::AnalyzeWithOutcome(const PE_Puzzl
   const bool queen = rules.Style().queen;
   // Queen puzzles are graded by their sentences; otherwise only the log reads them.
   SolveState state(rules, grid, queen || IsDebugLogOn() ? Sentences::Kept : Sentences::Skipped);
-  const Catalogue catalogue = GetTechniques(grid.style, rejectedCodes_);
+  const Catalogue catalogue =
+      GetTechniques(grid.style, rejectedCodes_ ? rejectedCodes_() : std::vector<std::string>());
   const auto [outcome, steps] = Solve(state, catalogue);
 
   data.stepsTaken = static_cast<int>(steps.size());

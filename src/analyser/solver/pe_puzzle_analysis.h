@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,9 +22,16 @@ class PE_PuzzleAnalysis {
     SolveOutcome outcome;
   };
 
+  // Gives the codes of the techniques that a run may not use (see technique_families.h).
+  using RejectedCodes = std::function<std::vector<std::string>()>;
+
   PE_PuzzleAnalysis() = default;
-  // An analyser that never uses the techniques with these codes (see technique_families.h).
+  // An analyser that never uses the techniques with these codes.
   explicit PE_PuzzleAnalysis(std::vector<std::string> rejectedCodes)
+      : rejectedCodes_([codes = std::move(rejectedCodes)] { return codes; }) {}
+  // An analyser that asks at the start of each run, so that an author who changes their mind
+  // during a pass is heard from its next run on.
+  explicit PE_PuzzleAnalysis(RejectedCodes rejectedCodes)
       : rejectedCodes_(std::move(rejectedCodes)) {}
 
   // `grid` holds the whole solution, and its `givens` say where the solver starts. A puzzle that is
@@ -42,7 +50,7 @@ class PE_PuzzleAnalysis {
   static OrderedMap<std::string, int> GetTechniquesUsed(std::string_view techniquesString);
 
  private:
-  std::vector<std::string> rejectedCodes_;
+  RejectedCodes rejectedCodes_;
 };
 
 }  // namespace lanternfold

@@ -27,9 +27,16 @@ void RenbanThermoPrefab(SceneObject& root) {
 
 // A family with a view of its own. The board draws it only under its styles.
 struct Family {
+  enum class Drawn { Everywhere, OnBoard, InMiniature };
+
   std::string_view name;
   void (*prefab)(SceneObject&);
   std::string_view style, secondStyle = style;
+  Drawn drawn = Drawn::Everywhere;
+
+  bool IsDrawnOn(const BoardSite& site) const {
+    return drawn == Drawn::Everywhere || (drawn == Drawn::InMiniature) == site.IsMiniature();
+  }
 };
 
 constexpr Family kFamiliesBelowPlainLines[] = {
@@ -38,12 +45,15 @@ constexpr Family kFamiliesBelowPlainLines[] = {
     {"three_pill_arrow", PillArrowPrefab<3>, "arrow", "pill_arrow"},
     {"thermo", ThermoLineObjectPrefab, "thermo"},
     {"index", ThermoLineObjectPrefab, "index_lines"},
-    {"lockout", BetweenLineObjectPrefab, "lockout_lines"},
+    // The board draws lockout lines under the plain lines, a miniature over them.
+    {"lockout", BetweenLineObjectPrefab, "lockout_lines", "lockout_lines", Family::Drawn::OnBoard},
     {"renban_thermo", RenbanThermoPrefab, "thermo", "renban"},
 };
 
 constexpr Family kFamiliesAbovePlainLines[] = {
     {"between", BetweenLineObjectPrefab, "between_lines"},
+    {"lockout", BetweenLineObjectPrefab, "lockout_lines", "lockout_lines",
+     Family::Drawn::InMiniature},
     {"parity_bridge", BetweenLineObjectPrefab, "parity_bridge"},
 };
 
@@ -95,6 +105,7 @@ void BuildFamily(const BoardSite& site, const Template& prefab, std::string_view
 
 void BuildFamilies(const BoardSite& site, std::span<const Family> families) {
   for (const Family& family : families) {
+    if (!family.IsDrawnOn(site)) continue;
     if (site.IsMiniature() || (site.Has(family.style) && site.Has(family.secondStyle))) {
       BuildFamily(site, family.prefab, family.name);
     }

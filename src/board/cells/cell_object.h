@@ -160,7 +160,7 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void ResetNotesType();
 
   void UpdateNoteTexts();
-  std::size_t CornerLabelLength() const;  // Of a cage's sum or a corner text; 0 without one.
+  bool HasCornerLabel() const;  // A cage's sum or a corner text.
   void UpdateStamp();
   void UpdateHighlightColors();
   bool HasOwnColor() const;

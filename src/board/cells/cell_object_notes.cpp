@@ -1,6 +1,6 @@
 // A cell's pencil marks, and the texts that show them.
 
-#include <algorithm>
+#include <string_view>
 
 #include "board/cells/cell_cage_object.h"
 #include "board/cells/cell_object.h"
@@ -75,13 +75,8 @@ std::string CenterText(const Notes& notes) {
   return text;
 }
 
-// Blanks that push the first row of notes past a label in the corner.
-std::string RoomFor(std::size_t labelLength) {
-  constexpr std::size_t kBlanks = 5, kCharactersCovered = 2, kBlanksPerCharacter = 2;
-  if (labelLength == 0) return {};
-  const std::size_t beyond = std::max(labelLength, kCharactersCovered) - kCharactersCovered;
-  return std::string(kBlanks + beyond * kBlanksPerCharacter, ' ');
-}
+// Pushes the first row of notes past a label in the corner: a cage's sum or a corner text.
+constexpr std::string_view kRoomForLabel = "     ";
 
 }  // namespace
 
@@ -173,7 +168,7 @@ void CellObject::UpdateNoteTexts() {
   std::string primary;
   if (value_ <= 0 && !pencilMarks_.empty()) {
     primary = isCentred ? CenterText(pencilMarks_)
-                        : RoomFor(CornerLabelLength()) +
+                        : std::string(HasCornerLabel() ? kRoomForLabel : "") +
                               (IsSingleNotation() ? BlockText : CornerText)(pencilMarks_);
   }
   views.notesText->SetText(std::move(primary));
@@ -184,12 +179,11 @@ void CellObject::UpdateNoteTexts() {
   views.secondaryNotesText->SetColor(CurrentTheme().noteText);
 }
 
-std::size_t CellObject::CornerLabelLength() const {
-  if (IsCoveredByFog()) return 0;
-  const std::size_t sumLength = cagePiece_ ? cagePiece_->Label().size() : 0;
+bool CellObject::HasCornerLabel() const {
+  if (IsCoveredByFog()) return false;
+  if (cagePiece_ && !cagePiece_->Label().empty()) return true;
   const CellData* const data = puzzle->cellData.Find(cell.position);
-  if (!data || data->cellDataType != "cornerText") return sumLength;
-  return std::max({sumLength, data->cellDataInfo.size(), std::size_t{1}});
+  return data && data->cellDataType == "cornerText";
 }
 
 }  // namespace lanternfold

@@ -48,6 +48,8 @@ int ArrowLineObject::BulbLength() const {
 }
 
 // From the rim of the bulb's last cell to a little short of the middle of the arrow's last cell.
+// The end is pulled back first, so that on an arrow of two cells the start moves along the
+// shortened segment.
 std::vector<Vec2> ArrowLineObject::Shaft(std::vector<Vec2> centres) const {
   if (centres.empty()) return {};
   centres.erase(centres.begin(), centres.begin() + BulbLength() - 1);
@@ -56,9 +58,8 @@ std::vector<Vec2> ArrowLineObject::Shaft(std::vector<Vec2> centres) const {
   const bool leavesDiagonally = IsDiagonal(centres[1] - centres[0]);
   const float pull =
       isPillArrow ? (leavesDiagonally ? 0.28f : 0.4f) : (leavesDiagonally ? 0.31f : 0.42f);
-  const Vec2 start = Lerp(centres[0], centres[1], pull);
   if (!isPreview) ShortenEnd(centres, LastStep(centres).Length() > 1.05f ? 0.82f : 0.75f);
-  centres.front() = start;
+  centres.front() = Lerp(centres[0], centres[1], pull);
   return centres;
 }
 

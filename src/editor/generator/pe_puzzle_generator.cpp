@@ -76,8 +76,7 @@ generator::Workbench PE_PuzzleGenerator::NewWorkbench() const {
           .random = Random(SharedRandom().Next()),
           .showGrid = showGrid,
           .workspace = Workspace::Current(),
-          .analyzer =
-              rejectedTechniques ? PE_PuzzleAnalysis(rejectedTechniques()) : PE_PuzzleAnalysis()};
+          .analyzer = PE_PuzzleAnalysis(rejectedTechniques)};
 }
 
 bool PE_PuzzleGenerator::Save(PE_PuzzleGrid& puzzle) {

@@ -31,7 +31,8 @@ class PE_PuzzleGenerator : public Component {
   Text* levelInfo = nullptr;
   // Shows a stage of the work on the board.
   std::function<void(const PE_PuzzleGrid&)> showGrid;
-  // The codes of the techniques that the analyser may not use when it judges a dot.
+  // The codes of the techniques that the analyser may not use when it judges a dot, asked anew
+  // at each of its runs.
   std::function<std::vector<std::string>()> rejectedTechniques;
 
   // Starts from the level as last saved. A run that is under way just goes on.

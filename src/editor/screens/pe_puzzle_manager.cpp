@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/generator/fill/drawn_rules.h"
 #include "editor/screens/editing/styles.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/project_progress.h"
 #include "editor/workspace/puzzle_writers.h"
 #include "engine/scene/run_state.h"
+#include "progress/level_manager.h"
 #include "progress/level_select.h"
 #include "services/game_manager.h"
+#include "services/notifications/notification_manager.h"
 #include "support/debug_log.h"
 #include "support/numbers.h"
 
@@ -20,16 +24,49 @@ namespace {
 
 const RunState kRunState{PE_PuzzleManager::LEVEL_NAME};
 
-constexpr char kRefusedName[] = "That name cannot be used. Try letters, digits and spaces.";
 constexpr char kFailedWrite[] = "The level could not be saved: its file cannot be written.";
+constexpr char kFailedPuzzleWrite[] =
+    "The level was saved, but not the puzzle to play: its file cannot be written.";
+constexpr char kWhatPlayNeeds[] =
+    "Play needs a digit in every cell, and digits that keep the rules.";
 
 std::string Quoted(const std::string& name) { return "“" + name + "”"; }
 
+int IndexOf(const Dropdown& dropdown, const std::string& text) {
+  const std::vector<std::string>& options = dropdown.Options();
+  return static_cast<int>(std::ranges::find(options, text) - options.begin());
+}
+
 // A text that is none of the options is shown all the same, with nothing chosen.
 void Choose(Dropdown& dropdown, const std::string& text) {
-  const std::vector<std::string>& options = dropdown.Options();
   dropdown.placeholder = text;
-  dropdown.SetValue(static_cast<int>(std::ranges::find(options, text) - options.begin()));
+  dropdown.SetValue(IndexOf(dropdown, text));
+}
+
+// The level list names only a level that has a file.
+void ChooseLevel(Dropdown& dropdown, const std::string& level) {
+  dropdown.SetValue(IndexOf(dropdown, level));
+}
+
+// Why the board can never be won, or nothing when it can be played. Its digits are the solution.
+std::optional<std::string> WhyUnplayable(const PE_PuzzleGrid& grid) {
+  const auto missing = std::ranges::count(grid.cells, 0);
+  if (missing == 1) return "One cell has no digit yet.";
+  if (missing > 1) return std::to_string(missing) + " cells have no digit yet.";
+  if (!generator::KeepsItsRules(grid)) return "The digits break the puzzle's rules.";
+  return std::nullopt;
+}
+
+std::string ReplacementQuestion(bool replacesLevel, bool replacesPuzzle) {
+  const std::string choice = " with this board, or close this and choose another name.";
+  if (!replacesPuzzle) return "Another level of this project has this name. Replace it" + choice;
+  const std::string clearing = "clears its game in progress.";
+  if (!replacesLevel) {
+    return "A different saved puzzle has this name, and replacing it " + clearing + " Replace it" +
+           choice;
+  }
+  return "Another level and a different saved puzzle have this name, and replacing the puzzle " +
+         clearing + " Replace both" + choice;
 }
 
 }  // namespace
@@ -64,7 +101,7 @@ void PE_PuzzleManager::InitializeGrid() {
   UpdateGrid();
   if (!allowEdit) return;
   Choose(*gameStyleDropdown, puzzle.style);
-  Choose(*levelLoadDropdown, LEVEL_NAME);
+  ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
   guidance->SetText(ToolGuidance(currentTool, puzzle));
 }
 
@@ -84,15 +121,12 @@ void PE_PuzzleManager::ShowLevel(PE_PuzzleGrid grid) {
 
 void PE_PuzzleManager::PopulateLevelLoadDropdown() {
   levelLoadDropdown->SetOptions(Project::Current().ListLevels());
-  Choose(*levelLoadDropdown, LEVEL_NAME);
+  ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
 }
 
 void PE_PuzzleManager::SetLevelName() {
-  if (const auto name = CheckedLevelName(levelNameField->GetText())) {
-    LEVEL_NAME = *name;
-  } else {
-    Fail(kRefusedName);
-  }
+  const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
+  guidance->SetText(typed.name ? ToolGuidance(currentTool, puzzle) : typed.refusal);
 }
 
 void PE_PuzzleManager::SetSum() {
@@ -118,38 +152,69 @@ void PE_PuzzleManager::LoadLevelFromDropdown() {
     if (level == unreadableLevel_) unreadableLevel_.clear();
     ShowLevel(std::move(*grid));
   } else {
-    Choose(*levelLoadDropdown, LEVEL_NAME);
+    ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
     Fail("The file of " + Quoted(level) + " cannot be read.");
   }
 }
 
-bool PE_PuzzleManager::SaveLevel() {
-  const std::optional<std::string> name = CheckedLevelName(levelNameField->GetText());
-  if (!name) return Fail(kRefusedName);
-  if (*name == unreadableLevel_) {
+void PE_PuzzleManager::Save(AfterSave next, std::function<void()> afterWrite) {
+  if (GameManager::IsSceneChangePending()) return;
+  const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
+  if (!typed.name) return Fail(typed.refusal);
+  const std::string& name = *typed.name;
+  if (name == unreadableLevel_) {
     return Fail("Save under another name: this one's file could not be read, and is kept.");
   }
-  LEVEL_NAME = *name;
-  if (!Project::Current().SaveLevel(*name, puzzle, sumField->GetText())) return Fail(kFailedWrite);
-  KeepAsSaved();
-  PopulateLevelLoadDropdown();
-  guidance->SetText("Saved " + Quoted(*name) + ".");
-  return true;
+  if (next == AfterSave::Play) {
+    if (const auto obstacle = WhyUnplayable(puzzle)) {
+      return Fail(*obstacle + " " + kWhatPlayNeeds + " Nothing was saved.");
+    }
+  }
+
+  const Project project = Project::Current();
+  const std::string& sumText = sumField->GetText();
+  const bool replacesLevel = name != LEVEL_NAME && project.HoldsOtherLevel(name, puzzle, sumText);
+  const bool replacesPuzzle =
+      next == AfterSave::Play && project.HoldsOtherSavedPuzzle(name, puzzle, sumText);
+  const Replacing replacing = replacesPuzzle ? Replacing::SavedPuzzle : Replacing::Nothing;
+  if (!replacesLevel && !replacesPuzzle) return Write(name, next, replacing, afterWrite);
+  NotificationManager::instance->QueueNotification(
+      "Replace a puzzle?", ReplacementQuestion(replacesLevel, replacesPuzzle), "Replace",
+      [this, name, next, replacing, afterWrite] {
+        NotificationManager::instance->CloseNotification();
+        Write(name, next, replacing, afterWrite);
+      });
 }
 
-void PE_PuzzleManager::SaveDirectAndPlay() {
-  if (!SaveLevel()) return;
-  if (!Project::Current().SaveCompletePuzzleFromEditor(LEVEL_NAME, puzzle, sumField->GetText())) {
-    Fail(kFailedWrite);
+void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing replacing,
+                             const std::function<void()>& afterWrite) {
+  const Project project = Project::Current();
+  const std::string& sumText = sumField->GetText();
+  if (!project.SaveLevel(name, puzzle, sumText)) return Fail(kFailedWrite);
+  KeepAsSaved();
+  LEVEL_NAME = name;
+  PopulateLevelLoadDropdown();
+
+  if (next == AfterSave::Generate) {
+    GameManager::FadeToScene("PuzzleGenerator");
     return;
   }
+  if (next == AfterSave::Stay) {
+    const auto obstacle = WhyUnplayable(puzzle);
+    guidance->SetText("Saved " + Quoted(name) + "." +
+                      (obstacle ? " " + *obstacle + " " + kWhatPlayNeeds : ""));
+    if (afterWrite) afterWrite();
+    return;
+  }
+  if (!project.SaveCompletePuzzleFromEditor(name, puzzle, sumText)) return Fail(kFailedPuzzleWrite);
+  if (replacing == Replacing::SavedPuzzle) {
+    // The game in progress was played on the board that is gone.
+    UseProjectProgress(project);
+    LevelManager::instance->RemoveLevelSaveFile(name);
+  }
   PE_LevelSelectHelper::ChooseSavedPuzzles();
-  LevelSelect::showLevelAtStart = LEVEL_NAME;
+  LevelSelect::showLevelAtStart = name;
   GameManager::FadeToScene("LevelSelectNew");
-}
-
-void PE_PuzzleManager::SaveAndGenerate() {
-  if (SaveLevel()) GameManager::FadeToScene("PuzzleGenerator");
 }
 
 bool PE_PuzzleManager::HasUnsavedChanges() const {
@@ -160,9 +225,6 @@ void PE_PuzzleManager::KeepAsSaved() {
   savedText_ = PartialPuzzleText(puzzle, sumField->GetText());
 }
 
-bool PE_PuzzleManager::Fail(std::string reason) {
-  guidance->SetText(std::move(reason));
-  return false;
-}
+void PE_PuzzleManager::Fail(std::string reason) { guidance->SetText(std::move(reason)); }
 
 }  // namespace lanternfold

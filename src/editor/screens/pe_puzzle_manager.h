@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,20 +44,25 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   // The level's name, the fields and the files stay.
   void ResetGrid() { PopulateBoard({}); }
 
-  // These take their value from the control of the same name.
+  // These take their value from the control of the same name. A level's name becomes the open
+  // level's only once its file is written; until then SetLevelName only checks it.
   void SetLevelName();
   void SetSum();
   void SetGameStyle();
   void LoadLevelFromDropdown();
 
-  // False, with the reason in `guidance`, when nothing was written. The other two then stay here.
-  bool SaveLevel();
-  void SaveDirectAndPlay();
-  void SaveAndGenerate();
+  // Each checks the name and the board before anything is written, tells in `guidance` why it
+  // writes nothing, and asks before it replaces another puzzle. Save keeps a board that cannot be
+  // played yet, and says so; Play refuses it.
+  void SaveLevel() { Save(AfterSave::Stay); }
+  void SaveDirectAndPlay() { Save(AfterSave::Play); }
+  void SaveAndGenerate() { Save(AfterSave::Generate); }
 
   // True when saving would write other than what was last loaded or saved. A display never has any.
   bool HasUnsavedChanges() const override;
-  bool SaveChanges() override { return SaveLevel(); }
+  void SaveChanges(std::function<void()> leave) override {
+    Save(AfterSave::Stay, std::move(leave));
+  }
 
   void OnCreated() override;
   void Start() override;
@@ -78,8 +84,15 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   void Transform(BoardTransform transform) { PopulateBoard(Transformed(puzzle, transform)); }
   void ShowLevel(PE_PuzzleGrid grid);
   void PopulateLevelLoadDropdown();
-  bool Fail(std::string reason);
+  void Fail(std::string reason);
   void KeepAsSaved();
+
+  enum class AfterSave { Stay, Play, Generate };
+  enum class Replacing { Nothing, SavedPuzzle };
+  // `afterWrite` runs once the level's file is written, when the author stays.
+  void Save(AfterSave next, std::function<void()> afterWrite = {});
+  void Write(const std::string& name, AfterSave next, Replacing replacing,
+             const std::function<void()>& afterWrite);
 
   void DrawLine(GridPosition position);
   void SaveLine();

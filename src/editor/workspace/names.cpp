@@ -10,6 +10,16 @@ namespace {
 
 using IsReserved = bool (*)(std::string_view name);
 
+// Most file systems take names of up to 255 bytes. The longest file named after a level is its
+// text, "<name>.txt", while WriteFileAtomically writes it as "<name>.txt.<process id>.partial",
+// with a process id of up to 7 digits.
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::size_t kLongestWritingSuffix =
+    std::string_view(".txt").size() + std::string_view(".1234567.partial").size();
+constexpr std::size_t kLongestStoredName = kLongestFileName - kLongestWritingSuffix;
+// The generator names a level's puzzles "<level>_00001" on, with a sixth digit past 99,999.
+constexpr std::size_t kLongestNumber = std::string_view("_000000").size();
+
 std::optional<std::string> Checked(std::string_view kind, std::string_view typed,
                                    IsReserved isReserved) {
   const std::string_view name = Trim(typed);
@@ -18,7 +28,24 @@ std::optional<std::string> Checked(std::string_view kind, std::string_view typed
   return std::nullopt;
 }
 
+// How many characters must go from the end of `name` for it to take no more than `bytes`.
+int CharactersOver(std::string_view name, std::size_t bytes) {
+  const auto continues = [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+  };
+  int count = 0;
+  while (name.size() > bytes) {
+    std::size_t start = name.size() - 1;
+    while (start > 0 && continues(name[start])) --start;
+    name = name.substr(0, start);
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
+
+static_assert(kLongestLevelName == kLongestStoredName - kLongestNumber);
 
 std::optional<std::string> CheckedProjectName(std::string_view typed) {
   // Some file systems ignore the letter case.
@@ -27,11 +54,32 @@ std::optional<std::string> CheckedProjectName(std::string_view typed) {
 }
 
 std::optional<std::string> CheckedLevelName(std::string_view typed) {
-  return Checked("level", typed, [](std::string_view name) { return !IsSafeLevelId(name); });
+  return Checked("level", typed, [](std::string_view name) {
+    return !IsSafeLevelId(name) || name.size() > kLongestStoredName;
+  });
 }
 
 std::optional<std::string> CheckedStyleName(std::string_view typed) {
   return Checked("style", typed, [](std::string_view) { return false; });
+}
+
+TypedLevelName CheckTypedLevelName(std::string_view typed) {
+  const std::string_view name = Trim(typed);
+  if (name.empty()) return {.refusal = "A level needs a name."};
+  if (!IsPlainName(name)) {
+    return {.refusal =
+                "That name cannot be used. Try letters, digits and spaces, without / \\ or :."};
+  }
+  if (!IsSafeLevelId(name)) {
+    return {.refusal = "That name is kept for the program's own files. Try another one."};
+  }
+  if (name.size() > kLongestLevelName) {
+    const int over = CharactersOver(name, kLongestLevelName);
+    return {.refusal = "That name is " + std::to_string(over) +
+                       (over == 1 ? " character" : " characters") +
+                       " too long to be saved as a file."};
+  }
+  return {.name = std::string(name)};
 }
 
 }  // namespace lanternfold

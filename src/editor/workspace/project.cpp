@@ -27,6 +27,11 @@ bool Write(const std::string& folder, std::string_view level, std::string_view t
   return path && CreateFolders(folder) && WriteFileAtomically(*path, text, durability);
 }
 
+bool HoldsOther(const std::string& folder, std::string_view level, std::string_view text) {
+  const std::optional<std::string> path = FileOf(folder, level);
+  return path && PathExists(*path) && ReadWholeFile(*path) != text;
+}
+
 std::vector<std::string> LevelsIn(const std::string& folder) {
   std::vector<std::string> levels;
   for (const std::string& file : ListFiles(folder)) {
@@ -87,6 +92,16 @@ bool Project::SaveLevel(std::string_view level, const PE_PuzzleGrid& grid,
 bool Project::SaveCompletePuzzleFromEditor(std::string_view name, const PE_PuzzleGrid& grid,
                                            std::string_view sumText) const {
   return Write(SavedPuzzlesFolder(), name, CompletePuzzleText(grid, sumText));
+}
+
+bool Project::HoldsOtherLevel(std::string_view level, const PE_PuzzleGrid& grid,
+                              std::string_view sumText) const {
+  return HoldsOther(PartialPuzzlesFolder(), level, PartialPuzzleText(grid, sumText));
+}
+
+bool Project::HoldsOtherSavedPuzzle(std::string_view name, const PE_PuzzleGrid& grid,
+                                    std::string_view sumText) const {
+  return HoldsOther(SavedPuzzlesFolder(), name, CompletePuzzleText(grid, sumText));
 }
 
 bool Project::CopyIntoSavedPuzzles(const std::string& path, std::string_view name) const {

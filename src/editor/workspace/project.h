@@ -16,6 +16,7 @@ namespace lanternfold {
 //   SavedPuzzles/<name>.txt                       finished puzzles
 //   GeneratedPuzzles/<level>/<level>_00001.txt    what the generator made of a level
 //   AnalyzedPuzzles/<level>.txt                   their analysis records, one a line
+//   Progress/                                     the saves, stars and times of puzzles played
 //
 // Level names are taken as typed and pass CheckedLevelName here. Nothing throws: a refused name or
 // a failed write is logged and told by the result. Files are written atomically, into folders that
@@ -33,6 +34,7 @@ class Project {
   std::string SavedPuzzlesFolder() const { return folder_ + "/SavedPuzzles"; }
   std::string GeneratedPuzzlesFolder() const { return folder_ + "/GeneratedPuzzles"; }
   std::string AnalyzedPuzzlesFolder() const { return folder_ + "/AnalyzedPuzzles"; }
+  std::string ProgressFolder() const { return folder_ + "/Progress"; }
   // These two create nothing.
   std::optional<std::string> GeneratedFolderOf(std::string_view level) const;
   std::optional<std::string> AnalysisFileOf(std::string_view level) const;
@@ -45,10 +47,16 @@ class Project {
   // one that cannot be read or parsed is nothing.
   std::optional<PE_PuzzleGrid> GetPuzzleGrid(std::string_view level) const;
 
-  // Both write the grid's own cages. For `sumText` see puzzle_writers.h.
+  // Both write the grid's own cages, and replace a file of that name. For `sumText` see
+  // puzzle_writers.h.
   bool SaveLevel(std::string_view level, const PE_PuzzleGrid& grid, std::string_view sumText) const;
   bool SaveCompletePuzzleFromEditor(std::string_view name, const PE_PuzzleGrid& grid,
                                     std::string_view sumText) const;
+  // Whether those would replace a file that holds something else, readable or not.
+  bool HoldsOtherLevel(std::string_view level, const PE_PuzzleGrid& grid,
+                       std::string_view sumText) const;
+  bool HoldsOtherSavedPuzzle(std::string_view name, const PE_PuzzleGrid& grid,
+                             std::string_view sumText) const;
   // Never replaces a saved puzzle.
   bool CopyIntoSavedPuzzles(const std::string& path, std::string_view name) const;
 

@@ -9,6 +9,7 @@
 #include "services/game_manager.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
+#include "services/version.h"
 #include "support/text.h"
 
 namespace lanternfold {
@@ -46,6 +47,7 @@ void PatchNotes::ShowPatchNotes(bool show) {
 std::string PatchNotes::GetText() {
   if (!HasPatchNotes()) return "";
   std::string notes = Platform::Current().LoadText("PatchNotes/patch_notes").value_or("");
+  notes = ReplaceAll(notes, "{version}", ProgramVersion());
   const std::string linkColor = CurrentTheme().cellMainHighlight.ToHex();
   notes = ReplaceAll(notes, "<link", "<b><color=#" + linkColor + "><link");
   notes = ReplaceAll(notes, "</link>", "</link></color></b>");

@@ -52,7 +52,7 @@ void ImagePreview_Worm::ShowPreview(int solvedPuzzlesNum, const std::string& tit
                                     std::function<void()> onPreviewClose) {
   for (ImagePreview_Puzzle* tile : puzzles_) tile->ShowProgress(solvedPuzzlesNum);
   titleText_->SetText(title);
-  subtitleText_->SetText(title.empty() ? "" : subtitle);
+  subtitleText_->SetText(subtitle);
   onPreviewClose_ = std::move(onPreviewClose);
   openedIn_ = &SceneRoot();
   Paint();
@@ -117,8 +117,9 @@ void ImagePreview_Worm::Paint() {
 
 // The frame is the largest square that the screen leaves between the texts and the buttons.
 void ImagePreview_Worm::Arrange() {
-  float above = kPadding + kTextGap;
-  if (!titleText_->GetText().empty()) above += kTitleHeight;
+  // Without a title, the subtitle moves up into its place.
+  const float titleHeight = titleText_->GetText().empty() ? 0 : kTitleHeight;
+  float above = kPadding + kTextGap + titleHeight;
   if (!subtitleText_->GetText().empty()) above += kSubtitleHeight;
   const float below = 2 * kPadding + kZoomButtonSize.y;
   const float screenWidth = Camera::VisibleWidth() * kCanvasUnitsPerWorldUnit;
@@ -127,7 +128,7 @@ void ImagePreview_Worm::Arrange() {
 
   const Rect panel = panel_->Object().SetSize({side + 2 * kPadding, side + above + below}).Box();
   const Rect inside = panel.Grown(-kPadding);
-  const Rect title = inside.Inset({.bottom = inside.Height() - kTitleHeight});
+  const Rect title = inside.Inset({.bottom = inside.Height() - titleHeight});
   titleText_->Object().Fill(title);
   subtitleText_->Object().Fill(
       {title.min - Vec2{0, kSubtitleHeight}, {title.max.x, title.min.y + kTextGap}});

@@ -67,9 +67,7 @@ void ProgressSettings::EraseProgressConfirmed() {
   Tell("Erase Progress", "Progress has been reset for the selected puzzle packs.");
   for (const LevelSelect* pack : GetSelectedLevelSelects()) {
     LevelManager::instance->RemoveSaveData(*pack);
-    if (auto* cloud = Find<CloudManager>()) {
-      cloud->SaveDataToCloud(CloudManager::kCompletedLevelsPrefix + pack->levelSelectGroupID);
-    }
+    if (auto* cloud = Find<CloudManager>()) cloud->ErasePackProgress(*pack);
   }
   LevelManager::instance->SaveData();
 }

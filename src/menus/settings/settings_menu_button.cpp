@@ -14,18 +14,28 @@ void SettingsRowPlate::UpdateColors() {
 }
 
 void SettingsRowPlate::OnPointerEnter() {
-  isSelected_ = true;
-  UpdateColors();
+  isPointerOver_ = true;
+  FollowPointer();
 }
 
 void SettingsRowPlate::OnPointerExit() {
-  isSelected_ = false;
+  isPointerOver_ = false;
+  FollowPointer();
+}
+
+void SettingsRowPlate::FollowPointer() {
+  if (isSelected_ == isPointerOver_ || !FollowsPointer()) return;
+  isSelected_ = isPointerOver_;
   UpdateColors();
 }
 
 void SettingsMenuButton::OnCreated() {
   UpdateText();
   UpdateColors();
+}
+
+bool SettingsMenuButton::FollowsPointer() const {
+  return !PopupNotification::IsNotificationDisplayed();
 }
 
 void SettingsMenuButton::OnClick() {

@@ -15,15 +15,23 @@ class SettingsRowPlate : public Component {
   void UpdateColors();
 
   void OnCreated() override { UpdateColors(); }
+  void Update() override { FollowPointer(); }
   void OnPointerEnter() override;
   void OnPointerExit() override;
 
   const SettingsOption settingsOption;
   Text& text;
 
+ protected:
+  // While this is false the plate keeps its light, and catches up with the pointer afterwards.
+  virtual bool FollowsPointer() const { return true; }
+
  private:
+  void FollowPointer();
+
   SpriteRenderer& plate_;
   bool isSelected_ = false;
+  bool isPointerOver_ = false;
 };
 
 // Shows a setting's value; a click steps it on.
@@ -35,6 +43,10 @@ class SettingsMenuButton : public SettingsRowPlate {
 
   void OnCreated() override;
   void OnClick() override;
+
+ protected:
+  // A popup notification over the rows holds their light as it was.
+  bool FollowsPointer() const override;
 };
 
 // The question mark beside it, which explains the setting.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "menus/sync/sync_code.h"
 #include "play/screen/popup/popup_message.h"
+#include "progress/cloud/cloud_manager.h"
 #include "progress/level_manager.h"
 #include "services/settings_manager.h"
 #include "support/text.h"
@@ -66,6 +68,8 @@ void LevelSyncManager::OverwriteProgress() {
   if (!levels) return;
   LevelManager::instance->completedLevels.clear();
   Record(*levels, kOverwrittenSeconds, "Save data overwritten.");
+  // Otherwise the next look would bring back what was just overwritten.
+  if (auto* cloud = Find<CloudManager>()) cloud->OverwriteCompletedLevels();
 }
 
 void LevelSyncManager::CopyCodeToClipboard() {

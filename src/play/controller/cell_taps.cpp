@@ -10,12 +10,14 @@ namespace {
 
 using Change = Drag::Change;
 
-// An X that would not show is neither put on nor taken off.
-bool ShowsX(const CellObject& cell) {
+// The X setting also decides where the tool may put an X on or take it off. Under "empty cells
+// only", notes of either kind keep a cell from counting as empty.
+bool TakesX(const CellObject& cell) {
   using DisplayX = SettingsManager::DisplayX;
   const DisplayX display = SettingsManager::instance->displayX;
   if (display == DisplayX::Always) return true;
-  return cell.GetValue() == 0 && (display == DisplayX::NotedCells || cell.GetNumNotes() == 0);
+  const bool hasNotes = cell.GetNumNotes() + cell.GetNumSecondaryNotes() > 0;
+  return cell.GetValue() == 0 && (display == DisplayX::NotedCells || !hasNotes);
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void CellTaps::EnterDigit(CellObject& cell) {
 
 bool CellTaps::MarkX(CellObject& cell) {
   const Change change = drag_.Over(cell.IsBackgroundX());
-  if (change == Change::None || !ShowsX(cell)) return false;
+  if (change == Change::None || !TakesX(cell)) return false;
   cell.SetBackgroundX(change == Change::Add);
   return true;
 }

@@ -121,6 +121,7 @@ Line LineDrawing::LineThrough(std::vector<GridPosition> points) const {
 
 LineObject& LineDrawing::MakeView(const Line& line) const {
   auto& view = Instantiate<LineObject>(LineObjectPrefab, *board_.puzzleObj);
+  view.puzzle = board_.puzzle.get();  // Drawn lines stop short where a basic line ends.
   view.Initialize(line);
   return view;
 }

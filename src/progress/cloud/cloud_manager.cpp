@@ -20,11 +20,15 @@ std::optional<std::string> GroupOfKey(std::string_view key) {
   return std::string(key.substr(kPrefix.size()));
 }
 
+bool IsKeyOfOurs(std::string_view key) {
+  return GroupOfKey(key) || key == CloudManager::kRecentSaveKey;
+}
+
 }  // namespace
 
 CloudManager::CloudManager()
-    : CloudManager(
-          std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud")) {}
+    : CloudManager(std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud",
+                                                      IsKeyOfOurs)) {}
 
 Routine CloudManager::SynchronizeOnceLoaded() {
   co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->loaded; });
@@ -49,25 +53,51 @@ void CloudManager::RequestSynchronization() {
 
 void CloudManager::SaveDataToCloud(const std::string& key) {
   DebugLog("saving data to cloud: ", key);
-  const std::optional<std::string> group = GroupOfKey(key);
-  if (!group && key != kRecentSaveKey) return;
-  const std::string value =
-      group ? localData.GetCompletedLevelsString(*group) : localData.recentlyPlayedLevelSave;
-  store_->SetString(key, value);
-  DebugLog("saving data to cloud: ", key, ", ", value);
+  if (const std::optional<std::string> group = GroupOfKey(key)) {
+    MergeGroup(*group);
+  } else if (key != kRecentSaveKey) {
+    return;
+  } else if (localData.recentlyPlayedLevelSave.empty()) {
+    ForgetRecentSave({LevelSelect::lastPlayed});
+  } else {
+    // A save that another copy or device made later is the one to continue.
+    store_->MergeString(key, [&](const std::optional<std::string>& stored) {
+      const bool storedIsNewer = stored && localData.GetRecentlyPlayedTimestamp() <
+                                               ReadSaveHeader(Trim(*stored)).timestamp;
+      return storedIsNewer ? std::nullopt : std::optional(localData.recentlyPlayedLevelSave);
+    });
+  }
 }
 
 void CloudManager::ShareWin(const std::string& groupID, const std::string& levelID, int seconds) {
-  const std::string key = kCompletedLevelsPrefix + groupID;
   localData.AddCompletedLevel(groupID, levelID, seconds);
-  localData.AddCompletedLevels(groupID, StoredValue(key));
-  SaveDataToCloud(key);
-  ShareRecentSave("");
+  MergeGroup(groupID);
+  ForgetRecentSave({levelID});
 }
 
 void CloudManager::ShareRecentSave(std::string saveText) {
   localData.recentlyPlayedLevelSave = std::move(saveText);
   SaveDataToCloud(kRecentSaveKey);
+}
+
+void CloudManager::ErasePackProgress(const LevelSelect& pack) {
+  std::set<std::string> levels;
+  for (const LevelInfo& level : pack.levels) levels.insert(level.levelName);
+  MergeGroup(pack.levelSelectGroupID, levels);
+  ForgetRecentSave(levels);
+}
+
+void CloudManager::OverwriteCompletedLevels() {
+  InitializeLocalData();
+  for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs()) {
+    const std::string value = localData.GetCompletedLevelsString(group);
+    store_->MergeString(
+        kCompletedLevelsPrefix + group,
+        [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
+          if (!stored && value.empty()) return std::nullopt;
+          return value;
+        });
+  }
 }
 
 void CloudManager::CallOnCloudSyncListeners() { Broadcast(&IOnCloudSync::OnCloudSync); }
@@ -104,14 +134,32 @@ std::string CloudManager::StoredValue(const std::string& key) {
   return std::string(Trim(store_->GetString(key).value_or("")));
 }
 
-// Two devices list the same levels in different orders. Were that a reason to write, each would
-// answer the other's write for ever.
-void CloudManager::MergeGroup(const std::string& groupID) {
-  const std::string key = kCompletedLevelsPrefix + groupID;
-  const std::string stored = StoredValue(key);
-  localData.AddCompletedLevels(groupID, stored);
-  const LevelTimes& merged = localData.completedLevels.at(groupID);
-  if (!SameTimes(merged, ReadCloudTimes(stored))) store_->SetString(key, WriteCloudTimes(merged));
+void CloudManager::MergeGroup(const std::string& groupID, const std::set<std::string>& erased) {
+  const auto unite = [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
+    const std::string storedText(Trim(stored.value_or("")));
+    localData.AddCompletedLevels(groupID, storedText);
+    for (const std::string& level : erased) localData.RemoveCompletedLevel(groupID, level);
+    const LevelTimes& merged = localData.completedLevels.at(groupID);
+    // Two devices list the same levels in different orders. Were that a reason to write, each
+    // would answer the other's write for ever.
+    if (SameTimes(merged, ReadCloudTimes(storedText))) return std::nullopt;
+    return WriteCloudTimes(merged);
+  };
+  // Also when the store is out of reach, for the sake of later writes.
+  for (const std::string& level : erased) localData.RemoveCompletedLevel(groupID, level);
+  store_->MergeString(kCompletedLevelsPrefix + groupID, unite);
+}
+
+void CloudManager::ForgetRecentSave(const std::set<std::string>& levelIDs) {
+  const auto isForgotten = [&](std::string_view save) {
+    return levelIDs.contains(ReadSaveHeader(save).levelName);
+  };
+  if (isForgotten(localData.recentlyPlayedLevelSave)) localData.RemoveRecentlyPlayedLevel();
+  store_->MergeString(kRecentSaveKey,
+                      [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
+                        if (!stored || !isForgotten(Trim(*stored))) return std::nullopt;
+                        return "";
+                      });
 }
 
 }  // namespace lanternfold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,12 @@
 
 namespace lanternfold {
 
+struct LevelSelect;
+
 // Mirrors best times and the save of the level played last to a cloud store. It merges rather than
-// overwrites: the better time wins, and a save travels only when it is not older. Without this
-// service every cloud step is skipped.
+// overwrites: the better time wins, and a save travels only when it is not older. Every write
+// merges with what the store holds at that moment, so a key written elsewhere since the last look
+// loses nothing. Without this service every cloud step is skipped.
 class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
  public:
   static constexpr char kCompletedLevelsPrefix[] = "completed_levels_";  // Then a group id.
@@ -26,12 +30,20 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   CloudManager();
   explicit CloudManager(std::unique_ptr<CloudStore> store) : store_(std::move(store)) {}
 
-  // Overwrites one of the two kinds of key with what `localData` holds; other keys are ignored.
+  // Writes one of the two kinds of key from `localData`, merged with what the store holds; other
+  // keys are ignored.
   void SaveDataToCloud(const std::string& key);
   // Adds a win to the group's key, keeping what other devices have put there.
   void ShareWin(const std::string& groupID, const std::string& levelID, int seconds);
-  // An empty text says that there is no level to continue.
+  // Stores the save unless the store's is newer. An empty text says that the level played last
+  // (LevelSelect::lastPlayed) has no save any more, which clears the store's save of that level.
   void ShareRecentSave(std::string saveText);
+
+  // Takes the pack's times and the save of any of its levels out of the store as well, keeping
+  // the other packs' times of its group.
+  void ErasePackProgress(const LevelSelect& pack);
+  // Makes every group's key hold exactly the local times, dropping whatever else it held.
+  void OverwriteCompletedLevels();
 
   void InitializeLocalData() { localData.InitializeLocalData(); }
   void CallOnCloudSyncListeners();
@@ -49,7 +61,11 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   Routine SynchronizeOnceLoaded();
   void RequestSynchronization();
   std::string StoredValue(const std::string& key);
-  void MergeGroup(const std::string& groupID);
+  // Unites the group's key and `localData`, leaving out the levels `erased`, and writes the key
+  // when its times differ.
+  void MergeGroup(const std::string& groupID, const std::set<std::string>& erased = {});
+  // Clears the store's save, and the local copy, when it is of one of these levels.
+  void ForgetRecentSave(const std::set<std::string>& levelIDs);
 
   std::unique_ptr<CloudStore> store_;
   bool hasLocalData_ = false;

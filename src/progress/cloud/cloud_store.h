@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ class CloudStore {
     ~Listener() = default;
   };
 
+  // Given the value stored now (nothing for a key without one), gives the value to store, or
+  // nothing to leave the key as it is.
+  using Merge = std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
+
   virtual ~CloudStore() = default;
 
   virtual bool IsAvailable() const = 0;
@@ -28,6 +33,12 @@ class CloudStore {
   virtual void Synchronize() = 0;
   virtual std::optional<std::string> GetString(const std::string& key) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+
+  // Writes what `merge` makes of the latest value. A store that others write at the same time
+  // makes sure that nothing written between the read and the write is lost.
+  virtual void MergeString(const std::string& key, const Merge& merge) {
+    if (const std::optional<std::string> value = merge(GetString(key))) SetString(key, *value);
+  }
 
   // Called every frame with the time in seconds. Events are raised only from here, so they always
   // arrive on the main thread.

@@ -74,13 +74,17 @@ std::string WriteLevelSave(const LevelSave& save);
 // positions exist, and how many sets a clue has, is for the board to say.
 LevelSave ReadLevelSave(std::string_view text);
 
-// What a save's text says about itself, without reading the board. The first line of a kind counts.
+// What a save's text says about itself, without reading the board.
 struct SaveHeader {
   std::string levelName;
   std::int64_t timestamp = 0;
   std::optional<float> elapsedSeconds;
 };
 
-SaveHeader ReadSaveHeader(std::string_view text);
+// Which line counts when a save repeats one. By convention a save on disk is read by its first
+// lines, and one that arrives from another device by its last.
+enum class HeaderLines { First, Last };
+
+SaveHeader ReadSaveHeader(std::string_view text, HeaderLines counted = HeaderLines::First);
 
 }  // namespace lanternfold

@@ -137,21 +137,25 @@ void ReadDrawnLine(std::string_view text, std::vector<SavedLine>& lines) {
   if (line.from != GridPosition() && line.to != GridPosition()) lines.push_back(line);
 }
 
-// The first field of the first line that starts with `start`.
-std::string_view HeaderField(const std::vector<std::string_view>& lines, std::string_view start) {
+// The first field of the first, or the last, line that starts with `start`.
+std::string_view HeaderField(const std::vector<std::string_view>& lines, std::string_view start,
+                             HeaderLines counted) {
+  std::string_view field;
   for (std::string_view line : lines) {
-    if (line.starts_with(start)) return Trim(Part(line).Text(0));
+    if (!line.starts_with(start)) continue;
+    field = Trim(Part(line).Text(0));
+    if (counted == HeaderLines::First) break;
   }
-  return {};
+  return field;
 }
 
 }  // namespace
 
-SaveHeader ReadSaveHeader(std::string_view text) {
+SaveHeader ReadSaveHeader(std::string_view text, HeaderLines counted) {
   const std::vector<std::string_view> lines = StoredLines(text);
-  const std::optional<float> seconds = ParseFloat(HeaderField(lines, "time:"));
-  return {.levelName = std::string(HeaderField(lines, "levelName:")),
-          .timestamp = ParseInt64(HeaderField(lines, "timestamp:")).value_or(0),
+  const std::optional<float> seconds = ParseFloat(HeaderField(lines, "time:", counted));
+  return {.levelName = std::string(HeaderField(lines, "levelName:", counted)),
+          .timestamp = ParseInt64(HeaderField(lines, "timestamp:", counted)).value_or(0),
           .elapsedSeconds = seconds >= 0.0f && seconds <= kLongestTime ? seconds : std::nullopt};
 }
 

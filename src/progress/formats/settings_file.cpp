@@ -61,4 +61,40 @@ std::string WriteSettingsFile(const StoredSettings& settings) {
   return text;
 }
 
+// A copy of the game may hold a setting of its own or one that it took from the file, so that
+// memory alone cannot say what to keep.
+StoredSettings MergeSettings(const StoredSettings& mine, const SettingsMergeBase& before,
+                             const StoredSettings& onDisk) {
+  const auto pick = [](const auto& mineValue, const auto& mineBefore, const auto& onDiskValue,
+                       const auto& onDiskBefore, const auto& keptValue) {
+    if (mineValue != mineBefore || !(onDiskValue || keptValue)) return mineValue;
+    if (onDiskValue != onDiskBefore && onDiskValue) return onDiskValue;
+    return keptValue ? keptValue : mineValue;
+  };
+  const StoredSettings& m = before.mine;
+  const StoredSettings& d = before.onDisk;
+  const StoredSettings& k = before.kept;
+  StoredSettings merged{
+      .theme = pick(mine.theme, m.theme, onDisk.theme, d.theme, k.theme),
+      .version = pick(mine.version, m.version, onDisk.version, d.version, k.version),
+      .lastPlayed =
+          pick(mine.lastPlayed, m.lastPlayed, onDisk.lastPlayed, d.lastPlayed, k.lastPlayed),
+      .sortingMode =
+          pick(mine.sortingMode, m.sortingMode, onDisk.sortingMode, d.sortingMode, k.sortingMode),
+      .paletteIndex = pick(mine.paletteIndex, m.paletteIndex, onDisk.paletteIndex, d.paletteIndex,
+                           k.paletteIndex),
+      .editorDirectory = pick(mine.editorDirectory, m.editorDirectory, onDisk.editorDirectory,
+                              d.editorDirectory, k.editorDirectory)};
+  const auto find = [](const std::map<std::string, int>& choices, const std::string& key) {
+    const auto found = choices.find(key);
+    return found == choices.end() ? std::nullopt : std::optional(found->second);
+  };
+  for (const auto& [key, value] : mine.choices) {
+    merged.choices[key] =
+        *pick(std::optional(value), find(m.choices, key), find(onDisk.choices, key),
+              find(d.choices, key), find(k.choices, key));
+  }
+  return merged;
+}
+
 }  // namespace lanternfold

@@ -51,8 +51,23 @@ struct StoredSettings {
   bool operator==(const StoredSettings&) const = default;
 };
 
+// What a copy of the game held and what the file held when the copy last read or wrote it, which
+// tells the settings that each side has changed since, and what the file keeps of a setting that
+// neither has changed. A file that was just read keeps this copy's settings, which may differ from
+// its own where it held a choice that the game does not have; one just written keeps what it holds.
+struct SettingsMergeBase {
+  StoredSettings mine;
+  StoredSettings onDisk;
+  StoredSettings kept;
+};
+
 // Unknown keys, numbers out of range and an unsafe level id are skipped.
 StoredSettings ReadSettingsFile(std::string_view text);
 std::string WriteSettingsFile(const StoredSettings& settings);
+
+// Setting by setting: one that this copy has changed since `before` keeps its choice, one that only
+// the file has changed keeps the file's, and every other is what `before` keeps.
+StoredSettings MergeSettings(const StoredSettings& mine, const SettingsMergeBase& before,
+                             const StoredSettings& onDisk);
 
 }  // namespace lanternfold

@@ -34,7 +34,8 @@ PE_PuzzleGrid WithUsableCages(PE_PuzzleGrid grid) {
   return grid;
 }
 
-CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>& lines) {
+CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>& lines,
+                              RenbanJoin join) {
   CellList group;
   for (CellIndex cell : line) group.AddOnce(cell);
   for (int sizeBefore = 0; sizeBefore != group.Count();) {
@@ -43,6 +44,7 @@ CellList ConnectedRenbanCells(const CellList& line, const std::vector<CellList>&
       if (!CellSet::From(other).Intersects(CellSet::From(group))) continue;
       for (CellIndex cell : other) group.AddOnce(cell);
     }
+    if (join == RenbanJoin::InOneWalk) break;
   }
   return group;
 }
@@ -124,7 +126,11 @@ void RuleTables::TableLines(const PE_PuzzleGrid& grid) {
     if (line.Count() >= 2 && !RepeatsCell(line)) arrows_.push_back({line[0], line.WithoutIndex(0)});
   }
   const std::vector<CellList> renbans = LinesOnBoard(grid, "renban");
-  for (const CellList& line : renbans) renbanGroups_.push_back(ConnectedRenbanCells(line, renbans));
+  for (const RenbanJoin join : {RenbanJoin::Connected, RenbanJoin::InOneWalk}) {
+    for (const CellList& line : renbans) {
+      renbanGroups_[static_cast<int>(join)].push_back(ConnectedRenbanCells(line, renbans, join));
+    }
+  }
 }
 
 std::vector<CellList> LinesOnBoard(const PE_PuzzleGrid& grid, std::string_view family) {

@@ -24,6 +24,14 @@ struct CageRule {
   CellIndex TopLeft() const { return cellSet.First(); }
 };
 
+// Which lines join the group of a renban line, whose cells are then judged as one renban.
+enum class RenbanJoin {
+  Connected,  // Every line that a chain of shared cells leads to.
+  // One walk over the lines in order: a line that touches the group only through a line listed
+  // after it stays out.
+  InOneWalk,
+};
+
 struct ArrowRule {
   CellIndex bulb = 0;
   CellList shaft;  // In line order, never empty.
@@ -66,8 +74,10 @@ class RuleTables {
   const std::vector<CellList>& Thermometers() const { return thermometers_; }
   const std::vector<ArrowRule>& Arrows() const { return arrows_; }
   const std::vector<CellList>& Palindromes() const { return palindromes_; }
-  // For each renban line, its cells followed by those of all lines connected to it.
-  const std::vector<CellList>& RenbanGroups() const { return renbanGroups_; }
+  // For each renban line, its cells followed by those of the lines that join it.
+  const std::vector<CellList>& RenbanGroups(RenbanJoin join) const {
+    return renbanGroups_[static_cast<int>(join)];
+  }
 
  private:
   static constexpr int kNoCage = -1;
@@ -95,7 +105,7 @@ class RuleTables {
   std::vector<CellList> thermometers_;
   std::vector<ArrowRule> arrows_;
   std::vector<CellList> palindromes_;
-  std::vector<CellList> renbanGroups_;
+  std::array<std::vector<CellList>, 2> renbanGroups_;  // By RenbanJoin.
 };
 
 // The lines of one family in list order, without the empty ones and those that leave the board.

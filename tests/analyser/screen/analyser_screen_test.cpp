@@ -73,6 +73,21 @@ TEST_F(AnalyserScreenTest, TheBatchGathersEveryRecordAndPassesOverBadFiles) {
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
 }
 
+TEST_F(AnalyserScreenTest, ThePanelFollowsTheOpenLevelFromFrameToFrame) {
+  Write(kFolder + "a.txt", "analysis:" + Record("a"));
+  Write("GeneratedPuzzles/other/a.txt", "analysis:" + Record("a"));
+  Write("GeneratedPuzzles/other/b.txt", "analysis:" + Record("b"));
+  Go("Analyze");
+  EXPECT_TRUE(Shows("temp\nclassic\n\nAnalysis Not Found\n\n0 analyzed out of 1"));
+
+  PE_PuzzleManager::LEVEL_NAME = "other";
+  Frames();
+  EXPECT_TRUE(Shows("other\nclassic\n\nAnalysis Not Found\n\n0 analyzed out of 2"));
+  Analyze();
+  EXPECT_EQ(Read("AnalyzedPuzzles/other.txt"), Record("a") + Record("b"));
+  EXPECT_TRUE(Shows("Analysis Found\n\n2 analyzed out of 2"));
+}
+
 TEST_F(AnalyserScreenTest, AnEmptyOrUnwrittenAnalysisIsNotFound) {
   Write(kFolder + "a.txt", "style:classic\n");
   Go("Analyze");

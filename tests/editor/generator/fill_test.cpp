@@ -28,6 +28,14 @@ TEST(FillPruning, FollowsTheRulesThatBindDigitsAndNoOthers) {
       {PuzzleBuilder("palindrome").Line("palindrome", "r3c3 r4c4 r5c5").Known("r3c3=7"),
        "r4c4=123456789 r5c5=7"},
       {PuzzleBuilder("renban").Line("renban", "r3c3 r4c4 r5c5 r6c6").Known("r3c3=2"), "r6c6=1345"},
+      // The first line's group meets the third line too late to take in the second, so it is the
+      // smaller group, and the tighter.
+      {PuzzleBuilder("renban")
+           .Line("renban", "r1c1 r1c2")
+           .Line("renban", "r2c2 r3c2")
+           .Line("renban", "r1c2 r2c2")
+           .Known("r1c1=1"),
+       "r1c2=23 r2c2=23 r3c2=234"},
       {PuzzleBuilder("queen_chess").Known("r1c1=9"), "r5c5=12345678"},
       {PuzzleBuilder("kropki_killer_xv").Cage("r1c1 r1c2").Known("r1c1=2"), "r1c2=13456789"},
   };

@@ -104,6 +104,21 @@ TEST_F(GeneratorTest, TheAnalyserDoesWithoutRejectedTechniques) {
   EXPECT_THAT(text.value(), ::testing::Not(::testing::ContainsRegex("[:,]hs,")));
 }
 
+TEST_F(GeneratorTest, TheAnalyserAsksForRejectedTechniquesAtEachRun) {
+  PE_PuzzleGenerator& generator = OpenOn(EmptyLevel("partial_xv"));
+  int asked = 0;
+  // The author rejects a technique just after the first dot has been judged.
+  generator.rejectedTechniques = [&asked] {
+    return ++asked == 1 ? std::vector<std::string>() : std::vector<std::string>{"hs"};
+  };
+  generator.Generate();
+  ASSERT_TRUE(AdvanceUntil([&] { return Files() == 1; }));
+  EXPECT_GT(asked, 2);
+  const auto text =
+      ReadWholeFile(*Project::Current().GeneratedFolderOf("temp") + "/temp_00001.txt");
+  EXPECT_THAT(text.value(), ::testing::Not(::testing::ContainsRegex("[:,]hs,")));
+}
+
 TEST_F(GeneratorTest, TheDebugKeysJudgeTheSavedLevel) {
   OpenOn(EmptyLevel("king_chess"));
   const CapturedLog log;

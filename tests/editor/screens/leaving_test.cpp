@@ -86,6 +86,20 @@ TEST_F(LeavingTest, ASaveThatFailsKeepsTheAuthorOnThePageWithTheReason) {
   EXPECT_EQ(SavedCorner(), 0);
 }
 
+TEST_F(LeavingTest, ASaveThatAsksToReplaceAnotherLevelLeavesOnceItIsWritten) {
+  Project::Current().SaveLevel("other", {}, "");
+  EditWithoutSaving();
+  Fill(*Editor().levelNameField, "other");
+  ClickObject("Back");
+  Settle();
+  Go("Save");
+  ASSERT_TRUE(Shows("Replace a puzzle?"));
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  Go("Replace");
+  EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
+  EXPECT_EQ(Project::Current().GetPuzzleGrid("other")->cells[0], 4);
+}
+
 TEST_F(LeavingTest, EscapeLeavesEveryEditorPageAsTheBackArrowDoes) {
   for (const char* page : {"EditorPuzzleHints", "EditorPuzzleGenerator", "EditorPuzzleAnalyzer",
                            "EditorPuzzleEditor"}) {

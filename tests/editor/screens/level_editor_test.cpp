@@ -1,9 +1,14 @@
+#include <filesystem>
+
 #include "board/lines/arrow_line_object.h"
+#include "board/lines/line_object.h"
 #include "board/lines/thermo_line_object.h"
 #include "editor/generator/pe_puzzle_generator.h"
 #include "editor/screens/editing/pe_editor_tool_button.h"
 #include "editor/screens/editing/styles.h"
 #include "editor/workspace/file_tree.h"
+#include "editor/workspace/names.h"
+#include "editor/workspace/project.h"
 #include "editor/workspace/puzzle_writers.h"
 #include "engine/scene/scene.h"
 #include "support/files.h"
@@ -22,6 +27,25 @@ class LevelEditorTest : public EditorTest {
     Go("Edit Level");
   }
   static PE_PuzzleGrid& Grid() { return Editor().puzzle; }
+
+  // A whole solution, whose first row reads 1 to 9.
+  static PE_PuzzleGrid Solved() {
+    PE_PuzzleGrid grid;
+    for (const GridPosition cell : kAllPositions) {
+      grid.cells[cell] = ((cell.row - 1) * 3 + (cell.row - 1) / 3 + cell.column - 1) % 9 + 1;
+    }
+    return grid;
+  }
+
+  void Name(std::string_view name) {
+    Fill(*Editor().levelNameField, name);
+    Press(Key::Return);
+  }
+  void Answer(std::string_view choice) {
+    Settle();
+    ClickText(choice);
+    Settle();
+  }
 };
 
 TEST_F(LevelEditorTest, KeysChooseToolsAndOnlyThatButtonIsOutlined) {
@@ -82,6 +106,22 @@ TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
   Tap("Erase line", {{2, 2}});
   EXPECT_TRUE(FindAll<ThermoLineObject>().empty());
   EXPECT_EQ(Grid().GetLines("arrow"), std::vector{Line({{7, 7}, {8, 8}})});
+}
+
+TEST_F(LevelEditorTest, PlainLinesStopShortOnlyWhereABasicLineEnds) {
+  PE_PuzzleGrid grid;
+  grid.style = "renban";
+  grid.allLines.Edit("renban") = {Line({{1, 1}, {1, 2}}), Line({{2, 2}, {1, 2}}),
+                                  Line({{3, 1}, {3, 2}})};
+  grid.allLines.Edit("basic") = {Line({{3, 3}, {3, 2}})};
+  Editor().PopulateBoard(grid);
+  Frames();
+  std::vector<Vec2> ends;
+  for (const LineObject* view : FindAll<LineObject>()) {
+    ends.push_back(view->lineRenderer->Points().back());
+  }
+  EXPECT_EQ(ends,
+            (std::vector<Vec2>{{2, -1}, {2, -1}, Lerp(Vec2{1, -3}, Vec2{2, -3}, 0.8f), {2, -3}}));
 }
 
 TEST(EditorStyles, DecideTheFamilyOfANewLine) {
@@ -168,17 +208,167 @@ TEST_F(LevelEditorTest, LevelsAreSavedUnderTheirTrimmedNameAndOpenedAgain) {
   EXPECT_EQ(Editor().gameStyleDropdown->ValueText(), "killer");
   EXPECT_EQ(Editor().sumField->GetText(), "17");
 
+  const PE_PuzzleGrid solved = Solved();
+  Grid().cells = solved.cells;
   Go("Play");
   EXPECT_EQ(ListedLevels(), std::vector<std::string>{"pair"});
 }
 
+TEST_F(LevelEditorTest, PlayRefusesABoardThatCanNeverBeWonAndSaveSaysWhy) {
+  using Change = void (*)(PE_PuzzleGrid&);
+  const std::pair<Change, const char*> cases[] = {
+      {[](PE_PuzzleGrid& grid) { grid.cells.fill(0); }, "81 cells have no digit yet."},
+      {[](PE_PuzzleGrid& grid) {
+         grid.cells[{9, 9}] = 0;
+       },
+       "One cell has no digit yet."},
+      {[](PE_PuzzleGrid& grid) {
+         std::swap(grid.cells[{1, 1}], grid.cells[{1, 2}]);
+       },
+       "The digits break the puzzle's rules."},
+      {[](PE_PuzzleGrid& grid) {
+         grid.AddLine(Line({{1, 2}, {1, 1}}), "thermo");
+       },
+       "The digits break the puzzle's rules."}};
+  Name("never");
+  for (const auto& [change, reason] : cases) {
+    PE_PuzzleGrid grid = Solved();
+    change(grid);
+    Editor().PopulateBoard(std::move(grid));
+    Go("Play");
+    ASSERT_EQ(CurrentSceneName(), "EditorPuzzleEditor") << reason;
+    EXPECT_TRUE(Shows(std::string(reason) + " Play needs a digit in every cell")) << reason;
+    EXPECT_TRUE(Shows("Nothing was saved.")) << reason;
+    EXPECT_FALSE(PathExists(PathOf("PartialPuzzles/never.txt"))) << reason;
+  }
+
+  ClickText("Save");
+  EXPECT_TRUE(Shows("Saved “never”. The digits break the puzzle's rules. Play needs"));
+  ScreenshotEveryWay("editor-play-refused", [&] {
+    Open("EditorPuzzleEditor");
+    Name("never");
+    Go("Play");
+  });
+  EXPECT_NE(Read("PartialPuzzles/never.txt"), "");
+  EXPECT_FALSE(PathExists(PathOf("SavedPuzzles/never.txt")));
+  Editor().PopulateBoard(Solved());
+  Go("Play");
+  EXPECT_EQ(ListedLevels(), std::vector<std::string>{"never"});
+}
+
+TEST_F(LevelEditorTest, SaveAndPlayAskBeforeReplacingAnotherPuzzle) {
+  Editor().PopulateBoard(Solved());
+  Name("first");
+  ClickText("Save");
+  const std::string first = Read("PartialPuzzles/first.txt");
+  Pick(*Editor().levelLoadDropdown, "temp");
+  Name("first");
+  ClickText("Save");
+  Settle();
+  EXPECT_TRUE(Shows("Another level of this project has this name."));
+  Answer("Close");
+  EXPECT_EQ(Read("PartialPuzzles/first.txt"), first);
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+
+  ClickText("Save");
+  Answer("Replace");
+  EXPECT_EQ(Read("PartialPuzzles/first.txt"), PartialPuzzleText(PE_PuzzleGrid(), "0"));
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "first");
+  Tap("5", {{1, 1}});
+  ClickText("Save");
+  Settle();
+  EXPECT_TRUE(Shows("Saved “first”.")) << "its own level is saved without a question";
+
+  // Another puzzle of that name, and a game in progress on it.
+  Write("SavedPuzzles/shared.txt", "style:classic\n");
+  Write("Progress/shared.txt", "levelName:shared\n");
+  Editor().PopulateBoard(Solved());
+  Name("shared");
+  Go("Play");
+  EXPECT_TRUE(Shows("A different saved puzzle has this name"));
+  Answer("Close");
+  ScreenshotEveryWay("editor-replace-question", [&] {
+    Open("EditorPuzzleEditor");
+    Editor().PopulateBoard(Solved());
+    Name("shared");
+    Go("Play");
+  });
+  Answer("Close");
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_EQ(Read("SavedPuzzles/shared.txt"), "style:classic\n");
+
+  Go("Play");
+  Answer("Replace");
+  EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
+  EXPECT_EQ(Read("SavedPuzzles/shared.txt"), CompletePuzzleText(Solved(), "0"));
+  EXPECT_FALSE(PathExists(PathOf("Progress/shared.txt")));
+
+  Write("Progress/shared.txt", "levelName:shared\n");
+  GoBack();
+  Go("Edit Level");
+  Go("Play");
+  EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew") << "the same puzzle replaces nothing";
+  EXPECT_EQ(Read("Progress/shared.txt"), "levelName:shared\n");
+}
+
+TEST_F(LevelEditorTest, ALevelIsOpenOnlyOnceItsFileIsWritten) {
+  const Dropdown& levels = *Editor().levelLoadDropdown;
+  Name("draft");
+  ClickText("Clear all");
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+  EXPECT_EQ(levels.label->GetText(), "temp");
+
+  // A file where the levels' folder should be.
+  const std::string folder = PathOf("PartialPuzzles");
+  std::filesystem::rename(folder, folder + ".away");
+  Write("PartialPuzzles", "");
+  Name("blocked");
+  ClickText("Save");
+  EXPECT_TRUE(Shows("its file cannot be written"));
+  Go("Generate");
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+  EXPECT_EQ(levels.Options(), std::vector<std::string>{"temp"});
+  EXPECT_EQ(levels.label->GetText(), "temp");
+
+  RemoveFile(folder);
+  std::filesystem::rename(folder + ".away", folder);
+  Name("draft");
+  Go("Generate");
+  EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "draft");
+}
+
+TEST_F(LevelEditorTest, ANameTooLongForItsFilesIsRefusedWhenTyped) {
+  const std::string longest(kLongestLevelName, 'n');
+  const std::pair<std::string, const char*> cases[] = {
+      {longest + "é", "1 character too long"}, {std::string(238, 'n'), "10 characters too long"}};
+  Editor().PopulateBoard(Solved());
+  for (const auto& [name, reason] : cases) {
+    Name(name);
+    EXPECT_TRUE(Shows(reason)) << reason;
+    Go("Play");
+    EXPECT_TRUE(Shows(reason)) << reason;
+  }
+  EXPECT_EQ(ListFilesBelow(PathOf("")).size(), 1u);
+
+  Name(longest);
+  Go("Play");
+  EXPECT_EQ(ListedLevels(), std::vector{longest});
+  PE_PuzzleGrid generated = Solved();
+  EXPECT_TRUE(Project::Current().SaveCompletePuzzle(generated, longest, 99'999));
+  EXPECT_TRUE(PathExists(PathOf("GeneratedPuzzles/" + longest + "/" + longest + "_100000.txt")));
+}
+
 TEST_F(LevelEditorTest, NothingIsWrittenUnderARefusedName) {
   Tap("5", {{1, 1}});
-  for (const char* name : {"../escape", "", "duneSaveData"}) {
+  const std::pair<const char*, const char*> cases[] = {{"../escape", "cannot be used"},
+                                                       {"", "needs a name"},
+                                                       {"duneSaveData", "the program's own files"}};
+  for (const auto& [name, reason] : cases) {
     Fill(*Editor().levelNameField, name);
     Go("Play");
     ASSERT_EQ(CurrentSceneName(), "EditorPuzzleEditor") << name;
-    EXPECT_TRUE(Shows("cannot be used"));
+    EXPECT_TRUE(Shows(reason)) << name;
   }
   EXPECT_EQ(ListFilesBelow(PathOf("")).size(), 1u);
   EXPECT_EQ(Read("PartialPuzzles/temp.txt"), "");

@@ -1,5 +1,6 @@
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "engine/scene/scene.h"
+#include "progress/level_manager.h"
 #include "testing/editor_test.h"
 
 namespace lanternfold {
@@ -58,10 +59,13 @@ TEST_F(LevelListsTest, GeneratedPuzzlesAreFilteredAndRanked) {
 }
 
 TEST_F(LevelListsTest, WithoutAnAnalysisEveryGeneratedTextIsListed) {
-  for (const char* file : {"b.txt", "a.txt", "old/c.txt", "notes.md"}) {
+  for (const char* file : {"b.txt", "a.txt", "old/c.txt", "old/a.txt", "notes.md"}) {
     Write(std::string("GeneratedPuzzles/temp/") + file, "");
   }
   EXPECT_EQ(OpenList(), (Names{"a", "b", "c"}));
+  EXPECT_EQ(LevelManager::instance->GetLevelSelect("editor")->levels[0].filePath,
+            PathOf("GeneratedPuzzles/temp/a.txt"))
+      << "a level of one name opens one board";
 }
 
 TEST_F(LevelListsTest, SavedPuzzlesAreListedByDifficulty) {

@@ -119,10 +119,12 @@ TEST_F(WorkspaceTest, AStoredGridIsAnyReadableOneOfItsStyle) {
   Put("ValidGrids/xv/more", "b.txt", "sum:2");
   Put("ValidGrids/xv", "damaged.txt", "sum:three");
   Put("ValidGrids/xv", "c.png", "sum:4");
+  Put("ValidGrids/xv", "e.txt.old", "sum:6");
+  Put("ValidGrids/xv.txt", "f.png", "sum:7");
   Put("ValidGrids/classic", "d.txt", "sum:5");
   std::set<int> drawn;
   for (int i = 0; i < 30; ++i) drawn.insert(workspace.GetRandomValidGrid("xv", random).value().sum);
-  EXPECT_THAT(drawn, ElementsAre(1, 2));
+  EXPECT_THAT(drawn, ElementsAre(1, 2, 6));
 }
 
 }  // namespace

@@ -79,6 +79,25 @@ TEST_F(LevelGridTest, TheCounterCountsUpThroughTheStarsJustWon) {
   EXPECT_TRUE(FindText("/11"));
 }
 
+TEST_F(LevelGridTest, OnAVeryTallScreenThePopupHasAFixedSize) {
+  AddPack({{}});
+  Resize({360, 900});
+  Open("LevelSelect");
+  OpenPopup(1);
+  const SceneObject& popup = Find<LevelPreviewContainer>()->Object();
+  const auto fits = [&] {
+    const Rect shown = popup.ToWorld().Map(popup.Box());
+    return Camera::VisibleRect().Contains(shown.min) && Camera::VisibleRect().Contains(shown.max);
+  };
+  EXPECT_FLOAT_EQ(popup.Scale().x, 0.8f);
+  EXPECT_TRUE(fits());
+  Resize({320, 900});
+  EXPECT_TRUE(fits()) << "narrower still, it shrinks after all";
+
+  Resize(kPhone);
+  EXPECT_FLOAT_EQ(popup.Scale().x, Camera::VisibleWidth() / 5.6f) << "it fits the width again";
+}
+
 TEST_F(LevelGridTest, SquaresAndPopupFitEveryScreen) {
   std::vector<LevelInfo> levels(30, {.subTitle = "Sandwich", .difficulty = 4});
   for (int i = 12; i < 30; ++i) levels[i].requiredStars = i;

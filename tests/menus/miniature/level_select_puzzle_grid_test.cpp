@@ -2,6 +2,7 @@
 
 #include "board/cells/cell_object.h"
 #include "board/cells/cell_plate.h"
+#include "board/lines/line_view.h"
 #include "menus/levels/level_list_test.h"
 #include "services/theme/theme_manager.h"
 
@@ -63,6 +64,13 @@ TEST_F(MiniatureTest, LinesAndBoxLinesLieOnTheCellsForEverySetOfClueSides) {
       }
     }
   }
+}
+
+TEST_F(MiniatureTest, LockoutLinesLieOverThePlainAndBetweenLines) {
+  Show(PuzzleText(9, "line:lockout:5,1:5,3\nline:renban:4,2:6,2\nline:between:5,2:5,4\n"));
+  std::vector<std::string> drawn;
+  for (const LineView* view : FindAll<LineView>()) drawn.push_back(view->GetLine().lineType);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"renban", "between", "lockout"}));
 }
 
 TEST_F(MiniatureTest, ShowsGivensCluesAndCageNumbersAndNothingElse) {

@@ -51,6 +51,18 @@ TEST_F(PicturePreviewTest, LightsTheSolvedTilesAndRunsTheCloseActionOnce) {
   EXPECT_FALSE(Manager().IsAnyPreviewShown() || Dim().IsShowing() || Shows("Lantern Night"));
 }
 
+TEST_F(PicturePreviewTest, ASeriesWithoutATitleStillShowsItsSubtitleAboveThePicture) {
+  ScreenshotEveryWay("picture-untitled", [&] {
+    Manager().ShowPreview("lantern_night", 3, "", "33% complete!", {});
+    Settle();
+  });
+  const Text* subtitle = FindText("33% complete!");
+  ASSERT_TRUE(subtitle);
+  const SceneObject& frame = *Picture().Parent();
+  EXPECT_GE(subtitle->Object().ToWorld().Map(subtitle->Bounds()).min.y,
+            frame.ToWorld().Map(frame.Box()).max.y);
+}
+
 TEST_F(PicturePreviewTest, LeavesOnADimmingThatWasNotItsOwn) {
   Dim().ShowOverlay(true, 0.1f, 10);
   Show(1);

@@ -255,5 +255,23 @@ TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
   EXPECT_EQ(Content(kA), "corner:4");
 }
 
+TEST_F(ToolModeTest, UnderEmptyCellsOnlyNotesOfEitherKindKeepTheXToolOff) {
+  Options().displayX = Settings::DisplayX::EmptyCellsOnly;
+  for (const auto& [noteTool, note] :
+       {std::pair{Tool::NoteCorner, "corner:1"}, {Tool::NoteCenter, "centre:1"}}) {
+    SCOPED_TRACE(note);
+    Play();
+    Manager().OnToolSelected(Tool::XTool);
+    Tap(kB);
+    Manager().OnToolSelected(noteTool);
+    Tap(kA);
+    Tap(kB);
+    Manager().OnToolSelected(Tool::XTool);
+    Tap(kA);
+    Tap(kB);
+    EXPECT_EQ(Content(kA) + "|" + Content(kB), std::string(note) + "|" + note + " stamp:1/1");
+  }
+}
+
 }  // namespace
 }  // namespace lanternfold

@@ -56,6 +56,20 @@ TEST_F(LineDrawingTest, TheEraserTakesTheLinesOnACell) {
   EXPECT_THAT(Lines(), ElementsAre("r3c4-r3c5:1", "r4c4=r5c4:1"));
 }
 
+TEST_F(LineDrawingTest, ADrawnLineStopsShortWhereABasicLineEnds) {
+  Play(SamplePuzzle("style:classic\nline:basic:4,1:4,2"));
+  for (Key key : {Key::V, Key::Tab, Key::Tab}) Press(key);
+  Sweep({{4, 3}, {4, 2}});
+  Sweep({{5, 3}, {5, 2}});
+  std::vector<float> ends;
+  for (const LineObject* view : FindAll<LineObject>()) {
+    if (view->GetLine().HasLineType("drawnLine", ':')) {
+      ends.push_back(view->lineRenderer->Points().back().x);
+    }
+  }
+  EXPECT_THAT(ends, ElementsAre(testing::FloatNear(2.2f, 1e-4f), testing::FloatNear(2, 1e-4f)));
+}
+
 using HistoryTest = PlayTest;
 
 TEST_F(HistoryTest, ANewMoveEndsRedoAndUndoStopsAtTheStart) {

@@ -29,6 +29,21 @@ TEST_F(SelectionTest, ADragFollowsTheDraggingSetting) {
   }
 }
 
+TEST_F(SelectionTest, ADragEndsOnceTheButtonIsUpEvenIfItsReleaseWentUnseen) {
+  Play();
+  MovePointer(At({1, 1}));
+  PointerDown();
+  Frames();
+  MovePointer(At({1, 2}));
+  // The controller sleeps through the release, so that only the button's state tells of it.
+  Manager().SetEnabled(false);
+  PointerUp();
+  Manager().SetEnabled(true);
+  Frames();
+  MovePointer(At({1, 3}));
+  EXPECT_EQ(Selected(), "r1c1 r1c2");
+}
+
 TEST_F(SelectionTest, AModifierOrTheMultipleSelectionToolAddsOrRemovesAsThePressDecides) {
   Play();
   const auto addThenRemove = [&] {

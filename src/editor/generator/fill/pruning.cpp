@@ -70,7 +70,7 @@ void RemoveImpossibleNotes(Board& board) {
   if (style.thermo) analyser::RemoveImpossibleNotesThermometer(board);
   if (style.arrow) RemoveImpossibleNotesArrow(board);
   if (style.palindrome) RemoveImpossibleNotesPalindrome(board);
-  if (style.renban) RemoveImpossibleNotesRenban(board);
+  if (style.renban) RemoveImpossibleNotesRenban(board, RenbanJoin::InOneWalk);
 }
 
 bool IsNotesValid(const Board& board) {

@@ -121,7 +121,12 @@ void EditorBoard::ShowLines(const PE_PuzzleGrid& grid, const Sketch& sketch) {
   lineViews_->DestroyChildren();
   for (const auto& [family, line, isSketch] : lines_) {
     auto& view = Instantiate<LineView>(LinePrefabOf(family), *lineViews_);
-    view.allLines = isSketch ? std::vector{line} : grid.GetLines(family);
+    // A plain line stops short where a basic line ends; the other views compare with their kind.
+    if (dynamic_cast<LineObject*>(&view)) {
+      view.allLines = grid.GetLines("basic");
+    } else {
+      view.allLines = isSketch ? std::vector{line} : grid.GetLines(family);
+    }
     // A plain line of one cell would otherwise be invisible.
     view.Initialize(Line(line.positions, line.GetLength() == 1 ? "drawBulb" : ""));
     view.SetColor(isSketch ? kSketchRed : kGrey);

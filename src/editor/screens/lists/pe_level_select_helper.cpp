@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "analyser/solver/pe_puzzle_analysis.h"
@@ -11,6 +12,7 @@
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/project_progress.h"
 #include "engine/scene/run_state.h"
 #include "model/format_error.h"
 #include "progress/level_manager.h"
@@ -37,12 +39,19 @@ LevelInfo LevelAt(const std::string& path, int difficulty) {
   return {.levelName = name, .title = name, .difficulty = difficulty, .filePath = path};
 }
 
-// Playing a level saves progress under its name, so a file with a refused name is not offered.
+// Playing a level saves progress under its name, and a level is opened by its name. So a file with
+// a refused name is not offered, and of two files of one name in different subfolders only the
+// first is.
 std::vector<std::string> ListPuzzleFiles(const std::string& folder) {
   CreateFolders(folder);
   std::vector<std::string> paths = ListTextFilesBelow(folder);
-  std::erase_if(paths, [](const std::string& path) {
-    return CheckedLevelName(LevelNameOf(path)) != LevelNameOf(path);
+  std::set<std::string> names;
+  std::erase_if(paths, [&names](const std::string& path) {
+    const std::string name = LevelNameOf(path);
+    if (CheckedLevelName(name) != name) return true;
+    if (names.insert(name).second) return false;
+    DebugLog("a puzzle of this name is listed already: ", path);
+    return true;
   });
   return paths;
 }
@@ -147,6 +156,8 @@ void PE_LevelSelectHelper::SaveLevel(const LevelInfo& info) {
 
 PE_LevelSelectHelper::PE_LevelSelectHelper() {
   LevelSelect::loadLevelSelectID = kPackId;
+  // The cards show the stars and times of this project's levels, and play them.
+  UseProjectProgress(Project::Current());
   LevelSelect& ls = EditorPack();
   ls.title = savedPuzzles ? "Saved Puzzles" : "Generated Puzzles";
   ls.levels = savedPuzzles ? PopulateSavedLevels() : PopulateLevelSelect();

@@ -1,5 +1,7 @@
 #include "menus/levels/grid/level_preview_container.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 #include "engine/input/box_collider.h"
 #include "engine/layout/canvas.h"
@@ -7,7 +9,6 @@
 #include "menus/levels/grid/puzzle_preview.h"
 #include "menus/levels/grid/puzzle_preview_info.h"
 #include "progress/level_select.h"
-#include "services/fitting/content_placers.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
 #include "services/puzzle_preview_overlay.h"
@@ -19,10 +20,19 @@ namespace {
 constexpr int kPopupOrder = kFadeOverlayOrder + 1;  // The fade overlay does the dimming.
 constexpr float kPartSide = 264, kPadding = 14;
 constexpr float kWidthNeeded = 5.6f;
+constexpr float kVeryTallAspect = 0.4190909f, kVeryTallScale = 0.8f;
 constexpr float kDimSeconds = 0.3f, kDimOpacity = 0.8f;
 constexpr float kRiseSeconds = 0.5f, kCancelSeconds = 0.4f;
 constexpr float kUndimShareOfSlide = 0.75f;
 constexpr Vec4 kRisesFrom{0, -1000}, kSinksBy{0, -600};
+
+// The popup shrinks to fit a narrow screen, but keeps one size on a very tall one, unless that
+// would be wider than the screen.
+float PopupScale(float popupWidth) {
+  const float screenWidth = Camera::VisibleWidth();
+  if (Camera::Aspect() >= kVeryTallAspect) return std::min(screenWidth / kWidthNeeded, 1.0f);
+  return std::min(kVeryTallScale, screenWidth * kCanvasUnitsPerWorldUnit / popupWidth);
+}
 
 }  // namespace
 
@@ -47,7 +57,6 @@ void LevelPreviewContainer::OnCreated() {
                                                                .spacing = {kPadding, kPadding},
                                                                .padding = Insets::All(kPadding),
                                                                .fitsContent = true});
-  Object().Add<ContentScaler>().width = kWidthNeeded;
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->ShowOverlay(kDimSeconds, kDimOpacity);
   position_ = TR_EaseOut(kRisesFrom, Vec4{}, kRiseSeconds, 0, 2);
   FrameManager::RequestFullFramerate(kRiseSeconds);
@@ -64,7 +73,8 @@ void LevelPreviewContainer::OnThemeChanged(const Theme& theme) {
 void LevelPreviewContainer::OnResolutionChanged() {
   const int columns = Camera::Aspect() > 1 ? 2 : 1;
   layoutGroup_->options.columns = columns;
-  Object().SetWidth(static_cast<float>(columns) * (kPartSide + kPadding) + kPadding);
+  const float width = static_cast<float>(columns) * (kPartSide + kPadding) + kPadding;
+  Object().SetWidth(width).SetScale(PopupScale(width));
   InvalidateLayout();
 }
 

@@ -1,0 +1,84 @@
+#include "progress/save_notices.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "services/game_manager.h"
+#include "services/notifications/notification_manager.h"
+#include "support/debug_log.h"
+
+namespace lanternfold {
+namespace {
+
+std::string WhatOf(SavedWork work) {
+  switch (work) {
+    case SavedWork::Progress:
+      return "Your progress";
+    case SavedWork::Settings:
+      return "Your settings";
+    case SavedWork::Level:
+      return "The puzzle you are playing";
+  }
+  return {};
+}
+
+std::string WhyOf(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::DiskFull:
+      return "the disk is full";
+    case SaveProblem::ReadOnly:
+      return "the disk is read-only";
+    case SaveProblem::NotAllowed:
+      return "the game may not write to its data folder";
+    case SaveProblem::Unreadable:
+      return "the file it goes into could not be read, so it was left as it is";
+    case SaveProblem::Busy:
+      return "another copy of the game kept the file busy";
+    case SaveProblem::Other:
+      return "the disk reported an error";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string SaveNotices::Title() { return "Not Saved"; }
+
+std::string SaveNotices::Text(SavedWork work, SaveProblem problem) {
+  return WhatOf(work) + " could not be saved, because " + WhyOf(problem) +
+         ". Everything saved before is safe, and the game will try again at the next save.";
+}
+
+void SaveNotices::OnSaved(SavedWork work) {
+  const auto failed = failing_.find(work);
+  if (failed == failing_.end()) return;
+  const SaveProblem problem = failed->second;
+  failing_.erase(failed);
+  std::cerr << "lanternfold: saved again: " << WhatOf(work) << "\n";
+  const bool stillMet = std::any_of(failing_.begin(), failing_.end(),
+                                    [&](const auto& entry) { return entry.second == problem; });
+  if (!stillMet) told_.erase(problem);
+}
+
+void SaveNotices::OnFailed(SavedWork work, const SaveFailure& failure) {
+  DebugLog("could not save ", failure.path, ": ", failure.detail);
+  const auto previous = failing_.find(work);
+  if (previous == failing_.end() || previous->second != failure.problem) {
+    std::cerr << "lanternfold: could not save " << failure.path << ": " << failure.detail << "\n";
+  }
+  failing_[work] = failure.problem;
+  if (!told_.insert(failure.problem).second) return;
+  waitingTexts_.push_back(Text(work, failure.problem));
+  ShowWaitingNotice();
+}
+
+void SaveNotices::ShowWaitingNotice() {
+  if (waitingTexts_.empty() || GameManager::IsSceneChangePending() ||
+      !NotificationManager::instance) {
+    return;
+  }
+  for (std::string& text : std::exchange(waitingTexts_, {}))
+    NotificationManager::instance->QueueNotification(Title(), std::move(text));
+}
+
+}  // namespace lanternfold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "progress/player_files.h"
+
+namespace lanternfold {
+
+// What the player would lose when a file is not saved.
+enum class SavedWork { Progress, Settings, Level };
+
+// Tells the player, and standard error, when their work could not be saved. A disk that stays full
+// fails every autosave, so each kind of problem is told once, and again only after the work that
+// met it has been saved since.
+class SaveNotices {
+ public:
+  void OnSaved(SavedWork work);
+  void OnFailed(SavedWork work, const SaveFailure& failure);
+
+  // A notice that falls in a scene change would go down with the scene it is shown in, so it
+  // waits for the next one. Called every frame.
+  void ShowWaitingNotice();
+
+  static std::string Title();
+  static std::string Text(SavedWork work, SaveProblem problem);
+
+ private:
+  std::map<SavedWork, SaveProblem> failing_;
+  std::set<SaveProblem> told_;
+  std::vector<std::string> waitingTexts_;
+};
+
+}  // namespace lanternfold
