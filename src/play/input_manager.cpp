@@ -9,6 +9,7 @@
 #include "play/play_screen.h"
 #include "play/puzzle_manager.h"
 #include "services/game_manager.h"
+#include "services/unsaved_work.h"
 
 namespace lanternfold {
 namespace {
@@ -31,7 +32,9 @@ void HandleEscape(PuzzleManager* manager) {
     QuitApplication();
   } else if (scene.find("Puzzle") == std::string::npos) {
     GameManager::LoadScene("MainMenu");
-  } else if (manager && !Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
+  } else if (!manager) {  // The editor's pages, which may hold unsaved work.
+    LeaveAfterAsking([] { GameManager::LoadScene("MainMenu"); });
+  } else if (!Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
     manager->SaveAndExitLevel();
   }
 }
