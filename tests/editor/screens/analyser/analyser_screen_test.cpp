@@ -1,10 +1,10 @@
-#include "analyser/screen/analyser_screen.h"
+#include "editor/screens/analyser/analyser_screen.h"
 
-#include "analyser/screen/pe_technique_toggle.h"
 #include "analyser/solver/technique_families.h"
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/analyser/pe_technique_toggle.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/puzzle_manager.h"
