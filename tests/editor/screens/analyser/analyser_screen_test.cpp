@@ -165,8 +165,8 @@ TEST_F(AnalyserScreenTest, TheGeneratorsTogglesRejectTechniquesEvenWhenHidden) {
 
 TEST_F(AnalyserScreenTest, TheKeyTGradesThePuzzleBeingPlayed) {
   Write("SavedPuzzles/row.txt", SamplePuzzle::Text());
-  PuzzleManager::levelName = "row";
-  PuzzleManager::filePath = PathOf("SavedPuzzles/row.txt");
+  PuzzleManager::launch.levelName = "row";
+  PuzzleManager::launch.filePath = PathOf("SavedPuzzles/row.txt");
   Open("Puzzle");
   std::string log;
   const DebugLogSink earlier = SetDebugLogSink([&](std::string_view line) { log += line; });
