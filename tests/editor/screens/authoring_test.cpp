@@ -1,6 +1,6 @@
 #include "board/cells/cell_object.h"
-#include "editor/generator/pe_puzzle_generator.h"
 #include "editor/screens/hints/hint_test_screen.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "editor/screens/projects/pe_project_selector.h"
 #include "editor/workspace/project.h"
 #include "engine/scene/scene.h"
@@ -97,6 +97,24 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
   GoBack();
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
+}
+
+TEST_F(AuthoringTest, TheFillIsAMoveThatWins) {
+  SaveEasyPuzzle("easy");
+  Go("Saved Puzzles");
+  Go("easy");
+  Go("Play");
+  PuzzleManager& manager = *Find<PuzzleManager>();
+  Press(Key::F);
+  Advance(3);
+  EXPECT_TRUE(manager.IsLevelWon());
+  EXPECT_TRUE(LevelManager::instance->completedLevels.contains("easy"));
+  EXPECT_TRUE(Shows("Continue"));
+
+  manager.UndoMove();
+  for (int column = 1; column <= kGridSize; ++column) {
+    EXPECT_EQ(manager.GetCellObjectAtPos({1, column})->GetValue(), 0) << column;
+  }
 }
 
 TEST_F(AuthoringTest, ProjectsAreOpenedOrRefused) {

@@ -34,6 +34,15 @@ TEST_F(LevelGridTest, ThePopupShowsGivensAndCluesButNotTheSolution) {
   EXPECT_FALSE(Shows("Continue") || Shows("Save"));
 }
 
+TEST_F(LevelGridTest, ThePopupShowsATitleAsTyped) {
+  LevelInfo& level = AddPack({{}}).levels[0];
+  level.title = "x<b>bold <i>tilted";
+  level.subTitle = "<size=5>small";
+  Open("LevelSelect");
+  OpenPopup(1);
+  EXPECT_TRUE(FindText("x<b>bold <i>tilted\n<size=5>small"));
+}
+
 TEST_F(LevelGridTest, LockedLevelsStayShutAndAnUnreadableOneLeavesTheGridUsable) {
   AddPack({{.requiredStars = 12}, {.filePath = "/nowhere.txt"}, {}});
   WriteSave(3, 61);
@@ -51,8 +60,8 @@ TEST_F(LevelGridTest, LockedLevelsStayShutAndAnUnreadableOneLeavesTheGridUsable)
   ClickText("Continue (1:01)");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_EQ(PuzzleManager::levelName, "level_3");
-  EXPECT_TRUE(PuzzleManager::loadLevel);
+  EXPECT_EQ(PuzzleManager::launch.levelName, "level_3");
+  EXPECT_TRUE(PuzzleManager::launch.loadLevel);
 }
 
 TEST_F(LevelGridTest, TheCounterCountsUpThroughTheStarsJustWon) {
