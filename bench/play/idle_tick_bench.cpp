@@ -25,8 +25,8 @@ struct IdlePuzzle : HeadlessApp {
     Boot(GameID::Lanternfold, kLaptop);
     const LevelInfo& level = LevelManager::instance->GetLevelInfos("first_steps").front();
     LevelSelect::CURRENT_LEVEL_SELECT_ID = "first_steps";
-    PuzzleManager::levelName = level.levelName;
-    PuzzleManager::levelTitle = level.title;
+    PuzzleManager::launch.levelName = level.levelName;
+    PuzzleManager::launch.levelTitle = level.title;
     Open("Puzzle");
     for (double waited = 0; waited < kSettleSeconds; waited += kTick) Tick();
   }
