@@ -18,7 +18,7 @@ namespace lanternfold {
 class PlainHost : public Component, public BoardHost {
  public:
   std::shared_ptr<const PuzzleGrid> puzzle;
-  Board board;
+  BoardObjects board;
   bool paused = false;
   bool paintAdd = true;
   int valueChanges = 0;

@@ -10,7 +10,7 @@ namespace {
 
 Vec2 ToVec2(GridPoint point) { return {point.x, point.y}; }
 
-void BuildCells(const BoardSite& site, BoardHost& host, Board& board) {
+void BuildCells(const BoardSite& site, BoardHost& host, BoardObjects& board) {
   for (const auto& [position, cell] : site.puzzle.cells) {
     auto& view = site.Place<CellObject>(CellObjectPrefab, CellCentre(position));
     view.manager = &host;
@@ -33,7 +33,7 @@ Template ClueTemplate(std::string_view clueType) {
                                     : PuzzleSandwichClueObjectPrefab;
 }
 
-void BuildClues(const BoardSite& site, BoardHost& host, Board& board) {
+void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
   for (const auto& [position, clue] : site.puzzle.clues) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
@@ -55,7 +55,7 @@ Template CornerTemplate(std::string_view cornerType) {
   return PuzzleCornerDataObjectPrefab;
 }
 
-void BuildCellData(const BoardSite& site, Board& board) {
+void BuildCellData(const BoardSite& site, BoardObjects& board) {
   for (const auto& [position, data] : site.puzzle.cellData) {
     if (data.cellDataType != "cornerText") continue;
     auto& view = site.Place<PuzzleCellDataObject>(PuzzleCellDataObjectPrefab,
@@ -65,7 +65,7 @@ void BuildCellData(const BoardSite& site, Board& board) {
   }
 }
 
-void BuildCages(const PuzzleGrid& puzzle, const Board& board) {
+void BuildCages(const PuzzleGrid& puzzle, const BoardObjects& board) {
   for (const Cage& cage : puzzle.cages) {
     for (const GridPosition position : cage.GetPositions()) {
       board.cellObjects.at(position)->SetupCageObject(cage);
@@ -87,8 +87,8 @@ std::vector<PuzzleCornerDataObject*> BuildCornerMarks(const BoardSite& site) {
   return views;
 }
 
-Board BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer) {
-  Board board;
+BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer) {
+  BoardObjects board;
   const auto rootPrefab = [&](SceneObject& root) {
     root.SetName("Puzzle");
     board.puzzleObj = &BoardPlacement{}.ApplyTo(root);

@@ -12,7 +12,7 @@
 namespace lanternfold {
 
 // The objects of a built board that play has to reach. They live as long as its root.
-struct Board {
+struct BoardObjects {
   SceneObject* puzzleObj = nullptr;  // The root, in whose units board_geometry.h measures.
   OrderedMap<GridPosition, CellObject*> cellObjects;
   std::vector<PuzzleClueObject*> clueObjects;  // Without the clues that are not shown.
@@ -24,6 +24,6 @@ struct Board {
 
 // Lays out everything that shows a puzzle under a new child "Puzzle" of `puzzleContainer`. The
 // puzzle and the host must outlive the board. The caller records the first move and sets the fog.
-Board BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer);
+BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer);
 
 }  // namespace lanternfold

@@ -4,8 +4,8 @@
 
 namespace lanternfold {
 
-PlayBoard::PlayBoard(Board built, std::shared_ptr<const PuzzleGrid> shown)
-    : Board(std::move(built)), puzzle(std::move(shown)) {
+PlayBoard::PlayBoard(BoardObjects built, std::shared_ptr<const PuzzleGrid> shown)
+    : BoardObjects(std::move(built)), puzzle(std::move(shown)) {
   for (const auto& [position, cell] : cellObjects) cells.push_back(cell);
 }
 
