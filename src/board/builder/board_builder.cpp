@@ -1,5 +1,8 @@
 #include "board/builder/board_builder.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "board/board_geometry.h"
 #include "board/builder/board_steps.h"
 #include "board/marks/pco_sandwich.h"
@@ -17,11 +20,11 @@ void BuildCells(const BoardSite& site, BoardHost& host, BoardObjects& board) {
     view.puzzle = &site.puzzle;
     view.Initialize(cell);
     view.SetFog(site.puzzle.IsStartingFog(position));
-    board.cellObjects.Add(position, &view);
+    board.cells.push_back(&view);
   }
-  for (const auto& [position, view] : board.cellObjects) {
-    for (const GridPosition around : position.GetNeighborsIncludingDiagonals(false)) {
-      if (const auto* neighbor = board.cellObjects.Find(around)) view->AddNeighbor(**neighbor);
+  for (CellObject* view : board.cells) {
+    for (const GridPosition around : view->GetPosition().GetNeighborsIncludingDiagonals(false)) {
+      if (CellObject* neighbor = board.CellAt(around)) view->AddNeighbor(*neighbor);
     }
   }
 }
@@ -68,12 +71,19 @@ void BuildCellData(const BoardSite& site, BoardObjects& board) {
 void BuildCages(const PuzzleGrid& puzzle, const BoardObjects& board) {
   for (const Cage& cage : puzzle.cages) {
     for (const GridPosition position : cage.GetPositions()) {
-      board.cellObjects.at(position)->SetupCageObject(cage);
+      CellObject* cell = board.CellAt(position);
+      if (!cell) throw std::out_of_range("a cage covers a place with no cell");
+      cell->SetupCageObject(cage);
     }
   }
 }
 
 }  // namespace
+
+CellObject* BoardObjects::CellAt(GridPosition position) const {
+  const auto found = std::ranges::find(cells, position, &CellObject::GetPosition);
+  return found == cells.end() ? nullptr : *found;
+}
 
 std::vector<PuzzleCornerDataObject*> BuildCornerMarks(const BoardSite& site) {
   std::vector<PuzzleCornerDataObject*> views;

@@ -11,13 +11,10 @@ namespace lanternfold {
 // The board being played, and the questions that play asks about the player's digits on it.
 struct PlayBoard : BoardObjects {
   std::shared_ptr<const PuzzleGrid> puzzle;
-  std::vector<CellObject*> cells;  // In board order.
 
   PlayBoard() = default;
   PlayBoard(BoardObjects built, std::shared_ptr<const PuzzleGrid> shown);
 
-  // Null off the board.
-  CellObject* CellAt(GridPosition position) const;
   // The next cell in a direction, going round the edges and passing over gaps.
   CellObject& CellAfter(CellObject& start, GridPosition step) const;
 
