@@ -21,6 +21,9 @@ inline constexpr float kFurthestInkShift = 0.4f;
 // as black or white when nothing less will do.
 Color ReadableInk(Color ink, std::span<const Color> grounds, const Theme& theme);
 
+// Where a line lies over a ground, the inks may go further, so that the ground keeps its colour.
+inline constexpr float kFurthestInkShiftOverLines = 0.7f;
+
 // Whether the theme's inks for the board's texts can all read on this opaque ground without
 // moving further than `shift`.
 bool IsReadableGround(Color ground, const Theme& theme, float shift = kFurthestInkShift);

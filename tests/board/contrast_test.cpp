@@ -197,8 +197,12 @@ class ContrastTest : public BoardTest {
       }
       if (withMarks) cell->SetHighlight(MarksOf(position));
       cell->SetError(isMistake);
+    }
+    host->OnGameStateChanged();
+    // Last, since clearing a cell or lifting fog lets the host repaint the selection.
+    for (const auto& [position, cell] : host->board.cellObjects) {
       Color background = theme.cellBackground.WithAlpha(0);
-      for (const State state : states) {
+      for (const State state : StateOf(position)) {
         if (state == State::Selected) background = theme.cellMainHighlight;
         if (state == State::SameDigit) background = theme.cellSecondaryHighlight;
         if (state == State::Seen) background = theme.cellTertiaryHighlight;
@@ -206,7 +210,6 @@ class ContrastTest : public BoardTest {
       }
       cell->SetBackgroundColor(background);
     }
-    host->OnGameStateChanged();
     Advance(0.5);
   }
 
@@ -216,6 +219,19 @@ class ContrastTest : public BoardTest {
                              Line({{5, 1}, {5, 5}, {5, 9}}, "drawnLine:7")}) {
       Instantiate<LineObject>(LineObjectPrefab, *host->board.puzzleObj).Initialize(line);
     }
+  }
+
+  // The board in a window of either shape, to be held against the look of the game.
+  void Picture(const std::string& name) {
+    for (const auto& [shape, screen] : {std::pair{"-landscape", kLaptop}, {"-portrait", kPhone}}) {
+      Resize(screen);
+      const float width =
+          10.0f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+      host->Object().SetScale(std::min(9.8f, width - 0.2f) / (kGridSize + 0.4f));
+      Frames();
+      Screenshot(name + shape);
+    }
+    Resize(kLaptop);
   }
 
   struct Lowest {
@@ -248,11 +264,12 @@ class ContrastTest : public BoardTest {
 
 TEST_F(ContrastTest, EveryDigitNoteAndSumReadsOnEveryGroundInEveryTheme) {
   struct Case {
-    std::string lines;
+    std::string name, lines;
     bool withMarks;
   };
-  const Case cases[] = {
-      {std::string(kPaintedBoard), true}, {std::string(kRuleBoard), false}, {TrioBoard(), false}};
+  const Case cases[] = {{"painted", std::string(kPaintedBoard), true},
+                        {"rules", std::string(kRuleBoard), false},
+                        {"trio-and-fog", TrioBoard(), false}};
   std::map<std::string, Lowest> lowest;
   for (const Case& board : cases) {
     Show(board.lines);
@@ -265,6 +282,10 @@ TEST_F(ContrastTest, EveryDigitNoteAndSumReadsOnEveryGroundInEveryTheme) {
         for (const Content content : {Content::Digits, Content::Notes}) {
           PaintCells(content, board.withMarks);
           Measure(lowest[theme->themeName]);
+          if (palette == 1) {
+            Picture("contrast-" + board.name + "-" + theme->themeName +
+                    (content == Content::Digits ? "-digits" : "-notes"));
+          }
         }
       }
     }

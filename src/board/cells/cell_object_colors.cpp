@@ -136,6 +136,7 @@ void CellObject::Update() {
     coats_ = std::move(coats);
     views.sr->SetCoats(coats_);
     selection.SetCoats(coats_);
+    selection.SetGrounds(views.sr->DrawnColors());
     inkGoal_ = goal;
     UpdateInks();
   }
@@ -183,6 +184,7 @@ void CellObject::UpdateHighlightColors() {
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
   if (marks.empty()) marks = {errorState_ ? CurrentTheme().errorColor : GetCellColor()};
   views.sr->SetParts(std::move(marks));
+  views.selectionHighlightSR->SetGrounds(views.sr->DrawnColors());
   inkGoal_ = GetGoalColor();
   UpdateInks();
 }
@@ -234,7 +236,7 @@ std::vector<Color> CellObject::TextGrounds() const {
   const Theme& theme = CurrentTheme();
   std::vector<Color> grounds = views.sr->DrawnColors();
   // The inks follow the colour that the selection eases to, not every step on its way.
-  const Color selection = ReadableGround(inkGoal_, theme, coats_);
+  const Color selection = ReadableVeil(inkGoal_, grounds, theme, coats_);
   const std::size_t parts = grounds.size();
   for (std::size_t part = 0; part < parts; ++part) grounds.push_back(selection.Over(grounds[part]));
 

@@ -46,15 +46,18 @@ class CellOutline : public Drawable {
   }
 };
 
+// Whether the texts read on an opaque ground, also where the lines lie over it.
+bool ReadsUnderLines(Color ground, const Theme& theme, std::span<const Color> coats) {
+  return IsReadableGround(ground, theme) && std::ranges::all_of(coats, [&](Color coat) {
+           return IsReadableGround(coat.Over(ground), theme, kFurthestInkShiftOverLines);
+         });
+}
+
 }  // namespace
 
 Color ReadableGround(Color color, const Theme& theme, std::span<const Color> coats) {
   const Color plain = theme.cellBackground;
-  const auto reads = [&](Color ground) {
-    return IsReadableGround(ground, theme) && std::ranges::all_of(coats, [&](Color coat) {
-             return IsReadableGround(coat.Over(ground), theme);
-           });
-  };
+  const auto reads = [&](Color ground) { return ReadsUnderLines(ground, theme, coats); };
   if (color == plain || reads(color.Over(plain))) return color;
 
   // A pale colour would turn grey on its way into the dark, so it is deepened first.
@@ -72,9 +75,21 @@ void CellPlate::SetInset(bool isInset) {
   if (Change(isInset_, isInset)) Object().SetScale(isInset ? kInsetScale : 1);
 }
 
+Color ReadableVeil(Color color, std::span<const Color> grounds, const Theme& theme,
+                   std::span<const Color> coats) {
+  if (color.a >= 1 || grounds.empty()) return ReadableGround(color, theme, coats);
+  constexpr float kThinning = 0.85f, kFaintest = 0.02f;
+  while (color.a > kFaintest && !std::ranges::all_of(grounds, [&](Color ground) {
+           return ReadsUnderLines(color.Over(ground), theme, coats);
+         })) {
+    color.a *= kThinning;
+  }
+  return color;
+}
+
 std::vector<Color> CellPlate::DrawnColors() const {
   const Theme& theme = CurrentTheme();
-  if (parts_.empty()) return {ReadableGround(GetColor(), theme, coats_)};
+  if (parts_.empty()) return {ReadableVeil(GetColor(), grounds_, theme, coats_)};
   // Parts are opaque, or a painted cell would let clues show through the fog.
   std::vector<Color> colors;
   for (const Color part : parts_)
