@@ -195,6 +195,7 @@ void CellObject::AddLineUnder(MarkedLine& line) {
 }
 
 void CellObject::FindCoatStacks() {
+  std::erase_if(linesUnder_, [](const Handle<MarkedLine>& line) { return !line.Get(); });
   std::vector<std::size_t> drawingOrder(linesUnder_.size());
   std::iota(drawingOrder.begin(), drawingOrder.end(), 0);
   std::ranges::stable_sort(drawingOrder, {},
@@ -216,7 +217,8 @@ void CellObject::FindCoatStacks() {
 }
 
 std::vector<Color> CellObject::CoatsOfLinesUnder() {
-  if (std::erase_if(linesUnder_, [](const Handle<MarkedLine>& line) { return !line.Get(); }) > 0) {
+  if (std::ranges::any_of(linesUnder_,
+                          [](const Handle<MarkedLine>& line) { return !line.Get(); })) {
     FindCoatStacks();
   }
   std::vector<Color> coats;
