@@ -55,8 +55,11 @@ class Platform {
   virtual std::vector<Resolution> SupportedResolutions() = 0;
   virtual void SetResolution(Resolution size, bool fullScreen) = 0;
 
-  // Switches that only phones have.
+  // Keeps the screen from dimming, locking or sleeping until the game quits. It must not wait on
+  // the machine: where that can't be had, the game goes on as it is.
   virtual void KeepScreenAwake() {}
+
+  // Switches that only phones have.
   virtual void DisableMultiTouch() {}
   virtual void SetAllowedOrientations(AllowedOrientations /*allowed*/) {}
   virtual bool UserAllowsAutorotation() { return false; }

@@ -98,6 +98,11 @@ void DesktopPlatform::SetResolution(Resolution size, bool fullScreen) {
   window_.resize(windowedSize_);
 }
 
+void DesktopPlatform::KeepScreenAwake() {
+  if (!screenAwake_) screenAwake_.emplace(QDBusConnection::sessionBus());
+  screenAwake_->Ask();
+}
+
 void DesktopPlatform::OpenInBrowser(const std::string& address) {
   QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }

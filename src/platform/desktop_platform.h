@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/platform.h"
 #include "platform/game_window.h"
+#include "platform/screen_awake_request.h"
 
 namespace lanternfold {
 
@@ -23,6 +26,8 @@ class DesktopPlatform : public Platform {
   void SetFullScreen(bool fullScreen) override;
   std::vector<Resolution> SupportedResolutions() override;
   void SetResolution(Resolution size, bool fullScreen) override;
+  // Until the platform goes, when the game has quit.
+  void KeepScreenAwake() override;
 
  private:
   void OpenInBrowser(const std::string& address) override;
@@ -30,6 +35,8 @@ class DesktopPlatform : public Platform {
 
   GameWindow& window_;
   QSize windowedSize_;
+  // Made when first asked, so that a game that never asks never touches the bus.
+  std::optional<ScreenAwakeRequest> screenAwake_;
 };
 
 }  // namespace lanternfold

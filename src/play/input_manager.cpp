@@ -9,6 +9,7 @@
 #include "play/play_screen.h"
 #include "play/puzzle_manager.h"
 #include "services/game_manager.h"
+#include "services/unsaved_work.h"
 
 namespace lanternfold {
 namespace {
@@ -31,7 +32,9 @@ void HandleEscape(PuzzleManager* manager) {
     QuitApplication();
   } else if (scene.find("Puzzle") == std::string::npos) {
     GameManager::LoadScene("MainMenu");
-  } else if (manager && !Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
+  } else if (!manager) {  // The editor's pages, which may hold unsaved work.
+    LeaveAfterAsking([] { GameManager::LoadScene("MainMenu"); });
+  } else if (!Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
     manager->SaveAndExitLevel();
   }
 }
@@ -93,13 +96,22 @@ bool InputManager::IsHighlightKeyPressed() { return Input::IsHeld(Key::C); }
 bool InputManager::IsXKeyPressed() { return Input::IsHeld(Key::X); }
 bool InputManager::IsOneNineKeyPressed() { return Input::IsHeld(Key::Z); }
 
+KeyTaker* InputManager::CurrentKeyTaker() {
+  for (KeyTaker* taker : FindAll<KeyTaker>()) {
+    if (taker->TakesKeys()) return taker;
+  }
+  return nullptr;
+}
+
 void InputManager::Update() {
   PuzzleManager* const manager = Find<PuzzleManager>();
-  if (Input::WasPressed(Key::Escape)) HandleEscape(manager);
+  KeyTaker* const taker = manager && !manager->IsPaused() ? CurrentKeyTaker() : nullptr;
+  if (Input::WasPressed(Key::Escape) && !taker) HandleEscape(manager);
   // Also while paused, or a modifier let go during the pause would stay on the buttons.
   if (manager && DidModifiersChange()) manager->UpdateToolButtons();
-  if (!manager || manager->IsPaused()) {
+  if (!manager || manager->IsPaused() || taker) {
     deletePressTime_.reset();
+    if (taker) taker->TakeKeys();
     return;
   }
   HandleDigits(*manager);

@@ -8,6 +8,18 @@ namespace lanternfold {
 
 class PuzzleManager;
 
+// A part of the puzzle screen that takes the keys for a while, such as a number picker that is
+// open. Meanwhile no key reaches the board or the tools, not even Escape.
+class KeyTaker {
+ public:
+  virtual bool TakesKeys() const = 0;
+  // Once a frame while it takes them.
+  virtual void TakeKeys() = 0;
+
+ protected:
+  ~KeyTaker() = default;
+};
+
 // Turns keys into actions: Escape in every scene, and the rest while a puzzle is being played.
 class InputManager : public Service<InputManager> {
  public:
@@ -20,6 +32,9 @@ class InputManager : public Service<InputManager> {
   static bool IsHighlightKeyPressed();
   static bool IsXKeyPressed();
   static bool IsOneNineKeyPressed();
+
+  // The scene's key taker while it takes the keys, or null.
+  static KeyTaker* CurrentKeyTaker();
 
   void Update() override;
 

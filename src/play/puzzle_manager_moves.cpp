@@ -252,6 +252,8 @@ void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notatio
 
 void PuzzleManager::FillInSolution() {
   for (CellObject* cell : play_->board.cells) cell->SetValue(cell->GetCell().value);
+  OnGameStateChanged();
+  if (CheckLevelWon()) OnLevelWon();
 }
 
 // History

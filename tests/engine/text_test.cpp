@@ -49,6 +49,16 @@ TEST(RichTextTest, WhatIsNoTagIsText) {
   EXPECT_EQ(PlainText("</b>a <<i>b"), "a <b");
 }
 
+TEST(RichTextTest, EscapedTextShowsItsTagsInTheStyleAroundIt) {
+  for (const char* text : {"x<b>bold <i>tilted", "</b>", "<<i>>", "a<", "<link=\"x\">"}) {
+    const auto spans = ParseRichText("<b>" + EscapeTags(text) + "</b>after");
+    ASSERT_EQ(spans.size(), 2u) << text;
+    EXPECT_EQ(spans[0].text, text);
+    EXPECT_EQ(spans[0].style, SpanStyle{.bold = true}) << text;
+    EXPECT_EQ(spans[1].style, SpanStyle{}) << text;
+  }
+}
+
 TEST(TextLayoutTest, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
   const TextLayout layout = LayOut("one t<b>wo</b> six\nabcdefghij", kTopLeft, {7, 20});
   EXPECT_THAT(LinesOf(layout), ElementsAre("one two", "six", "abcdefg", "hij"));

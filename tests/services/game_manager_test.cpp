@@ -113,6 +113,15 @@ TEST_F(GameManagerTest, EditionsDifferInTheirDefaults) {
   EXPECT_EQ(defaultsOf(GameID::Dune).fullscreenMode, Settings::FullscreenMode::Fullscreen);
 }
 
+TEST_F(GameManagerTest, TheFirstCopyKeepsTheScreenAwake) {
+  Boot();
+  EXPECT_EQ(platform.screenAwakeRequests, 1);
+  SceneRoot().AddChild().Add<GameManager>(GameID::Aster);
+  Frames();
+  EXPECT_EQ(platform.screenAwakeRequests, 1);
+  EXPECT_EQ(GameManager::instance->gameID, GameID::Lanternfold);
+}
+
 TEST_F(GameManagerTest, TheRotationLockIsReadAgainOnReturn) {
   Boot();
   EXPECT_EQ(platform.orientations, (AllowedOrientations{true, false, false, false}));

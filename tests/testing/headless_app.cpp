@@ -17,6 +17,11 @@ namespace {
 
 constexpr double kFadeIn = 0.6;
 
+// A text that reads no tags shows its angle brackets.
+std::string ShownWords(const Text& text) {
+  return text.Style().readsTags ? PlainText(text.GetText()) : text.GetText();
+}
+
 Rect WorldBounds(const Text& text) { return text.Object().ToWorld().Map(text.Bounds()); }
 
 // Texts that are only scrolled out of their window count as visible.
@@ -192,7 +197,7 @@ void HeadlessApp::Type(std::string_view text) {
 std::vector<std::string> HeadlessApp::VisibleTexts() const {
   std::vector<std::string> texts;
   for (const Text* text : FindAll<Text>()) {
-    if (CanBeSeen(*text)) texts.push_back(PlainText(text->GetText()));
+    if (CanBeSeen(*text)) texts.push_back(ShownWords(*text));
   }
   return texts;
 }
@@ -200,7 +205,7 @@ std::vector<std::string> HeadlessApp::VisibleTexts() const {
 Text* HeadlessApp::FindText(std::string_view words) const {
   Text* newest = nullptr;
   for (Text* text : FindAll<Text>()) {
-    if (PlainText(text->GetText()) == words && CanBeSeen(*text)) newest = text;
+    if (ShownWords(*text) == words && CanBeSeen(*text)) newest = text;
   }
   return newest;
 }

@@ -27,6 +27,8 @@ class HeadlessPlatform : public Platform {
   void SetFullScreen(bool on) override { fullScreen = on; }
   std::vector<Resolution> SupportedResolutions() override { return resolutions; }
   void SetResolution(Resolution size, bool on) override;
+  // Only counted: no test touches a bus.
+  void KeepScreenAwake() override { ++screenAwakeRequests; }
   void SetAllowedOrientations(AllowedOrientations allowed) override { orientations = allowed; }
   bool UserAllowsAutorotation() override { return autorotation; }
 
@@ -43,6 +45,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> openedLinks;
   std::vector<Resolution> resolutions{{1920, 1080}, {1280, 720}, {1024, 768}};
   AllowedOrientations orientations;
+  int screenAwakeRequests = 0;
   bool fullScreen = false;
   bool autorotation = false;
 

@@ -4,6 +4,7 @@
 
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/project.h"
+#include "engine/text/rich_text.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -18,8 +19,8 @@ void PE_AnalyzerInfo::Initialize() {
 
 std::string PE_AnalyzerInfo::PanelText() const {
   std::ostringstream text;
-  text << "<b>" << levelName << "</b>\n"
-       << gameStyle << "\n\n"
+  text << "<b>" << EscapeTags(levelName) << "</b>\n"
+       << EscapeTags(gameStyle) << "\n\n"
        << "<b>" << (analysisFileFound ? "Analysis Found" : "Analysis Not Found") << "</b>\n\n"
        << numAnalyzed << " analyzed out of " << numGenerated << "\n"
        << "elapsed: " << elapsedTime.substr(0, sizeof("hh:mm:ss.ff") - 1) << "\n";

@@ -70,14 +70,17 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   GridPosition GetPosition() const { return cell.position; }
 
   // Notes. An entry is a digit, or minus a digit for one that is ruled out; `n` may also be
-  // kOneNineNote. Double notation keeps corner notes in the primary list and centre notes in the
-  // secondary one; single notation keeps all in the primary list.
+  // kOneNineNote, the board's lowest and highest digit together. Double notation keeps corner notes
+  // in the primary list and centre notes in the secondary one; single notation keeps all in the
+  // primary list.
   void AddNote(int n);
   void RemoveNote(int n, bool removeFromBoth = false);
   void SetNotesNotation(NotesNotation notation);
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
+  // 9, or 6 on a six-by-six board: the second digit of kOneNineNote.
+  int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
   int GetNumNotes() const { return static_cast<int>(pencilMarks_.size()); }

@@ -20,10 +20,13 @@ bool IsSingleNotation() {
          SettingsManager::DoubleNoteNotation::Single;
 }
 
-Notes EntriesOf(int note) { return note == kOneNineNote ? Notes{1, 9} : Notes{note}; }
+// `highest` is the second digit of kOneNineNote.
+Notes EntriesOf(int note, int highest) {
+  return note == kOneNineNote ? Notes{1, highest} : Notes{note};
+}
 
-bool Holds(const Notes& notes, int note) {
-  if (note == kOneNineNote) return Holds(notes, 1) && Holds(notes, 9);
+bool Holds(const Notes& notes, int note, int highest = kMaxDigit) {
+  if (note == kOneNineNote) return Holds(notes, 1) && Holds(notes, highest);
   return ListContains(notes, note);
 }
 
@@ -87,14 +90,14 @@ void CellObject::AddNote(int n) {
     SetValue(0);
     AddUnique(pencilMarks_, digit);
   }
-  for (const int entry : EntriesOf(n)) {
+  for (const int entry : EntriesOf(n, HighestDigit())) {
     AddUnique(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, entry);
   }
   UpdateVisuals();
 }
 
 void CellObject::RemoveNote(int n, bool removeFromBoth) {
-  for (const int entry : EntriesOf(n)) {
+  for (const int entry : EntriesOf(n, HighestDigit())) {
     if (removeFromBoth || !TakesSecondaryNotes()) std::erase(pencilMarks_, entry);
     if (removeFromBoth || TakesSecondaryNotes()) std::erase(secondaryPencilMarks_, entry);
   }
@@ -113,19 +116,24 @@ void CellObject::SetNotesNotation(NotesNotation notation) {
 
 bool CellObject::ContainsNote(int n, bool matchNotationType) const {
   if (matchNotationType) {
-    return Holds(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, n);
+    return Holds(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, n, HighestDigit());
   }
-  if (n == kOneNineNote) return ContainsNote(1) && ContainsNote(9);
+  if (n == kOneNineNote) return ContainsNote(1) && ContainsNote(HighestDigit());
   return Holds(pencilMarks_, n) || Holds(secondaryPencilMarks_, n);
 }
 
 bool CellObject::ContainsCornerNote(int n) const {
-  return !ShowsPrimaryListInCenter() && Holds(pencilMarks_, n);
+  return !ShowsPrimaryListInCenter() && Holds(pencilMarks_, n, HighestDigit());
+}
+
+int CellObject::HighestDigit() const {
+  constexpr int kSmallBoard = 6;
+  return puzzle && puzzle->GetGridSize() == kSmallBoard ? kSmallBoard : kMaxDigit;
 }
 
 bool CellObject::ContainsCenterNote(int n) const {
-  if (!IsSingleNotation()) return Holds(secondaryPencilMarks_, n);
-  return ShowsPrimaryListInCenter() && Holds(pencilMarks_, n);
+  if (!IsSingleNotation()) return Holds(secondaryPencilMarks_, n, HighestDigit());
+  return ShowsPrimaryListInCenter() && Holds(pencilMarks_, n, HighestDigit());
 }
 
 int CellObject::GetCornerNoteCount() const {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/text/rich_text.h"
+
 namespace lanternfold {
 namespace {
 
@@ -13,7 +15,7 @@ std::string ToHundredths(const std::string& elapsed) {
 
 std::string PE_LevelInfo::PanelText() const {
   std::ostringstream text;
-  text << "<b>" << levelName << "</b>\n" << gameStyle << "\n";
+  text << "<b>" << EscapeTags(levelName) << "</b>\n" << EscapeTags(gameStyle) << "\n";
   if (sum >= 1) text << "sum: " << sum << "\n";
   text << "\n"
        << numGenerated << " (" << numPreviouslyGenerated + numGenerated << ") generated puzzles\n\n"

@@ -46,7 +46,12 @@ void PE_PuzzleGenerator::TestPuzzles() {
 }
 
 void PE_PuzzleGenerator::Start() {
-  if (!isGenerating_) ResetLevelInfo();
+  if (isGenerating_) return;
+  ResetLevelInfo();
+  // The author sees what Start will work from.
+  if (const auto level = Project::Current().GetPuzzleGrid(levelName); level && showGrid) {
+    showGrid(*level);
+  }
 }
 
 void PE_PuzzleGenerator::Update() {

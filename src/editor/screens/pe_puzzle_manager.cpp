@@ -10,6 +10,7 @@
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
 #include "editor/workspace/project_progress.h"
+#include "editor/workspace/puzzle_writers.h"
 #include "engine/scene/run_state.h"
 #include "progress/level_manager.h"
 #include "progress/level_select.h"
@@ -115,6 +116,7 @@ void PE_PuzzleManager::ShowLevel(PE_PuzzleGrid grid) {
   PopulateBoard(std::move(grid));
   levelNameField->SetText(LEVEL_NAME);
   sumField->SetText(std::to_string(puzzle.sum));
+  KeepAsSaved();
 }
 
 void PE_PuzzleManager::PopulateLevelLoadDropdown() {
@@ -155,7 +157,7 @@ void PE_PuzzleManager::LoadLevelFromDropdown() {
   }
 }
 
-void PE_PuzzleManager::Save(AfterSave next) {
+void PE_PuzzleManager::Save(AfterSave next, std::function<void()> afterWrite) {
   if (GameManager::IsSceneChangePending()) return;
   const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
   if (!typed.name) return Fail(typed.refusal);
@@ -175,19 +177,21 @@ void PE_PuzzleManager::Save(AfterSave next) {
   const bool replacesPuzzle =
       next == AfterSave::Play && project.HoldsOtherSavedPuzzle(name, puzzle, sumText);
   const Replacing replacing = replacesPuzzle ? Replacing::SavedPuzzle : Replacing::Nothing;
-  if (!replacesLevel && !replacesPuzzle) return Write(name, next, replacing);
+  if (!replacesLevel && !replacesPuzzle) return Write(name, next, replacing, afterWrite);
   NotificationManager::instance->QueueNotification(
       "Replace a puzzle?", ReplacementQuestion(replacesLevel, replacesPuzzle), "Replace",
-      [this, name, next, replacing] {
+      [this, name, next, replacing, afterWrite] {
         NotificationManager::instance->CloseNotification();
-        Write(name, next, replacing);
+        Write(name, next, replacing, afterWrite);
       });
 }
 
-void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing replacing) {
+void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing replacing,
+                             const std::function<void()>& afterWrite) {
   const Project project = Project::Current();
   const std::string& sumText = sumField->GetText();
   if (!project.SaveLevel(name, puzzle, sumText)) return Fail(kFailedWrite);
+  KeepAsSaved();
   LEVEL_NAME = name;
   PopulateLevelLoadDropdown();
 
@@ -199,6 +203,7 @@ void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing 
     const auto obstacle = WhyUnplayable(puzzle);
     guidance->SetText("Saved " + Quoted(name) + "." +
                       (obstacle ? " " + *obstacle + " " + kWhatPlayNeeds : ""));
+    if (afterWrite) afterWrite();
     return;
   }
   if (!project.SaveCompletePuzzleFromEditor(name, puzzle, sumText)) return Fail(kFailedPuzzleWrite);
@@ -210,6 +215,14 @@ void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing 
   PE_LevelSelectHelper::ChooseSavedPuzzles();
   LevelSelect::showLevelAtStart = name;
   GameManager::FadeToScene("LevelSelectNew");
+}
+
+bool PE_PuzzleManager::HasUnsavedChanges() const {
+  return allowEdit && PartialPuzzleText(puzzle, sumField->GetText()) != savedText_;
+}
+
+void PE_PuzzleManager::KeepAsSaved() {
+  savedText_ = PartialPuzzleText(puzzle, sumField->GetText());
 }
 
 void PE_PuzzleManager::Fail(std::string reason) { guidance->SetText(std::move(reason)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "editor/screens/editing/transforms.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/text_field.h"
+#include "services/unsaved_work.h"
 
 namespace lanternfold {
 
@@ -15,8 +17,9 @@ namespace lanternfold {
 // the levels of the open project. Its object carries the board. Without `allowEdit` it is a display
 // for other screens, which starts empty and needs none of the controls.
 //
-// Nothing reaches the disk before one of the three saving operations.
-class PE_PuzzleManager : public Component {
+// Nothing reaches the disk before one of the three saving operations. Until then the way back
+// asks whether to save.
+class PE_PuzzleManager : public Component, public UnsavedWork {
  public:
   using PE_Tool = lanternfold::PE_Tool;
 
@@ -55,6 +58,12 @@ class PE_PuzzleManager : public Component {
   void SaveDirectAndPlay() { Save(AfterSave::Play); }
   void SaveAndGenerate() { Save(AfterSave::Generate); }
 
+  // True when saving would write other than what was last loaded or saved. A display never has any.
+  bool HasUnsavedChanges() const override;
+  void SaveChanges(std::function<void()> leave) override {
+    Save(AfterSave::Stay, std::move(leave));
+  }
+
   void OnCreated() override;
   void Start() override;
   void Update() override;
@@ -76,11 +85,14 @@ class PE_PuzzleManager : public Component {
   void ShowLevel(PE_PuzzleGrid grid);
   void PopulateLevelLoadDropdown();
   void Fail(std::string reason);
+  void KeepAsSaved();
 
   enum class AfterSave { Stay, Play, Generate };
   enum class Replacing { Nothing, SavedPuzzle };
-  void Save(AfterSave next);
-  void Write(const std::string& name, AfterSave next, Replacing replacing);
+  // `afterWrite` runs once the level's file is written, when the author stays.
+  void Save(AfterSave next, std::function<void()> afterWrite = {});
+  void Write(const std::string& name, AfterSave next, Replacing replacing,
+             const std::function<void()>& afterWrite);
 
   void DrawLine(GridPosition position);
   void SaveLine();
@@ -97,6 +109,9 @@ class PE_PuzzleManager : public Component {
   // The level that the editor was opened on, when its file could not be read. The empty board that
   // stands in for it must not replace that file.
   std::string unreadableLevel_;
+  // The partial puzzle file that the board and the sum field would write, as it was when the level
+  // was last loaded or saved.
+  std::string savedText_;
 };
 
 }  // namespace lanternfold

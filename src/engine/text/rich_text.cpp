@@ -123,6 +123,16 @@ std::vector<TextSpan> ParseRichText(std::string_view markup) {
   return spans;
 }
 
+// A "<" that another one follows starts no tag, and an empty pair of bold tags changes no style.
+std::string EscapeTags(std::string_view text) {
+  std::string markup;
+  for (const char c : text) {
+    markup += c;
+    if (c == '<') markup += "<b></b>";
+  }
+  return markup;
+}
+
 std::string PlainText(std::string_view markup) {
   std::string text;
   for (const TextSpan& span : ParseRichText(markup)) text += span.text;

@@ -43,4 +43,8 @@ std::vector<TextSpan> ParseRichText(std::string_view markup);
 // The markup's words without its tags.
 std::string PlainText(std::string_view markup);
 
+// Markup that shows `text` as it is, angle brackets and all, in the style around it. For names and
+// other words that people type, where they join authored markup.
+std::string EscapeTags(std::string_view text);
+
 }  // namespace lanternfold

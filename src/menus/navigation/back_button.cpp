@@ -2,9 +2,11 @@
 
 #include "engine/scene/scene.h"
 #include "menus/levels/editor_level_list.h"
+#include "play/screen/pause/pause_menu.h"
 #include "services/game_manager.h"
 #include "services/puzzle_preview_overlay.h"
 #include "services/ui/ui_kit.h"
+#include "services/unsaved_work.h"
 #include "support/text.h"
 
 namespace lanternfold {
@@ -39,10 +41,15 @@ BackButton& BackButton::Add(SceneObject& parent) {
 
 void BackButton::OnPointerDown() {
   Button::OnPointerDown();
-  if (ContainsText(CurrentSceneName(), "MainMenu")) {
+  const std::string& scene = CurrentSceneName();
+  // A puzzle is left through its pause menu, which saves it.
+  if (ContainsText(scene, "Puzzle")) {
+    if (auto* menu = Find<PauseMenu>()) return menu->ShowPauseMenu(true);
+  }
+  if (ContainsText(scene, "MainMenu")) {
     StartRoutine(FadeAndQuit());
   } else {
-    GameManager::FadeToScene(SceneBehind(CurrentSceneName()));
+    LeaveAfterAsking([scene = SceneBehind(scene)] { GameManager::FadeToScene(scene); });
   }
 }
 

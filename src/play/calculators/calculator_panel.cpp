@@ -50,14 +50,28 @@ void CalculatorPanel::LayOut(Vec2 size, float headerHeight, int capacity) {
   Rect list = Body();
   list.max.y -= headerHeight;
   list_->Fill(list);
-  messageText_->Object().SetSize(list_->Size() - Vec2{kMessageMargin, kMessageMargin} * 2);
   combinationHeight_ = (list_->Size().y - 2 * kRowGap) / static_cast<float>(capacity);
+  LeaveListEdges(coveredLeft_, coveredRight_);
+}
+
+void CalculatorPanel::LeaveListEdges(float left, float right) {
+  coveredLeft_ = left;
+  coveredRight_ = right;
+  const Vec2 open = list_->Size() - Vec2{left + right, 0};
+  messageText_->Object()
+      .SetSize(open - Vec2{kMessageMargin, kMessageMargin} * 2)
+      .SetPosition({(left - right) / 2, 0});
   RepositionCombinations();
 }
 
 Rect CalculatorPanel::Body() const {
   const Rect card = Object().Box();
   return {card.min + Vec2{kBorder, kBorder}, card.max - Vec2{kBorder, kTitleHeight - kBorder}};
+}
+
+Rect CalculatorPanel::ListBox() const {
+  const Vec3 centre = list_->Position();
+  return Rect::Around({centre.x, centre.y}, list_->Size());
 }
 
 void CalculatorPanel::ShowText(std::string title, std::string message) {
@@ -79,10 +93,11 @@ void CalculatorPanel::ShowRows(std::string title, const std::vector<std::vector<
 }
 
 void CalculatorPanel::RepositionCombinations() {
+  const float width = list_->Size().x - coveredLeft_ - coveredRight_ - 2 * kRowInset;
   float y = list_->Size().y / 2 - kRowGap - combinationHeight_ / 2;
   for (CombinationRow* row : combinations_) {
-    row->Object().SetPosition({0, y});
-    row->SetSize({list_->Size().x - 2 * kRowInset, combinationHeight_ - kRowGap});
+    row->Object().SetPosition({(coveredLeft_ - coveredRight_) / 2, y});
+    row->SetSize({width, combinationHeight_ - kRowGap});
     y -= combinationHeight_;
   }
 }

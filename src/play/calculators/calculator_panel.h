@@ -44,6 +44,12 @@ class CalculatorPanel : public Component, public IOnResolutionChanged {
   void LayOut(Vec2 size, float headerHeight, int capacity);
   // The part of the card under the title, within the border.
   Rect Body() const;
+  // Where the list lies in the card.
+  Rect ListBox() const;
+
+  // While something covers the list from its left or right edge, down its whole height, the rows
+  // and the message keep to the rest of it.
+  void LeaveListEdges(float left, float right);
 
   // Replaces the rows with a message.
   void ShowText(std::string title, std::string message);
@@ -57,6 +63,7 @@ class CalculatorPanel : public Component, public IOnResolutionChanged {
   void MakeRoom(bool room, float dimSeconds, float boardSeconds);
 
   SceneObject* list_ = nullptr;
+  float coveredLeft_ = 0, coveredRight_ = 0;
   Text* messageText_ = nullptr;
   std::vector<CombinationRow*> combinations_;
   float combinationHeight_ = 0;

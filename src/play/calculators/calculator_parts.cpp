@@ -35,7 +35,13 @@ void HoverPlate::Dress(float cornerRadius) {
 }
 
 void HoverPlate::OnThemeChanged(const Theme& theme) {
-  plate_->SetColor(theme.*(isHovered_ ? hovered_ : atRest_));
+  plate_->SetColor(theme.*(isHovered_ || isLit_ ? hovered_ : atRest_));
+}
+
+void HoverPlate::SetLit(bool lit) {
+  isLit_ = lit;
+  Repaint();
+  FrameManager::RequestFullFramerate(0);
 }
 
 void HoverPlate::SetHovered(bool hovered) {

@@ -27,6 +27,8 @@ class HoverPlate : public Component, public ThemeListener {
   void OnThemeChanged(const Theme& theme) override;
   void OnPointerEnter() override { SetHovered(true); }
   void OnPointerExit() override { SetHovered(false); }
+  // Lit, the plate looks hovered whatever the pointer does.
+  void SetLit(bool lit);
 
  protected:
   void SetHovered(bool hovered);
@@ -37,6 +39,7 @@ class HoverPlate : public Component, public ThemeListener {
  private:
   ThemeColor atRest_, hovered_;
   bool isHovered_ = false;
+  bool isLit_ = false;
 };
 
 // A key of the killer calculator.

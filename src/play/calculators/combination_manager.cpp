@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "play/calculators/calculator_templates.h"
+#include "play/input_manager.h"
 #include "play/puzzle_manager.h"
 #include "services/orientation.h"
 #include "services/theme/theme_manager.h"
@@ -91,7 +92,7 @@ void CombinationManager::ShowContainer(std::string_view style) {
 }
 
 void CombinationManager::Update() {
-  if (!Input::WasPressed(Key::O)) return;
+  if (!Input::WasPressed(Key::O) || InputManager::CurrentKeyTaker()) return;
   ShowContainer(currentContainer_ == kSandwichStyle ? kKillerStyle : kSandwichStyle);
 }
 

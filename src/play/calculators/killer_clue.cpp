@@ -15,9 +15,10 @@ std::string Sized(int number, const char* size) {
 
 }  // namespace
 
-KillerClue::KillerClue(int value, int digits, GridPosition pos)
+KillerClue::KillerClue(int value, int digits, GridPosition pos, int largestDigit)
     : value(value), digits(digits), pos(pos) {
   for (DigitSet set : solving::GetPossibleKillerCombinations(value, digits)) {
+    if (set.Highest() <= largestDigit) onTheGrid_.push_back(static_cast<int>(possible_.size()));
     possible_.push_back(set.ToVector());
   }
   considered_.assign(possible_.size(), true);
@@ -28,9 +29,10 @@ void KillerClue::ToggleConsideredCombination(int index) {
 }
 
 std::string KillerClue::Summary() const {
-  return "sum: " + std::to_string(value) + "\n" +
-         std::to_string(std::count(considered_.begin(), considered_.end(), true)) + "/" +
-         std::to_string(possible_.size()) + " combinations";
+  const auto considered =
+      std::ranges::count_if(onTheGrid_, [&](int set) { return considered_[set]; });
+  return "sum: " + std::to_string(value) + "\n" + std::to_string(considered) + "/" +
+         std::to_string(onTheGrid_.size()) + " combinations";
 }
 
 std::string CombinedSumMessage(int total) {

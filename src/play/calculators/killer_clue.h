@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/digit_set.h"
 #include "model/grid_position.h"
 
 namespace lanternfold {
@@ -14,20 +15,26 @@ class KillerClue {
   int digits;
   GridPosition pos;  // The cage's top-left cell, by which a save finds the clue again.
 
-  KillerClue(int value, int digits, GridPosition pos);
+  // A grid of six takes only the digits up to `largestDigit`.
+  KillerClue(int value, int digits, GridPosition pos, int largestDigit = kMaxDigit);
 
-  // Each set is ascending, and the sets are in dictionary order. Saves rely on that order.
+  // Every set of the digits 1 to 9, ascending, the sets in dictionary order. Saves keep a flag for
+  // each by its place here, whatever the grid's size, so that an older save still means the same.
   const std::vector<std::vector<int>>& GetPossibleCombinations() const { return possible_; }
   const std::vector<bool>& GetConsideredCombinations() const { return considered_; }
   // An index that names no set is ignored.
   void ToggleConsideredCombination(int index);
 
-  // "sum: 10\n3/4 combinations"
+  // The places of the sets that the grid's digits can make, in order: those the player is shown.
+  const std::vector<int>& SetsOnTheGrid() const { return onTheGrid_; }
+
+  // "sum: 10\n3/4 combinations", of the sets on the grid.
   std::string Summary() const;
 
  private:
   std::vector<std::vector<int>> possible_;
   std::vector<bool> considered_;
+  std::vector<int> onTheGrid_;
 };
 
 // The total of several cages, and how far it lies from the multiples of 45 around it: the sums of

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "play/puzzle_manager.h"
+#include "play/screen/buttons/context_actions.h"
 #include "services/orientation.h"
 #include "solving/combinations.h"
 #include "support/debug_log.h"
@@ -29,16 +30,19 @@ KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& objec
                                [&panel] { panel.ToggleMode(); });
   panel.containerToggle_ = &toggle;
   panel.toggleIcon_ = &AddIcon(toggle, kCalculatorIcon, kToggleIconSide, &Theme::givenText);
-  panel.pads_.Build(object, [&panel] { panel.ShowCalculation(); });
+  panel.pads_.Build(
+      object, [&panel] { panel.ShowCalculation(); },
+      [&panel](float left, float right) { panel.LeaveListEdges(left, right); });
   return panel;
 }
 
 void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
   manager_ = &manager;
   const PuzzleGrid& puzzle = *manager.puzzle;
+  largestDigit_ = PadDigitCount(puzzle);
   for (const Cage& cage : puzzle.cages) {
     clues_.emplace_back(puzzle.GetCageValue(cage), cage.GetNumCells(),
-                        cage.GetTopLeftPosition().value_or(GridPosition{}));
+                        cage.GetTopLeftPosition().value_or(GridPosition{}), largestDigit_);
   }
   Clear();
 }
@@ -49,8 +53,11 @@ void KillerCombinationContainer::Remove() {
   DebugLog("DESTROY KILLER COMBINATION CONTAINER");
 }
 
+// Only a screen narrower than the threshold ends the free calculator: at the threshold itself the
+// panel is laid out for portrait, yet a tap keeps the calculator.
 void KillerCombinationContainer::OnCellSelected() {
-  IsCalculator() && !IsLandscape() ? SetMode(Mode::Cage) : ShowSelection();
+  const bool isNarrow = Camera::Aspect() < kLandscapeAspect;
+  IsCalculator() && isNarrow ? SetMode(Mode::Cage) : ShowSelection();
 }
 
 void KillerCombinationContainer::ShowSelection() {
@@ -89,12 +96,23 @@ KillerClue* KillerCombinationContainer::GetClueAtPosition(GridPosition pos) {
 void KillerCombinationContainer::ShowClue(KillerClue& clue) {
   if (clue_ == &clue) return;
   clue_ = &clue;
-  ShowRows("SUM: " + std::to_string(clue.value), clue.GetPossibleCombinations(),
-           clue.GetConsideredCombinations(), [this](int index) {
-             clue_->ToggleConsideredCombination(index);
-             SetSummary(clue_->Summary());
-           });
+  ShowSetsOnTheGrid("SUM: " + std::to_string(clue.value), clue, [this](int set) {
+    clue_->ToggleConsideredCombination(set);
+    SetSummary(clue_->Summary());
+  });
   SetSummary(clue.Summary());
+}
+
+void KillerCombinationContainer::ShowSetsOnTheGrid(std::string title, const KillerClue& clue,
+                                                   const std::function<void(int)>& onToggled) {
+  std::vector<std::vector<int>> sets;
+  std::vector<bool> considered;
+  for (int set : clue.SetsOnTheGrid()) {
+    sets.push_back(clue.GetPossibleCombinations()[set]);
+    considered.push_back(clue.GetConsideredCombinations()[set]);
+  }
+  ShowRows(std::move(title), sets, considered,
+           [onToggled, places = clue.SetsOnTheGrid()](int row) { onToggled(places[row]); });
 }
 
 void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages) {
@@ -106,13 +124,13 @@ void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages
 }
 
 void KillerCombinationContainer::ShowCalculation() {
-  const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {});
+  const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {}, largestDigit_);
   clue_ = nullptr;
-  if (clue.GetPossibleCombinations().empty()) {
+  if (clue.SetsOnTheGrid().empty()) {
     ShowText("", "no possible combination of " + std::to_string(clue.digits) + " digits sums to " +
                      std::to_string(clue.value));
   } else {
-    ShowRows("", clue.GetPossibleCombinations(), clue.GetConsideredCombinations(), [](int) {});
+    ShowSetsOnTheGrid("", clue, [](int) {});
   }
 }
 
@@ -151,8 +169,18 @@ void KillerCombinationContainer::Setup(Vec2 size) {
   LayOut(size, 0, solving::Combinations::kCapacity);
   const Vec2 title{size.x > kNarrowWidth ? 0 : kNarrowTitleShift, title_->Object().Position().y};
   title_->Object().SetPosition(ToVec3(title));
-  pads_.LayOut(title, size.y - kTitleHeight);
+  pads_.LayOut(title, ListBox());
   if (containerToggle_) containerToggle_->SetPosition({Body().max.x - kToggleSide / 2, title.y});
+}
+
+void KillerCombinationContainer::Hide() {
+  pads_.ClosePads();
+  CalculatorPanel::Hide();
+}
+
+bool KillerCombinationContainer::TakesKeys() const {
+  const bool isOnScreen = Object().Scale().x != 0 && (IsLandscape() || IsSlidIn());
+  return isOnScreen && pads_.IsPadOpen();
 }
 
 void KillerCombinationContainer::OnResolutionChanged() {

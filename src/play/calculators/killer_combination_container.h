@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "play/calculators/calculator_panel.h"
 #include "play/calculators/killer_clue.h"
 #include "play/calculators/killer_mobile_button.h"
 #include "play/calculators/killer_number_pads.h"
+#include "play/input_manager.h"
 
 namespace lanternfold {
 
@@ -14,7 +17,7 @@ class PuzzleManager;
 
 // Lists the sets of digits that fill the selected cage, or gives the total of several whole cages.
 // As a free calculator it lists the sets for any sum and number of digits.
-class KillerCombinationContainer : public CalculatorPanel {
+class KillerCombinationContainer : public CalculatorPanel, public KeyTaker {
  public:
   enum class Mode { Cage, Calculator };
 
@@ -42,13 +45,20 @@ class KillerCombinationContainer : public CalculatorPanel {
   KillerClue* GetClueAtPosition(GridPosition pos);
 
   void Setup(Vec2 size) override;
+  void Hide() override;
   void OnResolutionChanged() override;
+
+  // While a pad of the free calculator is open on screen.
+  bool TakesKeys() const override;
+  void TakeKeys() override { pads_.TakeKeys(); }
 
  private:
   void SetMode(Mode mode);
   std::vector<const Cage*> SelectedCages() const;
   KillerClue& ClueOf(const Cage& cage);
   void ShowClue(KillerClue& clue);
+  void ShowSetsOnTheGrid(std::string title, const KillerClue& clue,
+                         const std::function<void(int)>& onToggled);
   void ShowTotal(const std::vector<const Cage*>& cages);
   void ShowCalculation();
   void Clear();
@@ -57,6 +67,7 @@ class KillerCombinationContainer : public CalculatorPanel {
   const PuzzleManager* manager_ = nullptr;
   std::vector<KillerClue> clues_;
   KillerClue* clue_ = nullptr;  // The one whose rows are shown.
+  int largestDigit_ = kMaxDigit;
   Mode mode_ = Mode::Cage;
 
   KillerNumberPads pads_;

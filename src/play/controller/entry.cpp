@@ -122,11 +122,11 @@ bool EnterNumber(Cells cells, int number, bool note, const ToolState& tools,
 void ToggleOneNine(Cells cells) {
   const auto open = WithoutGivens(cells);
   const bool adding = std::ranges::any_of(open, [](const CellObject* cell) {
-    return !cell->ContainsCenterNote(1) && !cell->ContainsCenterNote(kMaxDigit);
+    return !cell->ContainsCenterNote(1) && !cell->ContainsCenterNote(cell->HighestDigit());
   });
   for (CellObject* cell : open) {
     KeepsNoteKindsApart() ? cell->ClearCenterNotes() : cell->ClearNotes();
-    for (int digit : DigitSet::Between(2, kMaxDigit - 1)) {
+    for (int digit : DigitSet::Between(2, cell->HighestDigit() - 1)) {
       cell->SetNotesNotation(Notation::NotesCorner);
       cell->RemoveNote(digit);
     }

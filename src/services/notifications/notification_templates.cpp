@@ -32,10 +32,12 @@ void AddBody(SceneObject& column, PopupNotification& panel, float tallest) {
 }
 
 void AddButtons(SceneObject& column, PopupNotification& panel) {
-  SceneObject& holder = column.AddChild("Action").SetHeight(ui::kControlHeight);
-  panel.customButton = &ui::AddButton(holder, "", {});
-  panel.customButton->Object().Add<Anchors>();
-  ui::AddButton(column, "Close", [&panel] { panel.DestroyNotification(); });
+  SceneObject& holder = ui::AddColumn(column);
+  holder.SetName("Action");
+  for (Button** button : {&panel.customButton, &panel.secondButton}) {
+    *button = &ui::AddButton(holder, "", {});
+  }
+  panel.closeButton = &ui::AddButton(column, "Close", [&panel] { panel.DestroyNotification(); });
 }
 
 void BuildPanel(SceneObject& root, float tallestText) {

@@ -30,7 +30,11 @@ PopupNotification& PopupNotification::CreateNotification(
   panel.SetText(data->titleText, data->notificationText);
   panel.customButton->Object().Parent()->SetActive(!data->buttonText.empty());
   panel.customButton->label->SetText(data->buttonText);
-  panel.customButton->onClick = [&panel] { panel.RunAction(); };
+  panel.customButton->onClick = [&panel] { panel.RunAction(panel.data_->onButtonPressed); };
+  panel.secondButton->Object().SetActive(!data->secondButtonText.empty());
+  panel.secondButton->label->SetText(data->secondButtonText);
+  panel.secondButton->onClick = [&panel] { panel.RunAction(panel.data_->onSecondButtonPressed); };
+  panel.closeButton->label->SetText(data->closeText);
   panel.data_ = std::move(data);
   return panel;
 }
@@ -84,8 +88,8 @@ void PopupNotification::OnDestroy() {
 }
 
 // A double click must not confirm twice.
-void PopupNotification::RunAction() {
-  if (!isClosing_ && data_->onButtonPressed) data_->onButtonPressed();
+void PopupNotification::RunAction(const NotificationData::OnCustomButtonPressed& action) {
+  if (!isClosing_ && action) action();
 }
 
 void PopupNotification::Remove() {

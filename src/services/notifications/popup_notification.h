@@ -32,9 +32,11 @@ class PopupNotification : public Component {
   SpriteRenderer* body = nullptr;
   SpriteRenderer* titleBackground = nullptr;
   Button* customButton = nullptr;  // Its parent is hidden when there is no action.
+  Button* secondButton = nullptr;  // Hidden when there is no second action.
+  Button* closeButton = nullptr;
 
  private:
-  void RunAction();
+  void RunAction(const NotificationData::OnCustomButtonPressed& action);
   void Remove();
 
   std::shared_ptr<const NotificationData> data_;

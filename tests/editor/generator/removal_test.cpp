@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "editor/generator/fill/grid_fill.h"
 #include "editor/generator/levels.h"
 #include "editor/generator/removal/dots.h"
 #include "editor/generator/removal/givens.h"
+#include "editor/generator/shuffle_list.h"
 #include "editor/workspace/edge_pairs.h"
 #include "hints/solver/pe_puzzle_hints.h"
 #include "puzzle_kit/captured_log.h"
@@ -139,17 +144,55 @@ TEST(Dots, MarkEachPairThatFitsAndTossForTwoMarks) {
 }
 
 TEST(Dots, GoBesideGivensFirstAndFourInTenStayUntried) {
+  using Pair = std::pair<GridPosition, GridPosition>;
+  const auto pairsOf = [](const PE_PuzzleGrid& grid) {
+    std::vector<Pair> pairs;
+    for (const EdgePair& pair : GetEdgeDotPairs(grid)) pairs.emplace_back(pair.first, pair.second);
+    return pairs;
+  };
   Workbench bench = Bench();
   PE_PuzzleGrid grid = Filled(PuzzleBuilder("partial_kropki"));
   PlaceDominoDots(grid, bench.random);
-  const double placed = GetEdgeDotPairs(grid).size();
   grid.givens[Pos("r1c1")] = grid.givens[Pos("r1c2")] = false;
+  const auto touchesAGiven = [&](const Pair& pair) {
+    return grid.givens[pair.first] || grid.givens[pair.second];
+  };
+
+  // The order to be kept: the shuffle's, but with the pairs beside a given first, each one met
+  // going in front of those before it.
+  const std::vector<Pair> placed = pairsOf(grid);
+  std::vector<Pair> shuffled = placed;
+  Random shuffle = bench.random;
+  ShuffleList(shuffled, shuffle);
+  std::vector<Pair> order;
+  for (const Pair& pair : shuffled) {
+    if (touchesAGiven(pair)) order.insert(order.begin(), pair);
+  }
+  for (const Pair& pair : shuffled) {
+    if (!touchesAGiven(pair)) order.push_back(pair);
+  }
+
+  // With all but two cells given, every dot that is tried comes off, and is shown without it.
+  std::vector<Pair> removed, shown = placed;
+  bench.showGrid = [&](const PE_PuzzleGrid& stage) {
+    const std::vector<Pair> now = pairsOf(stage);
+    for (const Pair& pair : shown) {
+      if (std::ranges::find(now, pair) == now.end()) removed.push_back(pair);
+    }
+    shown = now;
+  };
   const CapturedLog log;
   RemoveDominoDotsFromBoard(bench, grid, DotOrder::BesideGivensFirst).RunToEnd();
 
-  EXPECT_EQ(log.lines.size(), placed - 1);
+  // Each pair draws from 0 to 99 in turn, and below 40 stays untried.
+  std::vector<Pair> tried;
+  for (const Pair& pair : order) {
+    if (shuffle.Range(0, 100) >= 40) tried.push_back(pair);
+  }
+  EXPECT_EQ(removed, tried);
+  EXPECT_EQ(pairsOf(grid).size(), placed.size() - tried.size());
+  EXPECT_EQ(log.lines.size(), placed.size() - 1);
   EXPECT_THAT(log.lines, ::testing::Contains("Moving to front (1, 2) (1, 3)"));
-  EXPECT_NEAR(GetEdgeDotPairs(grid).size() / placed, 0.4, 0.15);
   EXPECT_EQ(grid.analysisData->stepsTaken, 2) << "the record is the analyser's";
 }
 

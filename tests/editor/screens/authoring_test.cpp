@@ -99,6 +99,24 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
 }
 
+TEST_F(AuthoringTest, TheFillIsAMoveThatWins) {
+  SaveEasyPuzzle("easy");
+  Go("Saved Puzzles");
+  Go("easy");
+  Go("Play");
+  PuzzleManager& manager = *Find<PuzzleManager>();
+  Press(Key::F);
+  Advance(3);
+  EXPECT_TRUE(manager.IsLevelWon());
+  EXPECT_TRUE(LevelManager::instance->completedLevels.contains("easy"));
+  EXPECT_TRUE(Shows("Continue"));
+
+  manager.UndoMove();
+  for (int column = 1; column <= kGridSize; ++column) {
+    EXPECT_EQ(manager.GetCellObjectAtPos({1, column})->GetValue(), 0) << column;
+  }
+}
+
 TEST_F(AuthoringTest, ProjectsAreOpenedOrRefused) {
   Go("Change Project");
   Go("Open");

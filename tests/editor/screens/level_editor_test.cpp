@@ -201,6 +201,7 @@ TEST_F(LevelEditorTest, LevelsAreSavedUnderTheirTrimmedNameAndOpenedAgain) {
   Pick(*Editor().levelLoadDropdown, "pair");
   Tap("5", {{9, 9}});
   GoBack();
+  Go("Leave without saving");
   Go("Edit Level");
   EXPECT_EQ(Grid().cages.size(), 1u);
   EXPECT_EQ((Grid().cells[{9, 9}]), 0) << "leaving saves nothing";
@@ -396,7 +397,7 @@ TEST_F(LevelEditorTest, TheGeneratorOnlyDisplaysAndSendsAnInvalidLevelBack) {
   Go("Generate");
   Press(Key::Digit3);
   Tap("", {{1, 1}});
-  EXPECT_EQ(Grid().cells[0], 0);
+  EXPECT_EQ(Grid().cells[0], 5) << "the level is shown, and the tap writes nothing";
 
   ClickText("Start");
   Frames();

@@ -34,6 +34,15 @@ TEST_F(LevelGridTest, ThePopupShowsGivensAndCluesButNotTheSolution) {
   EXPECT_FALSE(Shows("Continue") || Shows("Save"));
 }
 
+TEST_F(LevelGridTest, ThePopupShowsATitleAsTyped) {
+  LevelInfo& level = AddPack({{}}).levels[0];
+  level.title = "x<b>bold <i>tilted";
+  level.subTitle = "<size=5>small";
+  Open("LevelSelect");
+  OpenPopup(1);
+  EXPECT_TRUE(FindText("x<b>bold <i>tilted\n<size=5>small"));
+}
+
 TEST_F(LevelGridTest, LockedLevelsStayShutAndAnUnreadableOneLeavesTheGridUsable) {
   AddPack({{.requiredStars = 12}, {.filePath = "/nowhere.txt"}, {}});
   WriteSave(3, 61);

@@ -1,3 +1,4 @@
+#include <tuple>
 
 #include "hints/panel/hint_panel.h"
 #include "play/calculators/combination_manager.h"
@@ -143,6 +144,84 @@ TEST_F(CalculatorTest, TheFreeCalculatorTakesItsNumbersFromThePads) {
   EXPECT_THAT(Rows(Killer()), ElementsAre("1 2"));
 }
 
+TEST_F(CalculatorTest, AnOpenPadTakesTheKeysAndLeavesTheListInView) {
+  Play(SamplePuzzle(kKillerAndSandwich));
+  Press(Key::O);
+  Tap({3, 3});
+  ClickObject("KillerContainerToggle");
+  const auto chosen = [&](const char* menu) {
+    return Killer().Object().FindDescendant(menu)->GetAllInChildren<Text>().back()->GetText();
+  };
+  const auto worldBox = [](const SceneObject& object) {
+    return object.ToWorld().Map(object.Box());
+  };
+
+  Choose("DIGITS", "DigitPad", 9);
+  const SceneObject& message = FindText("no possible combination of 9 digits sums to 1")->Object();
+  Choose("DIGITS", "DigitPad", 1);
+  for (const auto& [menu, pad] : {std::pair{"SUM", "SumPad"}, {"DIGITS", "DigitPad"}}) {
+    ClickText(menu);
+    const Rect padBox = worldBox(*Killer().Object().FindDescendant(pad));
+    EXPECT_FALSE(padBox.Overlaps(worldBox(message))) << pad;
+    EXPECT_FALSE(padBox.Overlaps(worldBox(Killer().Rows().front()->Object()))) << pad;
+    ClickText(menu);
+  }
+
+  struct Case {
+    const char* menu;
+    std::vector<Key> keys;
+    const char* sum;
+    const char* digits;
+  };
+  const Case cases[] = {
+      {"SUM", {Key::Digit3, Key::Digit2}, "32", "1"},
+      {"SUM", {Key::Digit7}, "7", "1"},
+      {"SUM", {Key::Keypad1, Key::Return}, "1", "1"},
+      {"SUM", {Key::Digit4, Key::Digit6, Key::X, Key::O, Key::Digit5}, "45", "1"},
+      {"SUM", {Key::Digit2, Key::Backspace, Key::Digit0, Key::Digit9}, "9", "1"},
+      {"DIGITS", {Key::Keypad4}, "9", "4"},
+      {"DIGITS", {Key::Escape}, "9", "4"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::PrintToString(test.keys));
+    ClickText(test.menu);
+    for (Key key : test.keys) Press(key);
+    EXPECT_FALSE(Killer().Object().FindDescendant("SumPad")->IsActive() ||
+                 Killer().Object().FindDescendant("DigitPad")->IsActive());
+    EXPECT_EQ(chosen("SUM"), test.sum);
+    EXPECT_EQ(chosen("DIGITS"), test.digits);
+    EXPECT_EQ(Content({3, 3}), "");
+    EXPECT_EQ(Manager().GetCurrentTool(), Tool::FillCell);
+  }
+  EXPECT_EQ(CurrentSceneName(), "Puzzle");
+  Digit(5);
+  EXPECT_EQ(Content({3, 3}), "5") << "with the pads closed, the keys go to the board again";
+}
+
+TEST_F(CalculatorTest, ASmallGridListsOnlyTheSetsOfItsOwnDigits) {
+  Play(SamplePuzzle("style:killer\ncage:1,5:1,6", 6));
+  Tap({1, 5});
+  EXPECT_THAT(Rows(Killer()), ElementsAre("5 6"));
+  ClickText("5 6");
+  EXPECT_EQ(Summary(), "sum: 11\n0/1 combinations");
+  EXPECT_THAT(Killer().GetClues()[0].GetConsideredCombinations(),
+              ElementsAre(true, true, true, false))
+      << "a save keeps a flag for each set of the digits 1 to 9, as it always has";
+
+  ClickObject("KillerContainerToggle");
+  const std::tuple<int, int, std::vector<std::string>> choices[] = {
+      {2, 10, {"4 6"}},
+      {6, 21, {"1 2 3 4 5 6"}},
+      {7, 28, {}},
+  };
+  for (const auto& [digits, sum, rows] : choices) {
+    Choose("DIGITS", "DigitPad", digits);
+    Choose("SUM", "SumPad", sum);
+    EXPECT_EQ(Rows(Killer()), rows) << sum;
+  }
+  EXPECT_EQ(Killer().Message(), "no possible combination of 7 digits sums to 28");
+}
+
 TEST_F(CalculatorTest, ASandwichClueIsListedMarkedAndPutAway) {
   Play(SamplePuzzle(kKillerAndSandwich));
   const PCO_Sandwich& ten = *FindAll<PCO_Sandwich>()[1];
@@ -213,8 +292,13 @@ TEST_F(CalculatorTest, InPortraitAPanelSlidesInUntilTheDimIsPressedOrTheScreenTu
 }
 
 TEST_F(CalculatorTest, ATapInPortraitEndsTheFreeCalculatorButCannotStrandAPuzzleWithoutSums) {
-  Resize(kPhone);
+  // As wide as portrait goes: laid out for portrait, yet not narrower than the threshold.
+  Resize({1190, 1000});
   Play(SamplePuzzle("style:classic\ncustomString:showKillerCalculator"));
+  EXPECT_FALSE(IsLandscape());
+  Tap({1, 1});
+  EXPECT_TRUE(Killer().IsCalculator());
+  Resize(kPhone);
   EXPECT_FALSE(Shows("no cage selected"));
   Tap({1, 1});
   EXPECT_FALSE(Killer().IsCalculator());
@@ -237,7 +321,14 @@ TEST_F(CalculatorTest, Screenshots) {
     Play(SamplePuzzle(kKillerAndSandwich));
     openIn("KillerMobileButtonCage");
     ClickObject("KillerContainerToggle");
+    Choose("DIGITS", "DigitPad", 9);
     ClickText("SUM");
+    Press(Key::Digit2);
+  });
+  ScreenshotEveryWay("small_grid_calculator", [&] {
+    Play(SamplePuzzle("style:killer\ncage:1,5:1,6\ncage:3,1:3,2:4,1", 6));
+    Tap({3, 1});
+    openIn("KillerMobileButtonCage");
   });
   ScreenshotEveryWay("combined_sum", [&] {
     Play(SamplePuzzle(kKillerAndSandwich));

@@ -91,6 +91,15 @@ TEST_F(EntryTest, ADigitTakesItsNoteFromTheCellsThatItSees) {
   EXPECT_EQ(Content(kUnseen), "corner:6 centre:6");
 }
 
+TEST_F(EntryTest, TheOneNinePairIsTheBoardsLowestAndHighestDigit) {
+  Play(SamplePuzzle("", 6));
+  Select({kA, kB});
+  Press(Key::S);
+  EXPECT_EQ(Content(kA), "centre:1,6");
+  Press(Key::S);
+  EXPECT_EQ(Content(kA) + Content(kB), "");
+}
+
 TEST_F(EntryTest, MarksGoOnAllSelectedCellsUntilAllHaveThem) {
   Play();
   const std::pair<std::function<void()>, const char*> marks[] = {

@@ -1,3 +1,4 @@
+#include "engine/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "play/controller/context_options.h"
 #include "play/screen/buttons/context_look.h"
@@ -228,6 +229,44 @@ TEST_F(ButtonsTest, TheRecyclePopUpStaysUntilAPressOrKeyOutsideIt) {
   Click(recycle);
   Press(Key::Q);
   EXPECT_EQ(Find<RecycleToolContainer>(), nullptr);
+}
+
+TEST_F(ButtonsTest, ThePadKeepsItsSizeAndPlaceWhateverTheTool) {
+  using PuzzleLayout = SettingsManager::PuzzleLayout;
+  // The plates, and the labels on them.
+  const auto boxes = [] {
+    std::vector<Rect> boxes;
+    for (int slot = 0; slot < kButtonSlotCount; ++slot) {
+      const SceneObject& button = ButtonAt(static_cast<ButtonSlot>(slot));
+      if (button.Scale().x == 0) continue;
+      boxes.push_back(button.ToWorld().Map(button.Box()));
+      EXPECT_EQ(boxes.back().Intersected(Camera::VisibleRect()), boxes.back()) << "slot " << slot;
+      for (const Text* text : button.GetAllInChildren<Text>()) {
+        boxes.push_back(text->Object().ToWorld().Map(text->Object().Box()));
+      }
+    }
+    return boxes;
+  };
+  for (const PuzzleLayout layout : {PuzzleLayout::Classic, PuzzleLayout::Modern}) {
+    for (const ControlMode mode : {ControlMode::ToolMode, ControlMode::SelectionMode}) {
+      for (const Resolution screen : {kLaptop, kPhone}) {
+        SettingsManager::instance->puzzleLayout = layout;
+        SettingsManager::instance->controlMode = mode;
+        Resize(screen);
+        OpenShippedLevel("sandwich", 2);
+        const std::vector<Rect> atStart = boxes();
+        for (ButtonSlot tool : {CornerNotes, CenterNotes, Highlight, NumberEntry}) {
+          SCOPED_TRACE(::testing::Message()
+                       << "layout " << static_cast<int>(layout) << ", control mode "
+                       << static_cast<int>(mode) << ", " << screen.width << " wide, tool button "
+                       << static_cast<int>(tool));
+          ClickButton(tool);
+          Settle();
+          EXPECT_EQ(boxes(), atStart);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ButtonsTest, ALoneNumberButtonEntersDigitsNotesAndTheOneNinePair) {

@@ -47,17 +47,23 @@ TEST_F(GalleryTest, BothLayoutsAtEverySize) {
 
 TEST_F(GalleryTest, ThePadOfEveryTool) {
   using enum ButtonSlot;
-  for (const std::string mode : {"selection", "tool"}) {
-    if (mode == "tool") {
-      SettingsManager::instance->controlMode = SettingsManager::ControlMode::ToolMode;
-      ThemeManager::instance->SetThemeByName("LNF Default Dark");
-    }
-    OpenPuzzle();
-    int step = 0;
-    for (ButtonSlot slot : {NumberEntry, CornerNotes, CenterNotes, Highlight, Pad(12), Pad(12)}) {
-      ClickButton(slot);
-      ExpectButtonsWithinReach();
-      Screenshot("pad-" + mode + "-" + std::to_string(++step));
+  for (const auto& [layoutName, layout] : {std::pair{std::string(), PuzzleLayout::Modern},
+                                           {std::string("classic-"), PuzzleLayout::Classic}}) {
+    SettingsManager::instance->puzzleLayout = layout;
+    for (const std::string mode : {"selection", "tool"}) {
+      const bool isToolMode = mode == "tool";
+      SettingsManager::instance->controlMode = isToolMode
+                                                   ? SettingsManager::ControlMode::ToolMode
+                                                   : SettingsManager::ControlMode::SelectionMode;
+      ThemeManager::instance->SetThemeByName(isToolMode ? "LNF Default Dark" : "LNF Default");
+      OpenPuzzle();
+      int step = 0;
+      for (ButtonSlot slot : {NumberEntry, CornerNotes, CenterNotes, Highlight, Pad(12), Pad(12)}) {
+        SCOPED_TRACE(layoutName + mode + " " + std::to_string(step + 1));
+        ClickButton(slot);
+        ExpectButtonsWithinReach();
+        Screenshot("pad-" + layoutName + mode + "-" + std::to_string(++step));
+      }
     }
   }
 }

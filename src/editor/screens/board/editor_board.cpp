@@ -45,6 +45,26 @@ PuzzleGrid BlankPuzzle() {
   return puzzle;
 }
 
+// The played puzzle over the grid's digits. A cell without a digit calls for no mark, so its pairs
+// that have no mark of their own are marked as empty.
+PuzzleGrid EdgePuzzle(const PE_PuzzleGrid& grid) {
+  PuzzleGrid puzzle;
+  puzzle.info.style = grid.style;
+  puzzle.variants = grid.variants;
+  puzzle.overrideEdgeTypes = grid.overrideEdgeTypes;
+  for (const GridPosition position : kAllPositions) {
+    const int digit = grid.cells[position];
+    puzzle.cells[position] = Cell{.position = position, .value = digit};
+    if (digit > 0) continue;
+    for (const GridPosition neighbor : position.GetNeighbors(false)) {
+      if (neighbor.IsOnStandardGrid() && !grid.overrideEdgeTypes.Find(position, neighbor)) {
+        puzzle.overrideEdgeTypes.Set(position, neighbor, EdgeType::KropkiEmpty);
+      }
+    }
+  }
+  return puzzle;
+}
+
 int KnownSum(const PE_PuzzleGrid& grid, const Cage& cage) {
   const auto isBlank = [&](GridPosition position) { return grid.cells[position] == 0; };
   return std::ranges::any_of(cage.GetPositions(), isBlank) ? 0 : grid.GetCageSum(cage);
@@ -62,6 +82,7 @@ EditorBoard::EditorBoard(SceneObject& container,
   }
   lineViews_ = &root.AddChild("Lines");
   cageViews_ = &root.AddChild("Cages");
+  edgeViews_ = &root.AddChild("Edges");
   BuildRegionLines({root, BlankPuzzle()});
 }
 
@@ -69,6 +90,7 @@ void EditorBoard::Show(const PE_PuzzleGrid& grid, const Sketch& sketch) {
   ShowCells(grid, sketch.cage);
   ShowLines(grid, sketch);
   ShowCages(grid, sketch.cage);
+  ShowEdges(grid);
 }
 
 void EditorBoard::ShowCells(const PE_PuzzleGrid& grid, const Cage& sketch) {
@@ -132,6 +154,19 @@ void EditorBoard::ShowCages(const PE_PuzzleGrid& grid, const Cage& sketch) {
       if (isSketch) piece.SetColor(kSketchRed);
     }
   }
+}
+
+void EditorBoard::ShowEdges(const PE_PuzzleGrid& grid) {
+  ShownEdges wanted{.style = grid.style, .variants = grid.variants, .digits = grid.cells};
+  for (const auto& [first, others] : grid.overrideEdgeTypes) {
+    for (const auto& [second, type] : others) wanted.marks.emplace_back(first, second, type);
+  }
+  if (wanted == edges_) return;
+
+  edges_ = std::move(wanted);
+  edgeViews_->DestroyChildren();
+  const PuzzleGrid puzzle = EdgePuzzle(grid);
+  BuildEdgeMarks({*edgeViews_, puzzle, BoardSite::Kind::Played});
 }
 
 }  // namespace lanternfold

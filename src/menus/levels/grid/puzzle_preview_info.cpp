@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
+#include "engine/text/rich_text.h"
 #include "menus/levels/editor_level_list.h"
 #include "menus/levels/grid/level_preview_container.h"
 #include "menus/levels/level_launch.h"
@@ -59,8 +60,9 @@ void PuzzlePreviewInfo::OnThemeChanged(const Theme& theme) {
 }
 
 void PuzzlePreviewInfo::AddTitle() {
-  std::string title = info_.title.empty() ? "Level " + std::to_string(number_) : info_.title;
-  if (!info_.subTitle.empty()) title += "\n<size=15>" + info_.subTitle + "</size>";
+  std::string title =
+      info_.title.empty() ? "Level " + std::to_string(number_) : EscapeTags(info_.title);
+  if (!info_.subTitle.empty()) title += "\n<size=15>" + EscapeTags(info_.subTitle) + "</size>";
   inked_.push_back(&AddTextPart(Object(), "Title", title, OneLine(22, FontWeight::SemiBold),
                                 Rect::Around({0, 94}, {kWidth, 64})));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "model/digit_set.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/buttons/context_actions.h"
 #include "services/settings_manager.h"
@@ -27,7 +28,10 @@ void NumberButton::OnCreated() { manager_ = Find<PuzzleManager>(); }
 
 void NumberButton::Start() {
   const bool isOneNine = number_ == kOneNineNote;
-  label_.SetText(isOneNine ? "19" : std::to_string(number_));
+  // The pair is the board's lowest digit and its highest, 6 on a six-by-six board.
+  const int highest =
+      manager_ && manager_->GetGridSize() < kMaxDigit ? manager_->GetGridSize() : kMaxDigit;
+  label_.SetText(isOneNine ? "1" + std::to_string(highest) : std::to_string(number_));
   if (isOneNine) label_.Set(&TextStyle::size, kOneNineFontSize);
   OnThemeChanged(CurrentTheme());
 }

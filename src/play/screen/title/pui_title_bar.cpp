@@ -1,6 +1,7 @@
 #include "play/screen/title/pui_title_bar.h"
 
 #include "engine/scene/scene.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
@@ -39,7 +40,7 @@ void Place(Text& text, Vec2 size, Vec2 position) {
 }
 
 std::string AuthorAfter(const char* prefix) {
-  return PuzzleManager::levelAuthor.empty() ? "" : prefix + PuzzleManager::levelAuthor;
+  return PuzzleManager::levelAuthor.empty() ? "" : prefix + EscapeTags(PuzzleManager::levelAuthor);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void PUI_TitleBar::Update() {
 
 void PUI_TitleBar::Repaint() {
   IsLandscape() ? RepaintLandscape() : RepaintPortrait();
-  parts_.subTitleText.SetText(PuzzleManager::levelSubTitle);
+  parts_.subTitleText.SetText(EscapeTags(PuzzleManager::levelSubTitle));
   for (Text* text : Object().GetAllInChildren<Text>()) text->SetColor(CurrentTheme().topMenuTools);
 }
 
@@ -75,7 +76,7 @@ void PUI_TitleBar::RepaintPortrait() {
   Place(parts_.subTitleText, {width, 0.2f * height}, {x, -0.4f * height});
   Place(parts_.timerText, {kTimerWidth, 0.5f * height}, {width / 2, 0.25f * height});
 
-  parts_.titleText.SetText(PuzzleManager::levelTitle);
+  parts_.titleText.SetText(EscapeTags(PuzzleManager::levelTitle));
   parts_.authorText.SetText(AuthorAfter("by "));
   // A long title shrinks; the lines below it must not outgrow it.
   const float titleSize = parts_.titleText.CurrentLayout().fontSize;
@@ -95,7 +96,7 @@ void PUI_TitleBar::RepaintLandscape() {
   Place(parts_.subTitleText, {width, 0.4f * height}, {x + indent, -0.3f * height});
   Place(parts_.timerText, {kTimerWidth, 0.6f * height}, {width / 2, 0.2f * height});
 
-  parts_.titleText.SetText(PuzzleManager::levelTitle + AuthorAfter(" <size=50%>by "));
+  parts_.titleText.SetText(EscapeTags(PuzzleManager::levelTitle) + AuthorAfter(" <size=50%>by "));
   parts_.authorText.SetText("");
   parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
   parts_.subTitleText.Set(&TextStyle::minSize, 0);

@@ -1,0 +1,54 @@
+#include "board/cells/cell_cage_object.h"
+#include "board/lines/thermo_line_object.h"
+#include "engine/scene/scene.h"
+#include "support/random.h"
+#include "testing/editor_test.h"
+
+namespace lanternfold {
+namespace {
+
+class GeneratorBoardTest : public EditorTest {
+ protected:
+  static bool BoardShows(std::string_view mark) {
+    return Editor().Object().FindDescendant(mark) != nullptr;
+  }
+};
+
+TEST_F(GeneratorBoardTest, ShowsTheLevelWithItsMarksBeforeAndDuringTheWork) {
+  Go("Edit Level");
+  Pick(*Editor().gameStyleDropdown, "partial_kropki_thermometer");
+  Tap("Line", {{2, 2}, {2, 3}, {2, 4}, {2, 4}});
+  Tap("Cage", {{7, 7}, {7, 8}, {7, 7}});
+  Go("Generate");
+  ASSERT_EQ(CurrentSceneName(), "EditorPuzzleGenerator");
+  EXPECT_EQ(FindAll<ThermoLineObject>().size(), 1u);
+  EXPECT_EQ(FindAll<CellCageObject>().size(), 2u);
+  ScreenshotEveryWay("generator-before-start", [this] { Open("EditorPuzzleGenerator"); });
+
+  SharedRandom().Seed(3);
+  ClickText("Start");
+  ASSERT_TRUE(AdvanceUntil([] { return BoardShows("WhiteDot") || BoardShows("BlackDot"); }, 30));
+  EXPECT_EQ(FindAll<ThermoLineObject>().size(), 1u);
+  EXPECT_EQ(FindAll<CellCageObject>().size(), 2u);
+  Screenshot("generator-running");
+}
+
+TEST_F(GeneratorBoardTest, DotsFollowTheLevelsMarksAndItsDigits) {
+  const struct {
+    const char* level;
+    bool white, black;
+  } cases[] = {// Between cells that the player has to fill, as once the givens are hidden.
+               {"style:partial_kropki\nedgeType:5:5:5:6:whiteDot\n", true, false},
+               {"style:kropki\n", false, false},
+               {"style:kropki\ncell:1:1:3:generic\ncell:1:2:4:generic\n", true, false},
+               {"style:kropki\ncell:1:1:3:generic\ncell:1:2:6:generic\n", false, true}};
+  for (const auto& [level, white, black] : cases) {
+    Write("PartialPuzzles/temp.txt", level);
+    Open("EditorPuzzleGenerator");
+    EXPECT_EQ(BoardShows("WhiteDot"), white) << level;
+    EXPECT_EQ(BoardShows("BlackDot"), black) << level;
+  }
+}
+
+}  // namespace
+}  // namespace lanternfold

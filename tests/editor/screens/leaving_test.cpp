@@ -1,0 +1,123 @@
+#include "editor/workspace/project.h"
+#include "engine/scene/scene.h"
+#include "services/notifications/popup_notification.h"
+#include "testing/editor_test.h"
+
+namespace lanternfold {
+namespace {
+
+class LeavingTest : public EditorTest {
+ protected:
+  // The editor, freshly opened on a blank level, with a 4 put in its corner.
+  void EditWithoutSaving() {
+    Project::Current().SaveLevel("temp", {}, "");
+    Open("EditorPuzzleEditor");
+    Tap("4", {{1, 1}});
+  }
+
+  static int SavedCorner() { return Project::Current().GetPuzzleGrid("temp")->cells[{1, 1}]; }
+  bool IsAsking() const { return Shows("not saved yet"); }
+};
+
+TEST_F(LeavingTest, TheBackArrowAsksBeforeUnsavedChangesAreLost) {
+  const struct {
+    const char* choice;
+    const char* scene;
+    int savedCorner;
+  } cases[] = {{"Stay", "EditorPuzzleEditor", 0},
+               {"Leave without saving", "EditorMainMenu", 0},
+               {"Save", "EditorMainMenu", 4}};
+  for (const auto& [choice, scene, savedCorner] : cases) {
+    EditWithoutSaving();
+    ClickObject("Back");
+    Settle();
+    ASSERT_TRUE(IsAsking()) << choice;
+    EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+    Go(choice);
+    EXPECT_EQ(CurrentSceneName(), scene) << choice;
+    EXPECT_EQ(SavedCorner(), savedCorner) << choice;
+    EXPECT_FALSE(IsAsking()) << choice;
+    if (CurrentSceneName() == "EditorPuzzleEditor") {
+      EXPECT_EQ(Editor().puzzle.cells[0], 4) << "staying keeps the edit";
+    }
+  }
+  ScreenshotEveryWay("editor-unsaved-question", [this] {
+    EditWithoutSaving();
+    ClickObject("Back");
+    Settle();
+  });
+}
+
+TEST_F(LeavingTest, WithNothingToLoseTheBackArrowLeavesAtOnce) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"untouched", [] {}},
+      {"saved",
+       [this] {
+         Tap("4", {{1, 1}});
+         ClickText("Save");
+       }},
+      {"put back by hand",
+       [this] {
+         Tap("4", {{1, 1}});
+         ClickObject("No Digit");
+         Tap("", {{1, 1}});
+       }},
+      {"style chosen and put back", [this] {
+         Pick(*Editor().gameStyleDropdown, "killer");
+         Pick(*Editor().gameStyleDropdown, "classic");
+       }}};
+  for (const auto& [what, change] : cases) {
+    Project::Current().SaveLevel("temp", {}, "");
+    Open("EditorPuzzleEditor");
+    change();
+    GoBack();
+    EXPECT_EQ(CurrentSceneName(), "EditorMainMenu") << what;
+  }
+}
+
+TEST_F(LeavingTest, ASaveThatFailsKeepsTheAuthorOnThePageWithTheReason) {
+  EditWithoutSaving();
+  Fill(*Editor().levelNameField, "a/b");
+  ClickObject("Back");
+  Settle();
+  Go("Save");
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_TRUE(Shows("That name cannot be used"));
+  EXPECT_EQ(SavedCorner(), 0);
+}
+
+TEST_F(LeavingTest, ASaveThatAsksToReplaceAnotherLevelLeavesOnceItIsWritten) {
+  Project::Current().SaveLevel("other", {}, "");
+  EditWithoutSaving();
+  Fill(*Editor().levelNameField, "other");
+  ClickObject("Back");
+  Settle();
+  Go("Save");
+  ASSERT_TRUE(Shows("Replace a puzzle?"));
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  Go("Replace");
+  EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
+  EXPECT_EQ(Project::Current().GetPuzzleGrid("other")->cells[0], 4);
+}
+
+TEST_F(LeavingTest, EscapeLeavesEveryEditorPageAsTheBackArrowDoes) {
+  for (const char* page : {"EditorPuzzleHints", "EditorPuzzleGenerator", "EditorPuzzleAnalyzer",
+                           "EditorPuzzleEditor"}) {
+    Open(page);
+    Press(Key::Escape);
+    Settle();
+    EXPECT_EQ(CurrentSceneName(), "EditorMainMenu") << page;
+  }
+
+  EditWithoutSaving();
+  Press(Key::Escape);
+  Settle();
+  Press(Key::Escape);
+  Settle();
+  EXPECT_EQ(FindAll<PopupNotification>().size(), 1u) << "one question at a time";
+  Go("Leave without saving");
+  EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
+}
+
+}  // namespace
+}  // namespace lanternfold
