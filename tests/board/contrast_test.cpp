@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -221,8 +222,10 @@ class ContrastTest : public BoardTest {
     }
   }
 
-  // The board in a window of either shape, to be held against the look of the game.
+  // The board in a window of either shape, to be held against the look of the game. Only painted
+  // when someone will look.
   void Picture(const std::string& name) {
+    if (!std::getenv("LANTERNFOLD_SCREENSHOTS")) return;
     for (const auto& [shape, screen] : {std::pair{"-landscape", kLaptop}, {"-portrait", kPhone}}) {
       Resize(screen);
       const float width =
