@@ -1,6 +1,7 @@
 #include "board/ink_contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,30 @@ Color Shifted(Color ink, float share, const Theme& theme) {
   const Color shifted = Lerp(ink, away, share);
   const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
   return Color::Bytes(byte(shifted.r), byte(shifted.g), byte(shifted.b), ink.a);
+}
+
+// The luminances of the theme's inks moved by one share, which every ground of every cell is held
+// against: kept for the last few shares asked for.
+const std::array<float, std::size(kInks)>& ShiftedLuminances(const Theme& theme, float shift) {
+  struct Entry {
+    std::array<Color, std::size(kInks)> inks;
+    Color away;
+    float shift;
+    std::array<float, std::size(kInks)> luminances;
+  };
+  static std::vector<Entry> entries;
+  std::array<Color, std::size(kInks)> inks;
+  std::ranges::transform(kInks, inks.begin(), [&](ThemeColor ink) { return theme.*ink; });
+  const Color away = Shifted(kBlack, 1, theme);
+  for (const Entry& entry : entries) {
+    if (entry.inks == inks && entry.away == away && entry.shift == shift) return entry.luminances;
+  }
+  constexpr std::size_t kKept = 8;
+  if (entries.size() == kKept) entries.erase(entries.begin());
+  Entry& entry = entries.emplace_back(Entry{inks, away, shift, {}});
+  std::ranges::transform(inks, entry.luminances.begin(),
+                         [&](Color ink) { return Shifted(ink, shift, theme).Luminance(); });
+  return entry.luminances;
 }
 
 }  // namespace
@@ -44,8 +69,9 @@ Color ReadableInk(Color ink, std::span<const Color> grounds, const Theme& theme)
 }
 
 bool IsReadableGround(Color ground, const Theme& theme, float shift) {
-  return std::ranges::all_of(kInks, [&](ThemeColor ink) {
-    return ContrastRatio(Shifted(theme.*ink, shift, theme), ground) >= kReadableContrast;
+  const float luminance = ground.Luminance();
+  return std::ranges::all_of(ShiftedLuminances(theme, shift), [&](float ink) {
+    return RatioOfLuminances(ink, luminance) >= kReadableContrast;
   });
 }
 

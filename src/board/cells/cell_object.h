@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -193,9 +194,19 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   Color negativeInk_;
   std::vector<Handle<MarkedLine>> linesUnder_;
   // The lines that lie over one another somewhere under the cell's texts, in the order drawn, and
-  // the colour that each such stack lays over the cell.
-  std::vector<std::vector<std::size_t>> coatStacks_;
+  // the colour that each such stack lays over the cell. Found again once the lines change.
+  std::optional<std::vector<std::vector<std::size_t>>> coatStacks_;
   std::vector<Color> coats_;
+  // What the inks were last chosen for.
+  struct InkedFor {
+    std::vector<Color> grounds;
+    std::array<Color, 4> inks;
+    bool isInGivenInk = false;
+    const CellCageObject* cagePiece = nullptr;
+
+    friend bool operator==(const InkedFor&, const InkedFor&) = default;
+  };
+  InkedFor inkedFor_;
   bool errorState_ = false;
   bool isFog_ = false;
   bool isCurrentFog_ = false;

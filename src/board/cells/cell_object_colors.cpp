@@ -46,7 +46,7 @@ constexpr float kCloneShares[] = {0.1f, 0.2f, 0.15f};
 // The cell's texts keep this close to its middle: the notes, and a cage's sum in the corner. Lines
 // are looked for under a grid of points across that square.
 constexpr float kTextReach = 0.47f;
-constexpr int kTextSamples = 15;
+constexpr int kTextSamples = 11;
 
 constexpr float kEasingPerSecond = 7;
 constexpr float kFullFramerateSeconds = 0.1f;
@@ -191,38 +191,50 @@ void CellObject::UpdateHighlightColors() {
 
 void CellObject::AddLineUnder(MarkedLine& line) {
   linesUnder_.emplace_back(&line);
-  FindCoatStacks();
+  coatStacks_.reset();
 }
 
 void CellObject::FindCoatStacks() {
   std::erase_if(linesUnder_, [](const Handle<MarkedLine>& line) { return !line.Get(); });
-  std::vector<std::size_t> drawingOrder(linesUnder_.size());
-  std::iota(drawingOrder.begin(), drawingOrder.end(), 0);
-  std::ranges::stable_sort(drawingOrder, {},
-                           [&](std::size_t line) { return linesUnder_[line]->SortingOrder(); });
-  coatStacks_.clear();
+  struct Under {
+    std::size_t index;
+    const MarkedLine* line;
+    Affine fromBoard;
+  };
+  std::vector<Under> lines;
+  for (std::size_t index = 0; index < linesUnder_.size(); ++index) {
+    const MarkedLine* line = linesUnder_[index].Get();
+    if (const std::optional<Affine> fromBoard = line->Object().ToParent().Inverse()) {
+      lines.push_back({index, line, *fromBoard});
+    }
+  }
+  std::ranges::stable_sort(lines, {},
+                           [](const Under& under) { return under.line->SortingOrder(); });
+
+  coatStacks_.emplace();
   const Affine toBoard = Object().ToParent();
+  std::vector<std::size_t> stack;
   for (int row = 0; row < kTextSamples; ++row) {
     for (int column = 0; column < kTextSamples; ++column) {
       const Vec2 share = Vec2{float(column), float(row)} / float(kTextSamples - 1);
       const Vec2 onBoard = toBoard.Map((share * 2 - Vec2{1, 1}) * kTextReach);
-      std::vector<std::size_t> stack;
-      for (const std::size_t line : drawingOrder) {
-        const std::optional<Affine> toLine = linesUnder_[line]->Object().ToParent().Inverse();
-        if (toLine && linesUnder_[line]->Covers(toLine->Map(onBoard))) stack.push_back(line);
+      stack.clear();
+      for (const Under& under : lines) {
+        if (under.line->Covers(under.fromBoard.Map(onBoard))) stack.push_back(under.index);
       }
-      if (!stack.empty()) AddUnique(coatStacks_, stack);
+      if (!stack.empty()) AddUnique(*coatStacks_, stack);
     }
   }
 }
 
 std::vector<Color> CellObject::CoatsOfLinesUnder() {
-  if (std::ranges::any_of(linesUnder_,
-                          [](const Handle<MarkedLine>& line) { return !line.Get(); })) {
+  if (!coatStacks_ || std::ranges::any_of(linesUnder_, [](const Handle<MarkedLine>& line) {
+        return !line.Get();
+      })) {
     FindCoatStacks();
   }
   std::vector<Color> coats;
-  for (const std::vector<std::size_t>& stack : coatStacks_) {
+  for (const std::vector<std::size_t>& stack : *coatStacks_) {
     Color coat = kClear;
     for (const std::size_t line : stack) {
       if (linesUnder_[line]->IsVisible()) coat = Stacked(coat, linesUnder_[line]->DrawnColor());
@@ -256,9 +268,16 @@ std::vector<Color> CellObject::TextGrounds() const {
 
 void CellObject::UpdateInks() {
   const Theme& theme = CurrentTheme();
-  const std::vector<Color> grounds = TextGrounds();
   // Under fog, a given that has not been found yet must look like any other cell.
   const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
+  // Most changes to a cell leave what lies under its texts as it was.
+  InkedFor inkedFor{TextGrounds(),
+                    {theme.givenText, theme.userText, theme.noteText, theme.negativeNoteText},
+                    isInGivenInk,
+                    cagePiece_};
+  if (inkedFor == inkedFor_) return;
+  inkedFor_ = std::move(inkedFor);
+  const std::vector<Color>& grounds = inkedFor_.grounds;
   views.valueText->SetColor(
       ReadableInk(isInGivenInk ? theme.givenText : theme.userText, grounds, theme));
   const Color note = ReadableInk(theme.noteText, grounds, theme);

@@ -88,14 +88,16 @@ bool MarkedLine::Covers(Vec2 point) const {
   const std::vector<Vec2>& points = Points();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const Vec2 from = points[i], step = points[std::min(i + 1, points.size() - 1)] - from;
-    const float along =
-        step.Length() > 0 ? std::clamp(dot(point - from, step) / dot(step, step), 0.0f, 1.0f) : 0;
-    if ((from + step * along - point).Length() <= reach) return true;
+    const float length = dot(step, step);
+    const float along = length > 0 ? std::clamp(dot(point - from, step) / length, 0.0f, 1.0f) : 0;
+    const Vec2 off = from + step * along - point;
+    if (dot(off, off) <= reach * reach) return true;
   }
   return std::ranges::any_of(marks_, [&](const LineMark& mark) {
     const bool isSolid =
         mark.shape == LineMark::Shape::Bulb || mark.shape == LineMark::Shape::DiamondBulb;
-    return isSolid && (point - mark.centre).Length() <= mark.size.x / 2;
+    const Vec2 off = point - mark.centre;
+    return isSolid && dot(off, off) <= mark.size.x * mark.size.x / 4;
   });
 }
 
