@@ -8,6 +8,10 @@
 namespace lanternfold {
 namespace {
 
+// Painted pixels are rounded to whole bytes, and so is each blend, so the inks aim a little above
+// what they must reach.
+constexpr float kAimedContrast = kReadableContrast * 1.03f;
+
 // The board's texts: given digits and cage sums, entered digits, notes and struck-out notes.
 constexpr ThemeColor kInks[] = {&Theme::givenText, &Theme::userText, &Theme::noteText,
                                 &Theme::negativeNoteText};
@@ -57,7 +61,7 @@ Color ReadableInk(Color ink, std::span<const Color> grounds, const Theme& theme)
   const auto reads = [&](Color candidate) {
     const float luminance = candidate.Luminance();
     return std::ranges::all_of(luminances, [&](float ground) {
-      return RatioOfLuminances(luminance, ground) >= kReadableContrast;
+      return RatioOfLuminances(luminance, ground) >= kAimedContrast;
     });
   };
   constexpr int kSteps = 40;
@@ -71,7 +75,7 @@ Color ReadableInk(Color ink, std::span<const Color> grounds, const Theme& theme)
 bool IsReadableGround(Color ground, const Theme& theme, float shift) {
   const float luminance = ground.Luminance();
   return std::ranges::all_of(ShiftedLuminances(theme, shift), [&](float ink) {
-    return RatioOfLuminances(ink, luminance) >= kReadableContrast;
+    return RatioOfLuminances(ink, luminance) >= kAimedContrast;
   });
 }
 
