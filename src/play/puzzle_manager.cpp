@@ -25,11 +25,7 @@ namespace {
 
 using Manager = PuzzleManager;
 
-const RunState kRunState{
-    Manager::levelName,          Manager::levelTitle,    Manager::levelAuthor,
-    Manager::levelSubTitle,      Manager::difficulty,    Manager::goldMedalTime,
-    Manager::silverMedalTime,    Manager::loadLevel,     Manager::filePath,
-    Manager::showRulesOnStartup, Manager::goBackToPuzzle};
+const RunState kRunState{Manager::launch, Manager::goBackToPuzzle};
 
 constexpr const char* kLevelListScene = "LevelSelectNew";
 constexpr float kFadeInSeconds = 0.3f;
@@ -37,12 +33,13 @@ constexpr double kAutosaveSeconds = 30;
 constexpr GridPosition kFirstAnchor{5, 5};
 
 std::shared_ptr<const PuzzleGrid> ReadPuzzle() {
+  const LevelLaunch& launch = Manager::launch;
   try {
-    if (Manager::filePath.empty()) return LevelManager::instance->LoadPuzzle(Manager::levelName);
-    return PuzzleGrid::ParsePuzzleGrid(ReadWholeFile(Manager::filePath).value());
+    if (launch.filePath.empty()) return LevelManager::instance->LoadPuzzle(launch.levelName);
+    return PuzzleGrid::ParsePuzzleGrid(ReadWholeFile(launch.filePath).value());
   } catch (const std::exception& failure) {
-    if (!Manager::filePath.empty()) DebugLog("error: couldn't find file at: ", Manager::filePath);
-    DebugLog("error: couldn't read ", Manager::levelName, ": ", failure.what());
+    if (!launch.filePath.empty()) DebugLog("error: couldn't find file at: ", launch.filePath);
+    DebugLog("error: couldn't read ", launch.levelName, ": ", failure.what());
     return std::make_shared<PuzzleGrid>();
   }
 }
@@ -62,14 +59,14 @@ void PuzzleManager::OnCreated() {
 }
 
 void PuzzleManager::Start() {
-  const bool restoresSave = std::exchange(loadLevel, false);
+  const bool restoresSave = std::exchange(launch.loadLevel, false);
   if (!InitializePuzzle()) {
     // Without a BoardSaver in the scene, nothing can write over the level's save.
     isPaused_ = true;
     SetEnabled(false);
     return GameManager::LoadScene(kLevelListScene);
   }
-  Object().Add<BoardSaver>(levelName, play_->board, play_->lines, play_->clock);
+  Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
@@ -83,7 +80,7 @@ void PuzzleManager::Start() {
   OnGameStateChanged();
   Repaint();
 
-  LevelSelect::lastPlayed = levelName;
+  LevelSelect::lastPlayed = launch.levelName;
   lastSavedTime_ = Time::Now();
   play_->clock.Start();
 }
@@ -97,7 +94,7 @@ bool PuzzleManager::InitializePuzzle() {
     if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
     return true;
   } catch (const std::exception& failure) {
-    DebugLog("error: couldn't build ", levelName, ": ", failure.what());
+    DebugLog("error: couldn't build ", launch.levelName, ": ", failure.what());
     play_->board = {};
     screen.PuzzleContainer().DestroyChildren();
     return false;
@@ -150,7 +147,7 @@ void PuzzleManager::SaveAndExitLevel(const std::string& scene) {
   if (!GameManager::FadeToScene(scene)) return;
   PausePuzzle(true);
   SaveUnlessWon();
-  LevelSelect::showLevelAtStart = scene == kLevelListScene ? levelName : "";
+  LevelSelect::showLevelAtStart = scene == kLevelListScene ? launch.levelName : "";
 }
 
 void PuzzleManager::GoToSettings() {
@@ -187,7 +184,7 @@ void PuzzleManager::OnLevelWon() {
   if (std::exchange(levelWon_, true)) return;
   PausePuzzle(true);
   PlayScreen& screen = *Find<PlayScreen>();
-  LevelManager::instance->OnLevelWon(levelName, play_->clock.WholeSeconds(),
+  LevelManager::instance->OnLevelWon(launch.levelName, play_->clock.WholeSeconds(),
                                      screen.LevelMessageID());
   staging::PutCalculatorsAway();
   if (!screen.ShowLevelWonMessage()) ContinueAfterWin();
@@ -205,6 +202,8 @@ void PuzzleManager::ContinueAfterWin() {
 const std::vector<std::string>& PuzzleManager::GetSmartHint() {
   return play_->smartHints.For(play_->board);
 }
+
+bool PuzzleManager::IsSmartHintStale() const { return SmartHints::STATE_CHANGED; }
 
 void PuzzleManager::MakeRoomForHints(bool show, float duration) {
   staging::MakeRoomForHints(show, duration);

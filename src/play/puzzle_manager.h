@@ -11,6 +11,7 @@
 #include "hints/panel/hint_host.h"
 #include "model/puzzle_grid.h"
 #include "play/controller/tool_state.h"
+#include "play/level_launch.h"
 #include "services/fitting/content_fitter.h"
 #include "services/theme/theme.h"
 
@@ -29,16 +30,7 @@ class PuzzleManager : public Component,
   using HighlighterType = lanternfold::HighlighterType;
 
   // The level to play, handed over by the scene that opens it.
-  static inline std::string levelName = "level_sandwich_lnf_107";
-  static inline std::string levelTitle;
-  static inline std::string levelAuthor;
-  static inline std::string levelSubTitle;
-  static inline int difficulty = 1;
-  static inline int goldMedalTime = -1;  // In seconds.
-  static inline int silverMedalTime = -1;
-  static inline bool loadLevel = false;  // Restore the level's save; cleared at the start.
-  static inline std::string filePath;    // A puzzle file to play in place of the packaged text.
-  static inline bool showRulesOnStartup = false;
+  static inline LevelLaunch launch;
   // The settings were opened from a puzzle, so their way back leads into it.
   static inline bool goBackToPuzzle = false;
 
@@ -147,8 +139,9 @@ class PuzzleManager : public Component,
 
   // For the hint panel.
   const PuzzleGrid& GetPuzzle() const override { return *puzzle; }
-  bool ShowsRulesOnStartup() const override { return showRulesOnStartup; }
+  bool ShowsRulesOnStartup() const override { return launch.showRulesOnStartup; }
   const std::vector<std::string>& GetSmartHint() override;
+  bool IsSmartHintStale() const override;
   void MakeRoomForHints(bool show, float duration) override;
   void ShowSeriesPicture() override;
 

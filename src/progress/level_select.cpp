@@ -41,7 +41,7 @@ int LevelSelect::GetNumLevelsCompleted() const {
   return static_cast<int>(std::ranges::count_if(levels, IsCompleted));
 }
 
-int LevelSelect::GetStartingStars() const {
+int LevelSelect::GetStartingStars() {
   constexpr size_t kShortestId = 3;
   LevelManager* manager = LevelManager::instance;
   if (!manager || manager->newLevelClearID.size() < kShortestId) return GetCurrentStars();

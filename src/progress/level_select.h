@@ -43,8 +43,9 @@ struct LevelSelect {
   int GetCurrentStars() const;
   int GetNumLevelsCompleted() const;
   // The count that a star counter rises from. When a level of this pack was just won for the first
-  // time, that is the count before the win, and LevelManager's `newLevelClearID` is used up.
-  int GetStartingStars() const;
+  // time, that is the count before the win. Not const: it clears LevelManager's `newLevelClearID`,
+  // so only the first caller after a win sees the stars rise.
+  int GetStartingStars();
 
   // A level that is not in the pack needs no stars.
   int GetRequiredStars(std::string_view level) const;

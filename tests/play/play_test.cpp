@@ -37,12 +37,12 @@ std::string PlayTest::SamplePuzzle(std::string_view lines, int size, int firstGi
 
 void PlayTest::Play(const std::string& puzzleText) {
   puzzleText_ = puzzleText;
-  PuzzleManager::levelTitle = "Sample";
+  PuzzleManager::launch.levelTitle = "Sample";
   OpenPuzzle(puzzleText);
 }
 
 void PlayTest::Resume() {
-  PuzzleManager::loadLevel = true;
+  PuzzleManager::launch.loadLevel = true;
   Play(puzzleText_);
 }
 

@@ -79,7 +79,7 @@ TEST_F(LevelTest, AGameInToolModeIsWonOnAPhone) {
 }
 
 TEST_F(LevelTest, TheWinIsRecordedBeforeItsMessageIsClosed) {
-  PopupMessage::onLevelWonMessage = "Well lit.";
+  PuzzleManager::launch.onLevelWonMessage = "Well lit.";
   Play();
   Skip(100);
   Win();
@@ -237,7 +237,7 @@ TEST_F(LevelTest, APuzzleThatCannotBePlayedLeadsBackAndKeepsItsSave) {
   }
   for (const char* missingFile : {"/no/such/file.txt", ""}) {
     platform.texts.clear();
-    PuzzleManager::filePath = missingFile;
+    PuzzleManager::launch.filePath = missingFile;
     Open("Puzzle");
     expectWayBack();
   }
@@ -321,8 +321,8 @@ TEST_F(LevelTest, SmartHintsFollowTheDigits) {
 TEST_F(LevelTest, OnlyTheEditorFillsInTheSolution) {
   for (const GameID edition : {GameID::Lanternfold, GameID::Dune}) {
     Begin(edition);
-    PuzzleManager::filePath = platform.Home() + "/puzzle.txt";
-    ASSERT_TRUE(WriteFileAtomically(PuzzleManager::filePath, SamplePuzzle()));
+    PuzzleManager::launch.filePath = platform.Home() + "/puzzle.txt";
+    ASSERT_TRUE(WriteFileAtomically(PuzzleManager::launch.filePath, SamplePuzzle()));
     Open("Puzzle");
     Press(Key::F);
     EXPECT_EQ(Manager().CheckLevelWon(), edition == GameID::Dune);

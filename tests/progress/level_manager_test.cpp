@@ -53,7 +53,7 @@ TEST_F(Packs, OnlyAKnownOpenPackGivesItsFolderToAPuzzle) {
 
 TEST_F(Packs, CountOnlyTheirOwnStars) {
   Boot();
-  const LevelSelect& red = *Storage().GetLevelSelect("red");
+  LevelSelect& red = *Storage().GetLevelSelect("red");
   Storage().OnLevelWon("red_1", 50);
   Storage().OnLevelWon("green_1", 50);
   EXPECT_TRUE(red.IsLevelLocked("red_3"));

@@ -79,7 +79,7 @@ class MonkeyTest : public AppTest {
     PlayLevel(pack, *pack.FindLevel(level), LevelStart::FromSave);
     FinishSceneChange();
     Frames(2);
-    EXPECT_TRUE(Find<PuzzleManager>() && PuzzleManager::levelName == level) << level;
+    EXPECT_TRUE(Find<PuzzleManager>() && PuzzleManager::launch.levelName == level) << level;
     Play(level, kEventsInALevel);
   }
 

@@ -35,20 +35,20 @@ void PuzzleTest::OpenPuzzle(const std::string& text) {
       .texts[PuzzleGrid::GetFilePath(kLevelName, GameManager::instance->gameID, pack, isListed)] =
       text;
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = pack;
-  PuzzleManager::levelName = kLevelName;
+  PuzzleManager::launch.levelName = kLevelName;
   Open("Puzzle");
 }
 
 void PuzzleTest::OpenShippedLevel(const std::string& packId, size_t index) {
   const LevelInfo& level = LevelManager::instance->GetLevelInfos(packId).at(index);
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = packId;
-  PuzzleManager::levelName = level.levelName;
-  PuzzleManager::levelTitle = level.title;
-  PuzzleManager::levelAuthor = level.author;
-  PuzzleManager::levelSubTitle = level.subTitle;
-  PuzzleManager::difficulty = level.difficulty;
-  PuzzleManager::goldMedalTime = level.goldTime;
-  PuzzleManager::silverMedalTime = level.silverTime;
+  PuzzleManager::launch.levelName = level.levelName;
+  PuzzleManager::launch.levelTitle = level.title;
+  PuzzleManager::launch.levelAuthor = level.author;
+  PuzzleManager::launch.levelSubTitle = level.subTitle;
+  PuzzleManager::launch.difficulty = level.difficulty;
+  PuzzleManager::launch.goldMedalTime = level.goldTime;
+  PuzzleManager::launch.silverMedalTime = level.silverTime;
   Open("Puzzle");
 }
 

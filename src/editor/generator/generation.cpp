@@ -22,7 +22,7 @@ std::string FindObstacle(const PE_PuzzleGrid& level) {
   return KeepsItsRules(level) ? "" : "The level breaks its own rules.";
 }
 
-Routine RunPass(Workbench bench, PE_PuzzleGrid level, std::optional<PE_PuzzleGrid>& puzzle) {
+Task RunPass(Workbench bench, PE_PuzzleGrid level, std::optional<PE_PuzzleGrid>& puzzle) {
   puzzle.reset();
   PE_PuzzleGrid grid = level.Clone();
   grid.symmetry = GetSymmetry(bench.settings, bench.random);

@@ -12,7 +12,7 @@
 
 namespace lanternfold::generator {
 
-// What the stages of one pass work with. The stages are routines that take it, and their grid, by
+// What the stages of one pass work with. The stages are tasks that take it, and their grid, by
 // reference: whoever awaits one keeps both alive.
 struct Workbench {
   Settings settings;

@@ -19,8 +19,10 @@ class HintHost {
   virtual bool ShowsRulesOnStartup() const = 0;
 
   // One sentence naming the wrong digits, or else the steps to the next digit; none for a solved
-  // board. Worked out anew only while PE_PuzzleHints::STATE_CHANGED is set.
+  // board. Worked out anew only while the smart hint is stale.
   virtual const std::vector<std::string>& GetSmartHint() = 0;
+  // A digit changed since the smart hint was last worked out.
+  virtual bool IsSmartHintStale() const = 0;
 
   // The panel slides in or out over `duration` seconds. The sandwich calculator leaves; in
   // portrait the screen dims and the board moves up, in landscape the board moves aside.

@@ -6,7 +6,6 @@
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "hints/panel/hint_texts.h"
-#include "hints/solver/pe_puzzle_hints.h"
 #include "model/puzzle_grid.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
@@ -83,7 +82,7 @@ void HintScreen::Initialize() {
 }
 
 void HintScreen::OnPuzzleChanged() {
-  if (smartHint_ && index_ > 0 && PE_PuzzleHints::STATE_CHANGED) ShowIntroPage();
+  if (smartHint_ && index_ > 0 && Host().IsSmartHintStale()) ShowIntroPage();
 }
 
 void HintScreen::IncrementHint() {
@@ -99,7 +98,7 @@ void HintScreen::IncrementSmartHint() {
 void HintScreen::IncrementHint(int pages) {
   index_ += pages;
   if (index_ <= 0) return ShowIntroPage();
-  if (smartHint_ && PE_PuzzleHints::STATE_CHANGED) smartHintButton_->label->SetText("Generating");
+  if (smartHint_ && Host().IsSmartHintStale()) smartHintButton_->label->SetText("Generating");
   StartRoutine(ShowHintPage());
 }
 

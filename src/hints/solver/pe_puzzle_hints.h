@@ -32,10 +32,6 @@ class PE_PuzzleHints {
     PE_AnalysisData data;
   };
 
-  // Whether the hints that the player was last given are stale. The board sets it and the play
-  // controller clears it; the engine never reads it.
-  static inline bool STATE_CHANGED = true;
-
   // The steps that lead to one more digit, with none that could be left out.
   static Hint FindHint(const PE_PuzzleGrid& grid);
   static std::vector<std::string> GetHint(const PE_PuzzleGrid& grid) {

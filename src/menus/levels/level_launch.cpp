@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "menus/levels/grid/level_preview_container.h"
 #include "play/puzzle_manager.h"
-#include "play/screen/popup/popup_message.h"
 #include "progress/level_select.h"
 #include "services/game_manager.h"
 #include "support/debug_log.h"
@@ -18,16 +17,19 @@ void LoadLevel(const LevelSelect& pack, const std::string& level) {
     DebugLog("pack ", pack.levelSelectID, " has no level ", level);
     return;
   }
-  PuzzleManager::levelName = level;
-  PuzzleManager::levelTitle = info->title;
-  PuzzleManager::levelAuthor = info->author;
-  PuzzleManager::levelSubTitle = info->subTitle;
-  PuzzleManager::goldMedalTime = info->goldTime;
-  PuzzleManager::silverMedalTime = info->silverTime;
-  PuzzleManager::difficulty = info->difficulty;
-  PuzzleManager::showRulesOnStartup = pack.showRulesOnStartup;
-  PopupMessage::popupMessageID = info->popupMessageID;
-  PopupMessage::onLevelWonMessage = Trim(info->endOfLevelMessage);
+  LevelLaunch& launch = PuzzleManager::launch;
+  launch = {.levelName = level,
+            .levelTitle = info->title,
+            .levelAuthor = info->author,
+            .levelSubTitle = info->subTitle,
+            .difficulty = info->difficulty,
+            .goldMedalTime = info->goldTime,
+            .silverMedalTime = info->silverTime,
+            .loadLevel = launch.loadLevel,  // Whether and from where to start are the caller's.
+            .filePath = launch.filePath,
+            .showRulesOnStartup = pack.showRulesOnStartup,
+            .popupMessageID = info->popupMessageID,
+            .onLevelWonMessage = std::string(Trim(info->endOfLevelMessage))};
 
   GameManager::FadeToScene("Puzzle");
   if (auto* popup = Find<LevelPreviewContainer>()) popup->SlideAway(GameManager::kFadeSeconds);
@@ -35,8 +37,8 @@ void LoadLevel(const LevelSelect& pack, const std::string& level) {
 
 void PlayLevel(const LevelSelect& pack, const LevelInfo& info, LevelStart start) {
   if (GameManager::IsSceneChangePending()) return;
-  PuzzleManager::loadLevel = start == LevelStart::FromSave;
-  PuzzleManager::filePath = info.filePath;
+  PuzzleManager::launch.loadLevel = start == LevelStart::FromSave;
+  PuzzleManager::launch.filePath = info.filePath;
   LoadLevel(pack, info.levelName);
 }
 

@@ -7,9 +7,9 @@ namespace lanternfold {
 struct LevelSelect;
 struct LevelInfo;
 
-// Hands a level of the pack to the puzzle scene and fades over to it. The caller has set
-// PuzzleManager::loadLevel and filePath. A level that the pack does not hold, or a scene change
-// already under way, makes it do nothing.
+// Hands a level of the pack to the puzzle scene in PuzzleManager::launch, and fades over to it. The
+// caller has set the launch's `loadLevel` and `filePath`, which are kept. A level that the pack
+// does not hold, or a scene change already under way, makes it do nothing.
 void LoadLevel(const LevelSelect& pack, const std::string& level);
 
 enum class LevelStart { Fresh, FromSave };

@@ -97,7 +97,7 @@ void ContinueLastPlayed() {
   const LevelSelect* const pack = LevelManager::instance->GetLevelSelect(*id);
   DebugLog(*id, " ", pack ? pack->title : "");
   if (!pack) return;
-  PuzzleManager::loadLevel = true;
+  PuzzleManager::launch.loadLevel = true;
   LoadLevel(*pack, LevelSelect::lastPlayed);
 }
 
@@ -113,7 +113,7 @@ const char* SceneBehind(const std::string& scene) {
 void GoBack() {
   if (PuzzleManager::goBackToPuzzle && CurrentSceneName() == "Settings") {
     // The puzzle is built anew from the save that it wrote on leaving.
-    PuzzleManager::loadLevel = true;
+    PuzzleManager::launch.loadLevel = true;
     PuzzleManager::goBackToPuzzle = false;
     PopupMessage::returningFromSettings = true;
     GameManager::FadeToScene("Puzzle");

@@ -4,10 +4,8 @@
 
 namespace lanternfold {
 
-void SmartHints::MarkStale() { PE_PuzzleHints::STATE_CHANGED = true; }
-
 const std::vector<std::string>& SmartHints::For(const PlayBoard& board) {
-  if (PE_PuzzleHints::STATE_CHANGED) UpdateSmartHints(board);
+  if (STATE_CHANGED) UpdateSmartHints(board);
   return smartHints_;
 }
 
@@ -22,7 +20,7 @@ void SmartHints::UpdateSmartHints(const PlayBoard& board) {
   }
   smartHints_ = wrong.empty() ? PE_PuzzleHints::GetHint(grid)
                               : std::vector{PE_PuzzleHints::GetHintErrorMessage(wrong)};
-  PE_PuzzleHints::STATE_CHANGED = false;
+  STATE_CHANGED = false;
 }
 
 }  // namespace lanternfold

@@ -96,10 +96,10 @@ void PuzzleScreen::LateUpdate() {
       {puzzleOuterContainerPosition_.GetVector().x * hOffset_, 0});
 }
 
-std::string PuzzleScreen::LevelMessageID() const { return PopupMessage::popupMessageID; }
+std::string PuzzleScreen::LevelMessageID() const { return PuzzleManager::launch.popupMessageID; }
 
 bool PuzzleScreen::ShowLevelWonMessage() {
-  if (PopupMessage::onLevelWonMessage.empty()) return false;
+  if (PuzzleManager::launch.onLevelWonMessage.empty()) return false;
   Instantiate(
       [](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
       parts_.popupCanvas);

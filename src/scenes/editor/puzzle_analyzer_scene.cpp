@@ -1,4 +1,4 @@
-#include "analyser/screen/analyser_screen.h"
+#include "editor/screens/analyser/analyser_screen.h"
 #include "scenes/editor/editor_scenes.h"
 #include "scenes/editor/technique_panel.h"
 #include "scenes/editor/work_page.h"

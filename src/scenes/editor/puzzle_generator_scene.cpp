@@ -1,7 +1,7 @@
 #include <span>
 
-#include "analyser/screen/pe_technique_toggle.h"
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/analyser/pe_technique_toggle.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "engine/layout/grid_layout.h"
 #include "scenes/editor/editor_scenes.h"
 #include "scenes/editor/technique_panel.h"

@@ -25,7 +25,7 @@ constexpr float kHeadingY = 4.25f, kHeaderY = 3.28f, kListY = -0.85f;
 
 constexpr float kPackMenuWidth = 1030;
 
-const LevelSelect* OpenPack() {
+LevelSelect* OpenPack() {
   return LevelManager::instance->GetLevelSelect(LevelSelect::loadLevelSelectID);
 }
 
@@ -53,7 +53,7 @@ void BuildLevelGridScene(SceneObject& scene) {
   SceneObject& canvas = ui::AddCanvas(scene);
   SceneObject& heading = AddHeading(canvas);
   heading.Add<Anchors>(Side::Stretch, Side::Start, Insets::All(12));
-  if (const LevelSelect* pack = OpenPack()) {
+  if (LevelSelect* pack = OpenPack()) {
     heading.AddChild("Stars").SetWidth(100).Add<StarCounter>(*pack);
     ScrollView& scroll = ui::AddScrollView(canvas);
     auto& margins = scroll.Object().Add<Anchors>(Insets{.bottom = 10});

@@ -1,6 +1,6 @@
 #include "board/cells/cell_object.h"
-#include "editor/generator/pe_puzzle_generator.h"
 #include "editor/screens/hints/hint_test_screen.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "editor/screens/projects/pe_project_selector.h"
 #include "editor/workspace/project.h"
 #include "engine/scene/scene.h"

@@ -151,7 +151,7 @@ struct PanelWatch : Component {
 TEST_F(HintScreenTest, TheRulesOpenByThemselvesWhenThePackAsks) {
   for (const bool asks : {false, true}) {
     SCOPED_TRACE(asks ? "asked" : "not asked");
-    PuzzleManager::showRulesOnStartup = asks;
+    PuzzleManager::launch.showRulesOnStartup = asks;
     SceneObject& watcher = SceneRoot().AddChild();
     watcher.KeepAcrossScenes();
     const auto& watch = watcher.Add<PanelWatch>();
@@ -172,7 +172,7 @@ TEST_F(HintScreenTest, TheRulesOpenByThemselvesWhenThePackAsks) {
   EXPECT_FALSE(Find<HintPanel>()->IsShowing());
 
   ScreenshotEveryWay("hints", [&] {
-    PuzzleManager::showRulesOnStartup = true;
+    PuzzleManager::launch.showRulesOnStartup = true;
     OpenPuzzle(PuzzleText("style:nc_killer_thermo\ncage:1,1:1,2\nhint:Start in box 1."));
   });
 }

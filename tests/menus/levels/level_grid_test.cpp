@@ -60,8 +60,8 @@ TEST_F(LevelGridTest, LockedLevelsStayShutAndAnUnreadableOneLeavesTheGridUsable)
   ClickText("Continue (1:01)");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_EQ(PuzzleManager::levelName, "level_3");
-  EXPECT_TRUE(PuzzleManager::loadLevel);
+  EXPECT_EQ(PuzzleManager::launch.levelName, "level_3");
+  EXPECT_TRUE(PuzzleManager::launch.loadLevel);
 }
 
 TEST_F(LevelGridTest, TheCounterCountsUpThroughTheStarsJustWon) {

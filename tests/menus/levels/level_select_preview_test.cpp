@@ -109,7 +109,7 @@ TEST_F(CardTest, TimesAndButtonsFollowTheProgress) {
   Card(1).PlayLevel(LevelStart::Fresh);  // Too late: the scene is already being left.
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_TRUE(PuzzleManager::loadLevel);
+  EXPECT_TRUE(PuzzleManager::launch.loadLevel);
 }
 
 TEST_F(CardTest, PlayHandsTheLevelToThePuzzleScene) {
@@ -123,23 +123,24 @@ TEST_F(CardTest, PlayHandsTheLevelToThePuzzleScene) {
             .goldTime = 60,
             .silverTime = 90}})
       .showRulesOnStartup = true;
-  PuzzleManager::loadLevel = true;
-  PuzzleManager::filePath = "left over";
+  PuzzleManager::launch.loadLevel = true;
+  PuzzleManager::launch.filePath = "left over";
   OpenList();
   Tap(2);
   ClickText("Play");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
   using P = PuzzleManager;
+  EXPECT_THAT((std::vector{P::launch.levelName, P::launch.levelTitle, P::launch.levelSubTitle,
+                           P::launch.levelAuthor, P::launch.filePath, P::launch.popupMessageID,
+                           P::launch.onLevelWonMessage}),
+              ElementsAre("level_2", "Dusk (#2)", "Killer", "The lamplighters", "", "welcome",
+                          "Well done"));
   EXPECT_THAT(
-      (std::vector{P::levelName, P::levelTitle, P::levelSubTitle, P::levelAuthor, P::filePath,
-                   PopupMessage::popupMessageID, PopupMessage::onLevelWonMessage}),
-      ElementsAre("level_2", "Dusk (#2)", "Killer", "The lamplighters", "", "welcome",
-                  "Well done"));
-  EXPECT_THAT((std::vector{P::difficulty, P::goldMedalTime, P::silverMedalTime}),
-              ElementsAre(4, 60, 90));
-  EXPECT_TRUE(P::showRulesOnStartup);
-  EXPECT_FALSE(P::loadLevel);
+      (std::vector{P::launch.difficulty, P::launch.goldMedalTime, P::launch.silverMedalTime}),
+      ElementsAre(4, 60, 90));
+  EXPECT_TRUE(P::launch.showRulesOnStartup);
+  EXPECT_FALSE(P::launch.loadLevel);
 }
 
 TEST_F(CardTest, LoadLevelFindsAPaddedNameAndPassesOverAnUnknownOne) {
@@ -151,7 +152,7 @@ TEST_F(CardTest, LoadLevelFindsAPaddedNameAndPassesOverAnUnknownOne) {
   LoadLevel(pack, " level_1 ");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_EQ(PuzzleManager::levelTitle, "Puzzle #1");
+  EXPECT_EQ(PuzzleManager::launch.levelTitle, "Puzzle #1");
 }
 
 struct GeneratedPuzzles : Component, EditorLevelList {

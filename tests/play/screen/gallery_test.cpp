@@ -82,7 +82,7 @@ TEST_F(GalleryTest, MessagePauseAndWin) {
     Settle();
     EXPECT_TRUE(Shows("complete!"));
   });
-  PopupMessage::popupMessageID = "asterIntro";
+  PuzzleManager::launch.popupMessageID = "asterIntro";
   ScreenshotEveryWay("message", [&] {
     OpenShippedLevel("sandwich", 0);
     Settle();

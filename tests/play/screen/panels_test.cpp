@@ -105,12 +105,12 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheWinScreenWhenTheDeviceTurns) {
 }
 
 TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
-  PuzzleManager::levelTitle = "Dusk";
-  PuzzleManager::levelSubTitle = "Killer";
+  PuzzleManager::launch.levelTitle = "Dusk";
+  PuzzleManager::launch.levelSubTitle = "Killer";
   OpenPuzzle();
   EXPECT_FALSE(Shows("by"));
 
-  PuzzleManager::levelAuthor = "the Lamplighters";
+  PuzzleManager::launch.levelAuthor = "the Lamplighters";
   OpenPuzzle(PuzzleText("style:killer\nvariant:knight\nvariant:thermo"));
   EXPECT_NE(FindText("Dusk by the Lamplighters"), nullptr);
   EXPECT_FLOAT_EQ(FindText("Killer")->Object().Position().x, 0.3f);

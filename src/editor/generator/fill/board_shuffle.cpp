@@ -18,12 +18,12 @@ int NeighborInBand(int unit, Random& random) {
 
 }  // namespace
 
-Routine ShuffleBoard(Workbench& bench, PE_PuzzleGrid& grid) {
+Task ShuffleBoard(Workbench& bench, PE_PuzzleGrid& grid) {
   std::vector<GridPosition> allPositions = CellSet::All().ToPositions();
   while (!grid.IsCompleteGrid()) {
     if (bench.TakeSliceEnd()) {
       bench.Show(grid);
-      co_await Wait::FixedTick();
+      co_await Pause::FixedTick;
     }
     ShuffleList(allPositions, bench.random);
     const auto offender = std::ranges::find_if_not(

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "engine/scene/routine.h"
 #include "solving/geometry/units.h"
 
 namespace lanternfold::generator {
@@ -9,7 +9,7 @@ namespace lanternfold::generator {
 // Another way to a non-consecutive grid: swaps neighbouring rows or columns within their band,
 // which keeps a classic solution one, until no neighbours are consecutive. Few grids have such an
 // arrangement, and with any other this goes on until it is stopped.
-Routine ShuffleBoard(Workbench& bench, PE_PuzzleGrid& grid);
+Task ShuffleBoard(Workbench& bench, PE_PuzzleGrid& grid);
 
 // Exchanges the digits of two rows or two columns.
 void SwapUnitInGrid(PE_PuzzleGrid& grid, int unit1, int unit2, solving::UnitKind kind);

@@ -5,13 +5,13 @@
 
 namespace lanternfold::generator {
 
-Routine GetNumSolutions(Workbench& bench, PE_PuzzleGrid grid, NumSolutionsData& count) {
+Task GetNumSolutions(Workbench& bench, PE_PuzzleGrid grid, NumSolutionsData& count) {
   if (count.positions >= bench.settings.numSolutionsCap) {
     count.gaveUp = true;
     co_return;
   }
   ++count.positions;
-  if (bench.TakeSliceEnd()) co_await Wait::FixedTick();
+  if (bench.TakeSliceEnd()) co_await Pause::FixedTick;
 
   const solving::RuleTables rules(grid);
   const solving::Board notes = GetDefaultNotes(rules, grid);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "engine/scene/routine.h"
 
 namespace lanternfold::generator {
 
@@ -12,6 +12,6 @@ struct NumSolutionsData {
 };
 
 // Counts the ways to fill the empty cells, giving the frame back once in each display slice.
-Routine GetNumSolutions(Workbench& bench, PE_PuzzleGrid grid, NumSolutionsData& count);
+Task GetNumSolutions(Workbench& bench, PE_PuzzleGrid grid, NumSolutionsData& count);
 
 }  // namespace lanternfold::generator

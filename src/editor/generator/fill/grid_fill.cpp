@@ -40,7 +40,7 @@ CellSet ScatterQueens(Board board, Random& random) {
 
 bool IsBoardFull(const PE_PuzzleGrid& grid) { return CountEmptyCells(grid) == 0; }
 
-Routine FillGrid(Workbench& bench, PE_PuzzleGrid& grid) {
+Task FillGrid(Workbench& bench, PE_PuzzleGrid& grid) {
   PE_PuzzleGrid fill = grid.Clone();
   if (StyleRules(fill).queen) {
     PlaceNinesQueenChessBoard(fill, bench.random);
@@ -53,12 +53,12 @@ Routine FillGrid(Workbench& bench, PE_PuzzleGrid& grid) {
   if (IsBoardFull(fill)) grid.CopyFrom(fill);
 }
 
-Routine PopulateBoard(Workbench& bench, PE_PuzzleGrid& grid) {
+Task PopulateBoard(Workbench& bench, PE_PuzzleGrid& grid) {
   FillSearch search(grid, bench.random);
   for (int trials = 0; search.GetState() == FillSearch::State::Searching; ++trials) {
     if (bench.TakeSliceEnd()) {
       bench.Show(WithDigits(grid, search.Digits()));
-      co_await Wait::FixedTick();
+      co_await Pause::FixedTick;
     }
     if (bench.passWatch.ElapsedSeconds() >= bench.settings.numSecondsPopulate) co_return;
     if (trials == bench.mostTrials) co_return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "engine/scene/routine.h"
 #include "model/pe_puzzle_grid.h"
 
 // The ways to a full solution. Each changes the grid only when it succeeds, and only its digits.
@@ -10,10 +10,10 @@ namespace lanternfold::generator {
 bool IsBoardFull(const PE_PuzzleGrid& grid);
 
 // Takes the way that suits the grid and the settings.
-Routine FillGrid(Workbench& bench, PE_PuzzleGrid& grid);
+Task FillGrid(Workbench& bench, PE_PuzzleGrid& grid);
 
 // Searches until the pass's time is up, and shows its progress once in each display slice.
-Routine PopulateBoard(Workbench& bench, PE_PuzzleGrid& grid);
+Task PopulateBoard(Workbench& bench, PE_PuzzleGrid& grid);
 
 // Takes the digits of one of the style's stored grids, if they are complete and keep this grid's
 // rules.

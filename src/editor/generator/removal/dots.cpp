@@ -54,13 +54,13 @@ void PlaceDominoDots(PE_PuzzleGrid& grid, Random& random) {
   }
 }
 
-Routine RemoveDominoDotsFromBoard(Workbench& bench, PE_PuzzleGrid& grid, DotOrder order) {
+Task RemoveDominoDotsFromBoard(Workbench& bench, PE_PuzzleGrid& grid, DotOrder order) {
   std::vector<EdgePair> pairs = GetEdgeDotPairs(grid);
   ShuffleList(pairs, bench.random);
   if (order == DotOrder::BesideGivensFirst) MoveDotsBesideGivensToFront(grid, pairs);
 
   for (const EdgePair& pair : pairs) {
-    co_await Wait::EndOfFrame();
+    co_await Pause::EndOfFrame;
     if (bench.random.Range(0, 100) < kPercentKeptUntried) continue;
     grid.RemoveEdge(pair.first, pair.second);
     if (const PE_AnalysisData data = bench.analyzer.AnalyzePuzzle(grid); data.completed) {

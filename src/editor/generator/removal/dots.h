@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "engine/scene/routine.h"
 #include "model/pe_puzzle_grid.h"
 
 // The dots and XV marks of the styles that show only some of them.
@@ -17,6 +17,6 @@ enum class DotOrder { Random, BesideGivensFirst };
 
 // Tries to do without about 60 in 100 of the marks, one in each frame. A mark goes when the
 // analyser still solves the puzzle, and its verdict then replaces the grid's analysis record.
-Routine RemoveDominoDotsFromBoard(Workbench& bench, PE_PuzzleGrid& grid, DotOrder order);
+Task RemoveDominoDotsFromBoard(Workbench& bench, PE_PuzzleGrid& grid, DotOrder order);
 
 }  // namespace lanternfold::generator

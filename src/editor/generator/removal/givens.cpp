@@ -32,7 +32,7 @@ void Apply(Change change, const std::vector<GridPosition>& cells, PE_PuzzleGrid&
 
 // Leaves the verdict on the last puzzle that the judge solved in the grid, if there was one, or the
 // verdict against a pattern that had to suffice.
-Routine HideGivens(Workbench& bench, PE_PuzzleGrid& grid, Judge judge) {
+Task HideGivens(Workbench& bench, PE_PuzzleGrid& grid, Judge judge) {
   std::vector<GridPosition> untried = CellsOpenTo(Change::Hide, grid);
   Apply(Change::Hide, untried, grid);
   if (const PE_AnalysisData data = judge(grid); data.completed || bench.settings.givenMatchesOnly) {
@@ -43,7 +43,7 @@ Routine HideGivens(Workbench& bench, PE_PuzzleGrid& grid, Judge judge) {
   Apply(Change::Reveal, untried, grid);
 
   while (!untried.empty()) {
-    co_await Wait::EndOfFrame();
+    co_await Pause::EndOfFrame;
     const auto group = GetPositionsToRemove(grid, untried, Change::Hide, bench.random);
     Apply(Change::Hide, group, grid);
     if (const PE_AnalysisData data = judge(grid); data.completed) {
@@ -61,13 +61,13 @@ bool WasRejected(const PE_PuzzleGrid& grid) {
 
 }  // namespace
 
-Routine RemoveGivensFromBoardHints(Workbench& bench, PE_PuzzleGrid& grid) {
-  co_await Wait::EndOfFrame();
+Task RemoveGivensFromBoardHints(Workbench& bench, PE_PuzzleGrid& grid) {
+  co_await Pause::EndOfFrame;
   co_await HideGivens(bench, grid, PE_PuzzleHints::AnalyzePuzzle);
   if (!WasRejected(grid)) GradeWithHints(grid);
 }
 
-Routine RemoveGivensFromBoard(Workbench& bench, PE_PuzzleGrid& grid) {
+Task RemoveGivensFromBoard(Workbench& bench, PE_PuzzleGrid& grid) {
   const Judge judge = [&bench](const PE_PuzzleGrid& puzzle) {
     return bench.analyzer.AnalyzePuzzle(puzzle);
   };
@@ -76,10 +76,10 @@ Routine RemoveGivensFromBoard(Workbench& bench, PE_PuzzleGrid& grid) {
   if (!WasRejected(grid)) UpdatePatternMatchData(grid);
 }
 
-Routine AddGivensToBoard(Workbench& bench, PE_PuzzleGrid& grid) {
+Task AddGivensToBoard(Workbench& bench, PE_PuzzleGrid& grid) {
   std::vector<GridPosition> hidden = CellsOpenTo(Change::Reveal, grid);
   while (!hidden.empty() && !bench.analyzer.AnalyzePuzzle(grid).completed) {
-    co_await Wait::EndOfFrame();
+    co_await Pause::EndOfFrame;
     Apply(Change::Reveal, GetPositionsToRemove(grid, hidden, Change::Reveal, bench.random), grid);
     bench.ShowPuzzle(grid);
   }

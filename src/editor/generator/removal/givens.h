@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "engine/scene/routine.h"
 #include "model/pe_puzzle_grid.h"
 
 // Chooses the givens of a grid that holds its whole solution, with one solver run in each frame.
@@ -14,13 +14,13 @@ namespace lanternfold::generator {
 // Hides givens for as long as the hint engine solves the puzzle, trying each once, and grades the
 // result. When the cells marked Given suffice, they are the puzzle; when they do not and the
 // settings ask for nothing else, the grid is left with a record that is not `completed`.
-Routine RemoveGivensFromBoardHints(Workbench& bench, PE_PuzzleGrid& grid);
+Task RemoveGivensFromBoardHints(Workbench& bench, PE_PuzzleGrid& grid);
 
 // The same with the analyser as the judge, whose last verdict is the grade.
-Routine RemoveGivensFromBoard(Workbench& bench, PE_PuzzleGrid& grid);
+Task RemoveGivensFromBoard(Workbench& bench, PE_PuzzleGrid& grid);
 
 // The opposite way: reveals cells, but none of the type Empty, until the analyser solves.
-Routine AddGivensToBoard(Workbench& bench, PE_PuzzleGrid& grid);
+Task AddGivensToBoard(Workbench& bench, PE_PuzzleGrid& grid);
 
 enum class Change { Hide, Reveal };
 

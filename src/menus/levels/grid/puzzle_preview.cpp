@@ -40,7 +40,8 @@ std::string PuzzlePreview::TextAt(GridPosition position) const {
 }
 
 void PuzzlePreview::OnCreated() {
-  if (level_.levelName.size() < kShortestLevelName) level_.levelName = PuzzleManager::levelName;
+  if (level_.levelName.size() < kShortestLevelName)
+    level_.levelName = PuzzleManager::launch.levelName;
   clueContainer_ = &Object().AddChild("Square").AddChild("Cells");
   BoardPlacement::Miniature({0, 0}, kGridSize + 1).ApplyTo(*clueContainer_);
   backgroundImage_ = &AddSpritePart(*clueContainer_, "Board", Sprite::Plate(),

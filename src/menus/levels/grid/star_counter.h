@@ -13,14 +13,14 @@ struct LevelSelect;
 // at each.
 class StarCounter : public Component, public ThemeListener {
  public:
-  explicit StarCounter(const LevelSelect& pack) : ls_(pack) {}
+  explicit StarCounter(LevelSelect& pack) : ls_(pack) {}
 
   void Start() override;
   void Update() override;
   void OnThemeChanged(const Theme& theme) override;
 
  private:
-  const LevelSelect& ls_;
+  LevelSelect& ls_;  // Not const: its starting count clears the news of a win.
   SpriteRenderer* container_ = nullptr;
   Text *currentStars_ = nullptr, *maxStars_ = nullptr;
   Transition ticker_, iconScale_;

@@ -32,7 +32,7 @@ void AddHeading(SceneObject& column) {
   TextStyle caption = ui::kLabel;
   caption.vertical = VerticalAlign::Top;
   caption.readsTags = false;
-  ui::AddLabel(column, PuzzleManager::levelTitle, caption, &Theme::noteText)
+  ui::AddLabel(column, PuzzleManager::launch.levelTitle, caption, &Theme::noteText)
       .Object()
       .SetHeight(kButtonHeight);
 }

@@ -20,8 +20,7 @@
 namespace lanternfold {
 namespace {
 
-const RunState kRunState{PopupMessage::popupMessageID, PopupMessage::onLevelWonMessage,
-                         PopupMessage::returningFromSettings};
+const RunState kRunState{PopupMessage::returningFromSettings};
 
 constexpr float kSlideDuration = 0.7f;
 constexpr float kDimDuration = 0.6f;
@@ -79,22 +78,24 @@ Routine PopupMessage::DisplayIfDue() {
 
 std::string PopupMessage::GetMessage() const {
   if (kind_ == Kind::LevelWon) {
-    return "<b>Congratulations!</b>\n\n" + ReplaceAll(onLevelWonMessage, "*", "\n");
+    return "<b>Congratulations!</b>\n\n" +
+           ReplaceAll(PuzzleManager::launch.onLevelWonMessage, "*", "\n");
   }
-  return std::string(kind_ == Kind::MenuScreen ? GetUpdateMessage(GameManager::instance->gameID)
-                                               : GetLevelMessage(popupMessageID));
+  return std::string(kind_ == Kind::MenuScreen
+                         ? GetUpdateMessage(GameManager::instance->gameID)
+                         : GetLevelMessage(PuzzleManager::launch.popupMessageID));
 }
 
 bool PopupMessage::DisplayPopup() const {
   if (kind_ == Kind::LevelWon) return true;
   if (kind_ == Kind::MenuScreen) return IsNewVersion();
   if (returningFromSettings) return false;
+  const std::string& id = PuzzleManager::launch.popupMessageID;
   return ShowsLevelMessage(
-      popupMessageID,
-      {.edition = GameManager::instance->gameID,
-       .highlightsRestrictedCells =
-           SettingsManager::instance->highlightArea == SettingsManager::HighlightArea::On,
-       .hasSeenMessage = LevelManager::instance->seenPopupMessages.contains(popupMessageID)});
+      id, {.edition = GameManager::instance->gameID,
+           .highlightsRestrictedCells =
+               SettingsManager::instance->highlightArea == SettingsManager::HighlightArea::On,
+           .hasSeenMessage = LevelManager::instance->seenPopupMessages.contains(id)});
 }
 
 void PopupMessage::ShowPopup(bool show) {
@@ -113,7 +114,7 @@ void PopupMessage::ShowPopup(bool show) {
 
   // The button can be pressed again while the card slides away.
   if (kind_ == Kind::LevelWon && wasShowing && !show) {
-    onLevelWonMessage.clear();
+    PuzzleManager::launch.onLevelWonMessage.clear();
     Find<PuzzleManager>()->ContinueAfterWin();
   }
 }

@@ -20,10 +20,7 @@ class PopupMessage : public AspectFollower {
     MenuScreen,  // Centred on a menu: the update note, once for each version.
   };
 
-  // Handed over by the scene that opens a level.
-  static inline std::string popupMessageID;
-  static inline std::string onLevelWonMessage;  // A "*" in it stands for a line break.
-  // Skips the level's message once.
+  // Skips the level's message once. The level's own messages come with PuzzleManager::launch.
   static inline bool returningFromSettings = false;
 
   // `object` is a child of a canvas. It becomes a column, so further buttons are added to it.

@@ -40,7 +40,9 @@ void Place(Text& text, Vec2 size, Vec2 position) {
 }
 
 std::string AuthorAfter(const char* prefix) {
-  return PuzzleManager::levelAuthor.empty() ? "" : prefix + EscapeTags(PuzzleManager::levelAuthor);
+  return PuzzleManager::launch.levelAuthor.empty()
+             ? ""
+             : prefix + EscapeTags(PuzzleManager::launch.levelAuthor);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void PUI_TitleBar::Update() {
 
 void PUI_TitleBar::Repaint() {
   IsLandscape() ? RepaintLandscape() : RepaintPortrait();
-  parts_.subTitleText.SetText(EscapeTags(PuzzleManager::levelSubTitle));
+  parts_.subTitleText.SetText(EscapeTags(PuzzleManager::launch.levelSubTitle));
   for (Text* text : Object().GetAllInChildren<Text>()) text->SetColor(CurrentTheme().topMenuTools);
 }
 
@@ -76,7 +78,7 @@ void PUI_TitleBar::RepaintPortrait() {
   Place(parts_.subTitleText, {width, 0.2f * height}, {x, -0.4f * height});
   Place(parts_.timerText, {kTimerWidth, 0.5f * height}, {width / 2, 0.25f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::levelTitle));
+  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle));
   parts_.authorText.SetText(AuthorAfter("by "));
   // A long title shrinks; the lines below it must not outgrow it.
   const float titleSize = parts_.titleText.CurrentLayout().fontSize;
@@ -96,7 +98,8 @@ void PUI_TitleBar::RepaintLandscape() {
   Place(parts_.subTitleText, {width, 0.4f * height}, {x + indent, -0.3f * height});
   Place(parts_.timerText, {kTimerWidth, 0.6f * height}, {width / 2, 0.2f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::levelTitle) + AuthorAfter(" <size=50%>by "));
+  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle) +
+                           AuthorAfter(" <size=50%>by "));
   parts_.authorText.SetText("");
   parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
   parts_.subTitleText.Set(&TextStyle::minSize, 0);

@@ -31,7 +31,7 @@ void WinScreenContainer::Initialize() {
   Object().SetSize(panel_.GetSize() * kCanvasUnitsPerWorldUnit);
   Object().SetWorldPosition(panel_.Object().WorldPosition().XY());
 
-  const bool hasMedals = PuzzleManager::goldMedalTime > 0;
+  const bool hasMedals = PuzzleManager::launch.goldMedalTime > 0;
   const WinRowHeights heights = WinRowHeights::For(Object().Size().y, hasMedals);
   rows_.title.SetHeight(heights.title);
   rows_.levelTitle.SetHeight(heights.levelTitle);

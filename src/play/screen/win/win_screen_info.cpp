@@ -15,7 +15,7 @@ constexpr float kShownOpacity = 0.9f;
 constexpr float kLeastActiveOpacity = 0.1f;
 
 std::string BestTimeText() {
-  const int seconds = LevelManager::instance->GetCompletionTime(PuzzleManager::levelName);
+  const int seconds = LevelManager::instance->GetCompletionTime(PuzzleManager::launch.levelName);
   return seconds > 0 ? LevelManager::GetTimeAsString(seconds) : "--:--";
 }
 
@@ -36,10 +36,10 @@ void WinScreenInfo::UpdateInfo() {
     case InfoType::BestTime:
       return texts.back()->SetText(BestTimeText());
     case InfoType::LevelTitle:
-      return texts.front()->SetText(PuzzleManager::levelTitle + " complete!");
+      return texts.front()->SetText(PuzzleManager::launch.levelTitle + " complete!");
     case InfoType::Medals:
-      texts.front()->SetText(LevelManager::GetTimeAsString(PuzzleManager::goldMedalTime));
-      texts.back()->SetText(LevelManager::GetTimeAsString(PuzzleManager::silverMedalTime));
+      texts.front()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.goldMedalTime));
+      texts.back()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.silverMedalTime));
       return ShowMedals();
     case InfoType::Title:
     case InfoType::Button:
@@ -50,7 +50,8 @@ void WinScreenInfo::UpdateInfo() {
 
 void WinScreenInfo::ShowStars() {
   Object().DestroyChildren();
-  for (int star = 0; star < PuzzleManager::difficulty; ++star) Instantiate(StarPrefab, Object());
+  for (int star = 0; star < PuzzleManager::launch.difficulty; ++star)
+    Instantiate(StarPrefab, Object());
 }
 
 void WinScreenInfo::ShowMedals() {

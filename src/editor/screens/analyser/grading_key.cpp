@@ -1,4 +1,4 @@
-#include "analyser/screen/grading_key.h"
+#include "editor/screens/analyser/grading_key.h"
 
 #include "analyser/solver/pe_puzzle_analysis.h"
 #include "engine/input/input.h"

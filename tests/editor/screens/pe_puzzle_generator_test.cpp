@@ -1,4 +1,4 @@
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/pe_puzzle_generator.h"
 
 #include <gmock/gmock.h>
 

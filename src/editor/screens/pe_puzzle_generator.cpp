@@ -1,6 +1,7 @@
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/pe_puzzle_generator.h"
 
 #include "editor/generator/generation.h"
+#include "editor/generator/task.h"
 #include "editor/workspace/project.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr float kFullFramerateSeconds = 0.2f;
 // A few hundredths of a second.
 constexpr int kMostPositionsForDebugCount = 50'000;
+
+// Spreads a stage of the generator over the frames: each of its pauses waits for its moment.
+Routine RunOverFrames(generator::Task task) {
+  while (const std::optional<generator::Pause> pause = task.Resume()) {
+    co_await (*pause == generator::Pause::FixedTick ? Wait::FixedTick() : Wait::EndOfFrame());
+  }
+}
 
 }  // namespace
 
@@ -65,7 +73,7 @@ Routine PE_PuzzleGenerator::GeneratePuzzle(PE_PuzzleGrid grid) {
   while (true) {
     currentWatch_.Restart();
     std::optional<PE_PuzzleGrid> puzzle;
-    co_await generator::RunPass(NewWorkbench(), grid, puzzle);
+    co_await RunOverFrames(generator::RunPass(NewWorkbench(), grid, puzzle));
     if (puzzle && !Save(*puzzle)) co_return EndRun("A puzzle could not be written to the project.");
     co_await Wait::Seconds(secondsToWait);
   }

@@ -1,4 +1,4 @@
-#include "analyser/screen/pe_analyzer_info.h"
+#include "editor/screens/analyser/pe_analyzer_info.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "editor/generator/pe_level_info.h"
+#include "editor/screens/pe_level_info.h"
 
 #include <sstream>
 

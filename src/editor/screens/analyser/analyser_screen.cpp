@@ -1,9 +1,9 @@
-#include "analyser/screen/analyser_screen.h"
+#include "editor/screens/analyser/analyser_screen.h"
 
 #include <stdexcept>
 
-#include "analyser/screen/pe_technique_toggle.h"
 #include "analyser/solver/pe_puzzle_analysis.h"
+#include "editor/screens/analyser/pe_technique_toggle.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/screens/pe_puzzle_manager.h"

@@ -1,10 +1,10 @@
-#include "analyser/screen/analyser_screen.h"
+#include "editor/screens/analyser/analyser_screen.h"
 
-#include "analyser/screen/pe_technique_toggle.h"
 #include "analyser/solver/technique_families.h"
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/analyser/pe_technique_toggle.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/puzzle_manager.h"
@@ -165,8 +165,8 @@ TEST_F(AnalyserScreenTest, TheGeneratorsTogglesRejectTechniquesEvenWhenHidden) {
 
 TEST_F(AnalyserScreenTest, TheKeyTGradesThePuzzleBeingPlayed) {
   Write("SavedPuzzles/row.txt", SamplePuzzle::Text());
-  PuzzleManager::levelName = "row";
-  PuzzleManager::filePath = PathOf("SavedPuzzles/row.txt");
+  PuzzleManager::launch.levelName = "row";
+  PuzzleManager::launch.filePath = PathOf("SavedPuzzles/row.txt");
   Open("Puzzle");
   std::string log;
   const DebugLogSink earlier = SetDebugLogSink([&](std::string_view line) { log += line; });

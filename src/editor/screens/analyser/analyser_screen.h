@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analyser/screen/pe_analyzer_info.h"
+#include "editor/screens/analyser/pe_analyzer_info.h"
 #include "engine/scene/routine.h"
 #include "engine/text/text.h"
 #include "engine/widgets/slider.h"

@@ -1,6 +1,6 @@
-#include "analyser/screen/pe_technique_toggle.h"
+#include "editor/screens/analyser/pe_technique_toggle.h"
 
-#include "editor/generator/pe_puzzle_generator.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/widgets/toggle.h"

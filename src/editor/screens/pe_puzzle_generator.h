@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/generator/pe_level_info.h"
 #include "editor/generator/settings.h"
+#include "editor/screens/pe_level_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "model/pe_puzzle_grid.h"

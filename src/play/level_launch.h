@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace lanternfold {
+
+// The level that the puzzle scene opens, handed over by the scene that starts it. It keeps its
+// values across scene changes: the way back from the settings opens the same level again.
+struct LevelLaunch {
+  std::string levelName = "level_sandwich_lnf_107";  // Names the packaged text and the save file.
+  std::string levelTitle;
+  std::string levelAuthor;
+  std::string levelSubTitle;
+  int difficulty = 1;
+  int goldMedalTime = -1;  // In seconds.
+  int silverMedalTime = -1;
+  bool loadLevel = false;  // Restore the level's save; cleared at the start.
+  std::string filePath;    // A puzzle file to play in place of the packaged text.
+  bool showRulesOnStartup = false;
+  std::string popupMessageID;     // The message that the level opens with.
+  std::string onLevelWonMessage;  // A "*" in it stands for a line break.
+};
+
+}  // namespace lanternfold
