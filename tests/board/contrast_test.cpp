@@ -182,7 +182,8 @@ class ContrastTest : public BoardTest {
 
   void PaintCells(Content content, bool withMarks) {
     const Theme& theme = CurrentTheme();
-    for (const auto& [position, cell] : host->board.cellObjects) {
+    for (CellObject* cell : host->board.cells) {
+      const GridPosition position = cell->GetPosition();
       cell->Clear(false);
       cell->SetError(false);
       const std::vector<State> states = StateOf(position);
@@ -201,7 +202,8 @@ class ContrastTest : public BoardTest {
     }
     host->OnGameStateChanged();
     // Last, since clearing a cell or lifting fog lets the host repaint the selection.
-    for (const auto& [position, cell] : host->board.cellObjects) {
+    for (CellObject* cell : host->board.cells) {
+      const GridPosition position = cell->GetPosition();
       Color background = theme.cellBackground.WithAlpha(0);
       for (const State state : StateOf(position)) {
         if (state == State::Selected) background = theme.cellMainHighlight;
@@ -245,7 +247,8 @@ class ContrastTest : public BoardTest {
   void Measure(Lowest& lowest) {
     const std::vector<MarkedLine*> lines = host->board.puzzleObj->GetAllInChildren<MarkedLine>();
     const std::vector<const MarkedLine*> shown(lines.begin(), lines.end());
-    for (const auto& [position, cell] : host->board.cellObjects) {
+    for (CellObject* cell : host->board.cells) {
+      const GridPosition position = cell->GetPosition();
       for (const Text* text : cell->Object().GetAllInChildren<Text>()) {
         if (text->GetText().empty()) continue;
         const std::vector<Color> grounds = GroundsOf(*text, *cell, shown);
