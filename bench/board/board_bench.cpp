@@ -15,7 +15,8 @@ namespace {
 PlainHost& BuildBusyBoard(const std::shared_ptr<PuzzleGrid>& puzzle) {
   auto& host = Instantiate<PlainHost>([](SceneObject& root) { root.Add<PlainHost>(); });
   host.Build(puzzle);
-  for (const auto& [position, cell] : host.board.cellObjects) {
+  for (CellObject* cell : host.board.cells) {
+    const GridPosition position = cell->GetPosition();
     cell->SetNotesNotation(CellObject::NotesNotation::NotesCorner);
     for (const int digit : {1, 2, 4, 6, 7, 9}) cell->AddNote(digit);
     cell->SetNotesNotation(CellObject::NotesNotation::NotesCenter);

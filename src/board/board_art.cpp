@@ -5,11 +5,6 @@
 
 namespace lanternfold {
 
-float InkContrastOn(Color coat, const Theme& theme) {
-  const Color ground = coat.Over(theme.cellBackground);
-  return std::min(ContrastRatio(theme.userText, ground), ContrastRatio(theme.noteText, ground));
-}
-
 Sprite BoardSprite(std::string_view name) { return Sprite::Named("board/" + std::string(name)); }
 
 SpriteRenderer& AddShape(SceneObject& object, Sprite sprite, float side, Color color, int order) {

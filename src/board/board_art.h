@@ -14,10 +14,6 @@ namespace lanternfold {
 inline constexpr Color kMarkBlack = Color::Hex(0x0B0C10);
 inline constexpr Color kMarkWhite = kWhite;
 
-// How well the player's digits and notes stand out from a coat of this colour on a plain cell: the
-// lower of their two contrast ratios.
-float InkContrastOn(Color coat, const Theme& theme);
-
 // assets/Sprites/board/<name>.svg
 Sprite BoardSprite(std::string_view name);
 

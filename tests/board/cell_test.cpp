@@ -220,7 +220,9 @@ TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
   ThemeManager::instance->OnThemeChanged();
   EXPECT_TRUE(At(3, 3).IsCoveredByFog());
   EXPECT_EQ(given.GetValue(), 0);
-  EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().userText);
+  // Inked as an entered digit is under the same fog.
+  EXPECT_EQ(given.views.valueText->GetColor(), At(3, 3).views.valueText->GetColor());
+  EXPECT_NE(given.views.valueText->GetColor(), CurrentTheme().givenText);
 
   const auto enter = [&](int digit) {
     At(5, 5).SetValue(digit);

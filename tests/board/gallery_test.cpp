@@ -89,10 +89,14 @@ TEST_F(GalleryTest, DigitsAndNotesStandOutFromEveryPaintedCellInEveryTheme) {
     Decorate();
     Advance(0.3);
     Screenshot("board-marks-of-play-" + theme->themeName);
+    // The painted pixels, against the inks that the cells chose.
     for (const GridPosition cell : {GridPosition{7, 1}, {7, 3}, {7, 5}, {7, 7}, {7, 9}, {8, 1}}) {
       const Color ground = PixelAt(World(CellCentre(cell) + Vec2{0.3f, -0.3f}));
-      EXPECT_GT(ContrastRatio(theme->userText, ground), 2.7f) << theme->themeName << cell;
-      EXPECT_GT(ContrastRatio(theme->noteText, ground), 2.7f) << theme->themeName << cell;
+      const CellObject::Views& views = At(cell.row, cell.column).views;
+      EXPECT_GE(ContrastRatio(views.valueText->GetColor(), ground), 4.5f)
+          << theme->themeName << cell;
+      EXPECT_GE(ContrastRatio(views.notesText->GetColor(), ground), 4.5f)
+          << theme->themeName << cell;
     }
   }
 }

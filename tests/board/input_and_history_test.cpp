@@ -50,7 +50,7 @@ TEST_F(BoardInputTest, TheSecondaryButtonClearsAllButAShownGiven) {
 TEST_F(BoardInputTest, EveryGridCornerTakesPressesWhileCornerLinesAreDrawn) {
   Show({}, 6);
   const auto useCentreLines = [&](bool lineCenter) {
-    for (const auto& [position, cell] : host->board.cellObjects) {
+    for (CellObject* cell : host->board.cells) {
       cell->UpdateBorderColliders(Tool::Highlighter, HighlighterType::Line, lineCenter);
     }
     Frames();

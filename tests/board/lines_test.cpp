@@ -64,6 +64,31 @@ TEST_F(LinesTest, ADrawnLineFollowsThePaletteAndIgnoresABadNumber) {
   EXPECT_EQ(bad.GetColor(), OverlayColor());
 }
 
+TEST_F(LinesTest, ACellInksItsTextsForTheWideLinesThroughItWhileTheyLast) {
+  Show("variant:between_lines\nline:renban:1,1:1,2\nline:between:5,1:5,2:5,3");
+  const auto ink = [&](int row, int column) { return At(row, column).views.valueText->GetColor(); };
+  const Color plain = CurrentTheme().userText;
+  EXPECT_LT(ink(1, 1).Luminance(), plain.Luminance());
+  EXPECT_EQ(ink(5, 2), plain);  // A thin line is crossed, not stood on.
+
+  // The player draws a line, takes it away and draws another in its place.
+  const auto draw = [&] {
+    auto& drawn = Instantiate<LineObject>(LineObjectPrefab, *host->board.puzzleObj);
+    drawn.Initialize(Line({{3, 3}, {3, 4}}, "drawnLine:2"));
+    Frames();
+    return &drawn.Object();
+  };
+  SceneObject* drawn = draw();
+  EXPECT_LT(ink(3, 3).Luminance(), plain.Luminance());
+  EXPECT_EQ(ink(2, 3), plain);
+  drawn->Destroy();
+  drawn = draw();
+  EXPECT_LT(ink(3, 3).Luminance(), plain.Luminance());
+  drawn->Destroy();
+  Frames(2);
+  EXPECT_EQ(ink(3, 3), plain);
+}
+
 TEST_F(LinesTest, ArrowsRunFromTheRimOfTheirBulbToAHead) {
   const auto lines = Lines(
       "style:pill_arrow\narrowLine:1,1:1,2:1,3\narrowLine:2,2:3,3\narrowLine:9,9:8,7\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace lanternfold {
 class PlainHost : public Component, public BoardHost {
  public:
   std::shared_ptr<const PuzzleGrid> puzzle;
-  Board board;
+  BoardObjects board;
   bool paused = false;
   bool paintAdd = true;
   int valueChanges = 0;
@@ -33,13 +34,17 @@ class PlainHost : public Component, public BoardHost {
     OnGameStateChanged();
   }
 
-  CellObject& At(int row, int column) const { return *board.cellObjects.at({row, column}); }
+  CellObject& At(int row, int column) const {
+    CellObject* cell = board.CellAt({row, column});
+    if (!cell) throw std::out_of_range("no cell at " + GridPosition(row, column).ToString());
+    return *cell;
+  }
 
   void UpdateFog() {
-    for (const auto& [position, cell] : board.cellObjects) cell->UpdateFog();
+    for (CellObject* cell : board.cells) cell->UpdateFog();
     const auto isClear = [&](GridPosition position) {
-      const auto* cell = board.cellObjects.Find(position);
-      return !cell || !(*cell)->IsCoveredByFog();
+      const CellObject* cell = board.CellAt(position);
+      return !cell || !cell->IsCoveredByFog();
     };
     for (const PuzzleEdgeObject& edge : board.edgeObjects) {
       edge.UpdateSpriteOrder(isClear(edge.pos1) && isClear(edge.pos2));
@@ -80,8 +85,9 @@ class PlainHost : public Component, public BoardHost {
   // A selected cell sees its row and its column.
   void UpdateHighlights() override {
     const Theme& theme = CurrentTheme();
-    for (const auto& [position, cell] : board.cellObjects) {
-      const bool isSeen = selection.size() == 1 && selection[0]->GetPosition().IsAligned(position);
+    for (CellObject* cell : board.cells) {
+      const bool isSeen =
+          selection.size() == 1 && selection[0]->GetPosition().IsAligned(cell->GetPosition());
       cell->SetBackgroundColor(IsCellSelected(*cell) ? theme.cellMainHighlight
                                : isSeen              ? theme.cellTertiaryHighlight
                                                      : theme.cellBackground.WithAlpha(0));

@@ -134,7 +134,7 @@ TEST_F(Catalogue, EveryBoardIsBuiltWithEachOfItsClues) {
       PlainHost& host = root->AddChild().Add<PlainHost>();
       host.Build(Load(pack, level));
       Frames();
-      EXPECT_EQ(host.board.cellObjects.size(), host.puzzle->cells.size()) << level.levelName;
+      EXPECT_EQ(host.board.cells.size(), host.puzzle->cells.size()) << level.levelName;
       EXPECT_EQ(host.board.clueObjects.size(), host.puzzle->clues.size()) << level.levelName;
       host.Object().Destroy();
     }

@@ -5,6 +5,9 @@
 #include "support/text.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 using enum Bound;

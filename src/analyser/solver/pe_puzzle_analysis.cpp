@@ -15,6 +15,7 @@ namespace lanternfold {
 namespace {
 
 using namespace analyser;
+using namespace solving;
 
 bool IsOnStandardBoard(const PE_PuzzleGrid& grid) {
   const auto staysOnBoard = [](const auto& shape) {

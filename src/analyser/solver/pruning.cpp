@@ -4,6 +4,8 @@
 
 namespace lanternfold::analyser {
 
+using namespace solving;
+
 void RemoveImpossibleNotesThermometer(Board& board) {
   for (const CellList& line : board.Rules().Thermometers()) {
     for (int i = 0; i < line.Count(); ++i) {

@@ -7,6 +7,8 @@
 
 namespace lanternfold::analyser {
 
+using namespace solving;
+
 Gates::Gates(const PE_PuzzleGrid& grid, const StyleRules& style)
     : thermo(ContainsText(grid.style, "thermo") && !style.slowThermo),
       killerPruning(ContainsText(grid.style, "killer")),

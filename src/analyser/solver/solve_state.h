@@ -12,13 +12,10 @@
 
 namespace lanternfold::analyser {
 
-// The analyser is written in the vocabulary of the shared solving base.
-using namespace solving;
-
 // Where the analyser reads the style differently from StyleRules. Stored grades depend on each of
 // these differences.
 struct Gates {
-  Gates(const PE_PuzzleGrid& grid, const StyleRules& style);
+  Gates(const PE_PuzzleGrid& grid, const solving::StyleRules& style);
 
   bool thermo;         // By the style key alone, and never when slow.
   bool killerPruning;  // By the style key alone.
@@ -33,9 +30,9 @@ enum class Sentences { Kept, Skipped };
 class SolveState {
  public:
   // `rules` must outlive the state.
-  SolveState(const RuleTables& rules, const PE_PuzzleGrid& grid, Sentences sentences);
+  SolveState(const solving::RuleTables& rules, const PE_PuzzleGrid& grid, Sentences sentences);
 
-  Board board;
+  solving::Board board;
   const Gates gates;
   EQLData eqlData;
 
@@ -47,14 +44,14 @@ class SolveState {
   // Records the sentence of a step; the pieces are those of solving::Sentence.
   template <class... Pieces>
   void Say(const Pieces&... pieces) {
-    if (sentences_ == Sentences::Kept) hints_.push_back(Sentence(pieces...));
+    if (sentences_ == Sentences::Kept) hints_.push_back(solving::Sentence(pieces...));
   }
   void LogLastSentence() const;
   // One sentence for each step so far, if they are kept.
   const std::vector<std::string>& Hints() const { return hints_; }
 
  private:
-  Solution solution_;
+  solving::Solution solution_;
   Sentences sentences_;
   std::vector<std::string> hints_;
 };

@@ -1,5 +1,8 @@
 #include "board/builder/board_builder.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "board/board_geometry.h"
 #include "board/builder/board_steps.h"
 #include "board/marks/pco_sandwich.h"
@@ -10,18 +13,18 @@ namespace {
 
 Vec2 ToVec2(GridPoint point) { return {point.x, point.y}; }
 
-void BuildCells(const BoardSite& site, BoardHost& host, Board& board) {
+void BuildCells(const BoardSite& site, BoardHost& host, BoardObjects& board) {
   for (const auto& [position, cell] : site.puzzle.cells) {
     auto& view = site.Place<CellObject>(CellObjectPrefab, CellCentre(position));
     view.manager = &host;
     view.puzzle = &site.puzzle;
     view.Initialize(cell);
     view.SetFog(site.puzzle.IsStartingFog(position));
-    board.cellObjects.Add(position, &view);
+    board.cells.push_back(&view);
   }
-  for (const auto& [position, view] : board.cellObjects) {
-    for (const GridPosition around : position.GetNeighborsIncludingDiagonals(false)) {
-      if (const auto* neighbor = board.cellObjects.Find(around)) view->AddNeighbor(**neighbor);
+  for (CellObject* view : board.cells) {
+    for (const GridPosition around : view->GetPosition().GetNeighborsIncludingDiagonals(false)) {
+      if (CellObject* neighbor = board.CellAt(around)) view->AddNeighbor(*neighbor);
     }
   }
 }
@@ -33,7 +36,7 @@ Template ClueTemplate(std::string_view clueType) {
                                     : PuzzleSandwichClueObjectPrefab;
 }
 
-void BuildClues(const BoardSite& site, BoardHost& host, Board& board) {
+void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
   for (const auto& [position, clue] : site.puzzle.clues) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
@@ -55,7 +58,7 @@ Template CornerTemplate(std::string_view cornerType) {
   return PuzzleCornerDataObjectPrefab;
 }
 
-void BuildCellData(const BoardSite& site, Board& board) {
+void BuildCellData(const BoardSite& site, BoardObjects& board) {
   for (const auto& [position, data] : site.puzzle.cellData) {
     if (data.cellDataType != "cornerText") continue;
     auto& view = site.Place<PuzzleCellDataObject>(PuzzleCellDataObjectPrefab,
@@ -65,15 +68,22 @@ void BuildCellData(const BoardSite& site, Board& board) {
   }
 }
 
-void BuildCages(const PuzzleGrid& puzzle, const Board& board) {
+void BuildCages(const PuzzleGrid& puzzle, const BoardObjects& board) {
   for (const Cage& cage : puzzle.cages) {
     for (const GridPosition position : cage.GetPositions()) {
-      board.cellObjects.at(position)->SetupCageObject(cage);
+      CellObject* cell = board.CellAt(position);
+      if (!cell) throw std::out_of_range("a cage covers a place with no cell");
+      cell->SetupCageObject(cage);
     }
   }
 }
 
 }  // namespace
+
+CellObject* BoardObjects::CellAt(GridPosition position) const {
+  const auto found = std::ranges::find(cells, position, &CellObject::GetPosition);
+  return found == cells.end() ? nullptr : *found;
+}
 
 std::vector<PuzzleCornerDataObject*> BuildCornerMarks(const BoardSite& site) {
   std::vector<PuzzleCornerDataObject*> views;
@@ -87,8 +97,8 @@ std::vector<PuzzleCornerDataObject*> BuildCornerMarks(const BoardSite& site) {
   return views;
 }
 
-Board BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer) {
-  Board board;
+BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer) {
+  BoardObjects board;
   const auto rootPrefab = [&](SceneObject& root) {
     root.SetName("Puzzle");
     board.puzzleObj = &BoardPlacement{}.ApplyTo(root);

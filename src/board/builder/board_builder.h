@@ -7,23 +7,25 @@
 #include "board/history/drawn_lines_manager.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "board/marks/puzzle_marks.h"
-#include "support/ordered_map.h"
 
 namespace lanternfold {
 
 // The objects of a built board that play has to reach. They live as long as its root.
-struct Board {
+struct BoardObjects {
   SceneObject* puzzleObj = nullptr;  // The root, in whose units board_geometry.h measures.
-  OrderedMap<GridPosition, CellObject*> cellObjects;
+  std::vector<CellObject*> cells;    // In board order.
   std::vector<PuzzleClueObject*> clueObjects;  // Without the clues that are not shown.
   std::vector<PuzzleCornerDataObject*> cornerObjects;
   std::vector<PuzzleCellDataObject*> cellDataObjects;
   std::vector<PuzzleEdgeObject> edgeObjects;
   DrawnLinesManager* drawnLinesManager = nullptr;
+
+  // Null off the board.
+  CellObject* CellAt(GridPosition position) const;
 };
 
 // Lays out everything that shows a puzzle under a new child "Puzzle" of `puzzleContainer`. The
 // puzzle and the host must outlive the board. The caller records the first move and sets the fog.
-Board BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer);
+BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& puzzleContainer);
 
 }  // namespace lanternfold

@@ -91,11 +91,15 @@ void CellCageObject::Draw(Painter& painter) const {
   }
 }
 
+Color CageOutlineColor(const Theme& theme) {
+  return Lerp(theme.givenText, theme.cellBackground, 0.15f);
+}
+
 void CageObjPrefab(SceneObject& root) {
   const Theme& theme = CurrentTheme();
   root.SetName("Cage");
   auto& piece = root.Add<CellCageObject>();
-  piece.SetColor(Lerp(theme.givenText, theme.cellBackground, 0.15f));
+  piece.SetColor(CageOutlineColor(theme));
   piece.SetSortingOrder(BoardOrder::kCage);
 
   TextStyle style = FittingText(kSumSize, FontWeight::SemiBold);

@@ -6,6 +6,7 @@
 
 #include "engine/draw/drawable.h"
 #include "model/puzzle_grid.h"
+#include "services/theme/theme.h"
 
 namespace lanternfold {
 
@@ -44,6 +45,9 @@ class CellCageObject : public Drawable {
   std::array<Quarter, 4> quarters_{};
   Rect sumArea_;  // Kept free of dashes.
 };
+
+// The colour of the dashes, a little softer than the givens.
+Color CageOutlineColor(const Theme& theme);
 
 // The template of a cage piece, one cell in size.
 void CageObjPrefab(SceneObject& root);

@@ -56,17 +56,16 @@ void CellObject::SetupCageObject(const Cage& ownCage) {
   cagePiece_->puzzle = puzzle;
 }
 
-void CellObject::OnThemeChanged(const Theme&) {
+void CellObject::OnThemeChanged(const Theme& theme) {
   styleColor_ = StyleColor();
+  if (cagePiece_) cagePiece_->SetColor(CageOutlineColor(theme));
   UpdateVisuals();
 }
 
 void CellObject::UpdateVisuals() {
-  // Under fog, a given that has not been found yet must look like any other cell.
   const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
   Text& digit = *views.valueText;
   digit.SetText(value_ == 0 ? "" : std::to_string(value_));
-  digit.SetColor(isInGivenInk ? CurrentTheme().givenText : CurrentTheme().userText);
   digit.Set(&TextStyle::weight, isInGivenInk ? FontWeight::Medium : FontWeight::Regular);
 
   UpdateNoteTexts();
@@ -172,6 +171,8 @@ bool CellObject::IsCoveredByFog() const {
 void CellObject::UpdateFog() {
   const bool isCovered = IsCoveredByFog();
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
+  // Before any redraw, which chooses the inks for what is drawn under them.
+  views.fogSR->SetColor(isCovered ? kFogShade : kClear);
   if (isCovered && hasChanged && cell.isGiven) value_ = 0;
   if (!isCovered && cell.isGiven && !IsValueCorrect()) {
     errorState_ = false;
@@ -184,7 +185,6 @@ void CellObject::UpdateFog() {
   views.selectionHighlightSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedSelection
                                                         : BoardOrder::kSelection);
   views.outlineSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedGridLine : BoardOrder::kGridLine);
-  views.fogSR->SetColor(isCovered ? kFogShade : kClear);
 }
 
 bool CellObject::CellObjectState::operator==(const CellObjectState& other) const {

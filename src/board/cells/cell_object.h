@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "board/history/move_history.h"
 #include "board/tool.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "model/puzzle_grid.h"
 #include "services/theme/theme.h"
 
@@ -20,6 +22,7 @@ class CellCageObject;
 class CellPlate;
 class CellStamp;
 class Drawable;
+class MarkedLine;
 class Text;
 
 // The note of the 1/9 tool, which stands for both digits.
@@ -120,6 +123,9 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   static Color GetColorFromString(std::string_view color, const PuzzleGrid* puzzle = nullptr);
   static Color GetColorFromCloneIndex(int cloneIndex);
 
+  // A wide line drawn through the cell, under its digit and notes.
+  void AddLineUnder(MarkedLine& line);
+
   void SetFog(bool isFog);
   bool IsStartingFog() const { return isFog_; }
   bool IsCoveredByFog() const;
@@ -166,6 +172,11 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   bool HasCornerLabel() const;  // A cage's sum or a corner text.
   void UpdateStamp();
   void UpdateHighlightColors();
+  // Gives the texts inks that read on everything drawn under them.
+  void UpdateInks();
+  std::vector<Color> TextGrounds() const;
+  void FindCoatStacks();
+  std::vector<Color> CoatsOfLinesUnder();
   bool HasOwnColor() const;
   Color StyleColor() const;
 
@@ -179,6 +190,23 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
 
   Color backgroundColor_ = kWhite;
   Color styleColor_;  // Kept, because the easing asks for it every frame.
+  Color inkGoal_;     // The selection's colour for which the inks were chosen.
+  Color negativeInk_;
+  std::vector<Handle<MarkedLine>> linesUnder_;
+  // The lines that lie over one another somewhere under the cell's texts, in the order drawn, and
+  // the colour that each such stack lays over the cell. Found again once the lines change.
+  std::optional<std::vector<std::vector<std::size_t>>> coatStacks_;
+  std::vector<Color> coats_;
+  // What the inks were last chosen for.
+  struct InkedFor {
+    std::vector<Color> grounds;
+    std::array<Color, 4> inks;
+    bool isInGivenInk = false;
+    const CellCageObject* cagePiece = nullptr;
+
+    friend bool operator==(const InkedFor&, const InkedFor&) = default;
+  };
+  InkedFor inkedFor_;
   bool errorState_ = false;
   bool isFog_ = false;
   bool isCurrentFog_ = false;

@@ -1,11 +1,17 @@
 // A cell's colours: its own by the puzzle's rules, the player's marks, and the selection over them.
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
+#include "board/cells/cell_cage_object.h"
 #include "board/cells/cell_object.h"
 #include "board/cells/cell_plate.h"
 #include "board/cells/rule_color.h"
+#include "board/ink_contrast.h"
+#include "board/lines/marked_line.h"
 #include "engine/scene/time.h"
+#include "engine/text/text.h"
 #include "services/frame_manager.h"
 #include "services/theme/theme_manager.h"
 #include "support/lists.h"
@@ -37,6 +43,11 @@ constexpr Color kValentinesFortress = Color::Bytes(225, 193, 244);
 
 constexpr float kCloneShares[] = {0.1f, 0.2f, 0.15f};
 
+// The cell's texts keep this close to its middle: the notes, and a cage's sum in the corner. Lines
+// are looked for under a grid of points across that square.
+constexpr float kTextReach = 0.47f;
+constexpr int kTextSamples = 11;
+
 constexpr float kEasingPerSecond = 7;
 constexpr float kFullFramerateSeconds = 0.1f;
 
@@ -48,6 +59,14 @@ std::vector<Color> ColorsOfMarks(const std::vector<int>& indices) {
     if (index <= std::ssize(palette)) colors.push_back(palette[index - 1]);
   }
   return colors;
+}
+
+// One translucent colour that shows as `over` laid on `under` does.
+Color Stacked(Color under, Color over) {
+  const float alpha = 1 - (1 - under.a) * (1 - over.a);
+  if (alpha <= 0) return kClear;
+  const Color mixed = under * (under.a * (1 - over.a)) + over * over.a;
+  return (mixed * (1 / alpha)).WithAlpha(alpha);
 }
 
 // On a cell of such a colour the mistake's own colour would go unnoticed.
@@ -113,6 +132,14 @@ void CellObject::Update() {
   }
 
   const Color goal = GetGoalColor();
+  if (std::vector<Color> coats = CoatsOfLinesUnder(); goal != inkGoal_ || coats != coats_) {
+    coats_ = std::move(coats);
+    views.sr->SetCoats(coats_);
+    selection.SetCoats(coats_);
+    selection.SetGrounds(views.sr->DrawnColors());
+    inkGoal_ = goal;
+    UpdateInks();
+  }
   if (selection.GetColor() == goal) return;
   selection.SetColor(Color::From(MoveTowards(selection.GetColor().ToVec4(), goal.ToVec4(),
                                              kEasingPerSecond * Time::DeltaTime())));
@@ -157,6 +184,109 @@ void CellObject::UpdateHighlightColors() {
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
   if (marks.empty()) marks = {errorState_ ? CurrentTheme().errorColor : GetCellColor()};
   views.sr->SetParts(std::move(marks));
+  views.selectionHighlightSR->SetGrounds(views.sr->DrawnColors());
+  inkGoal_ = GetGoalColor();
+  UpdateInks();
+}
+
+void CellObject::AddLineUnder(MarkedLine& line) {
+  linesUnder_.emplace_back(&line);
+  coatStacks_.reset();
+}
+
+void CellObject::FindCoatStacks() {
+  std::erase_if(linesUnder_, [](const Handle<MarkedLine>& line) { return !line.Get(); });
+  struct Under {
+    std::size_t index;
+    const MarkedLine* line;
+    Affine fromBoard;
+  };
+  std::vector<Under> lines;
+  for (std::size_t index = 0; index < linesUnder_.size(); ++index) {
+    const MarkedLine* line = linesUnder_[index].Get();
+    if (const std::optional<Affine> fromBoard = line->Object().ToParent().Inverse()) {
+      lines.push_back({index, line, *fromBoard});
+    }
+  }
+  std::ranges::stable_sort(lines, {},
+                           [](const Under& under) { return under.line->SortingOrder(); });
+
+  coatStacks_.emplace();
+  const Affine toBoard = Object().ToParent();
+  std::vector<std::size_t> stack;
+  for (int row = 0; row < kTextSamples; ++row) {
+    for (int column = 0; column < kTextSamples; ++column) {
+      const Vec2 share = Vec2{float(column), float(row)} / float(kTextSamples - 1);
+      const Vec2 onBoard = toBoard.Map((share * 2 - Vec2{1, 1}) * kTextReach);
+      stack.clear();
+      for (const Under& under : lines) {
+        if (under.line->Covers(under.fromBoard.Map(onBoard))) stack.push_back(under.index);
+      }
+      if (!stack.empty()) AddUnique(*coatStacks_, stack);
+    }
+  }
+}
+
+std::vector<Color> CellObject::CoatsOfLinesUnder() {
+  if (!coatStacks_ || std::ranges::any_of(linesUnder_, [](const Handle<MarkedLine>& line) {
+        return !line.Get();
+      })) {
+    FindCoatStacks();
+  }
+  std::vector<Color> coats;
+  for (const std::vector<std::size_t>& stack : *coatStacks_) {
+    Color coat = kClear;
+    for (const std::size_t line : stack) {
+      if (linesUnder_[line]->IsVisible()) coat = Stacked(coat, linesUnder_[line]->DrawnColor());
+    }
+    coats.push_back(coat);
+  }
+  return coats;
+}
+
+// A text may stand on any part of the cell's face, on the selection over it, and on the lines over
+// both.
+std::vector<Color> CellObject::TextGrounds() const {
+  const Theme& theme = CurrentTheme();
+  std::vector<Color> grounds = views.sr->DrawnColors();
+  // The inks follow the colour that the selection eases to, not every step on its way.
+  const Color selection = ReadableVeil(inkGoal_, grounds, theme, coats_);
+  const std::size_t parts = grounds.size();
+  for (std::size_t part = 0; part < parts; ++part) grounds.push_back(selection.Over(grounds[part]));
+
+  // A covered cell is painted over its lines.
+  if (const Color fog = views.fogSR->GetColor(); fog.a > 0) {
+    for (Color& ground : grounds) ground = fog.Over(ground);
+    return grounds;
+  }
+  const std::size_t uncoated = grounds.size();
+  for (std::size_t i = 0; i < uncoated; ++i) {
+    for (const Color coat : coats_) grounds.push_back(coat.Over(grounds[i]));
+  }
+  return grounds;
+}
+
+void CellObject::UpdateInks() {
+  const Theme& theme = CurrentTheme();
+  // Under fog, a given that has not been found yet must look like any other cell.
+  const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
+  // Most changes to a cell leave what lies under its texts as it was.
+  InkedFor inkedFor{TextGrounds(),
+                    {theme.givenText, theme.userText, theme.noteText, theme.negativeNoteText},
+                    isInGivenInk,
+                    cagePiece_};
+  if (inkedFor == inkedFor_) return;
+  inkedFor_ = std::move(inkedFor);
+  const std::vector<Color>& grounds = inkedFor_.grounds;
+  views.valueText->SetColor(
+      ReadableInk(isInGivenInk ? theme.givenText : theme.userText, grounds, theme));
+  const Color note = ReadableInk(theme.noteText, grounds, theme);
+  views.notesText->SetColor(note);
+  views.secondaryNotesText->SetColor(note);
+  if (cagePiece_) cagePiece_->text->SetColor(ReadableInk(theme.givenText, grounds, theme));
+  // Struck-out notes are coloured in the notes' own text.
+  const Color negative = ReadableInk(theme.negativeNoteText, grounds, theme);
+  if (std::exchange(negativeInk_, negative) != negative) UpdateNoteTexts();
 }
 
 }  // namespace lanternfold

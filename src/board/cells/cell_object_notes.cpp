@@ -7,7 +7,6 @@
 #include "engine/text/text.h"
 #include "model/digit_set.h"
 #include "services/settings_manager.h"
-#include "services/theme/theme_manager.h"
 #include "support/debug_log.h"
 #include "support/lists.h"
 
@@ -33,18 +32,19 @@ bool Holds(const Notes& notes, int note, int highest = kMaxDigit) {
 
 bool Mentions(const Notes& notes, int digit) { return Holds(notes, digit) || Holds(notes, -digit); }
 
-std::string NegativeForm(int digit) {
-  return "<color=#" + CurrentTheme().negativeNoteText.ToHex() + ">" + std::to_string(digit) +
-         "</color>";
+// `ink` is the colour of struck-out notes.
+std::string NegativeForm(int digit, Color ink) {
+  return "<color=#" + ink.ToHex() + ">" + std::to_string(digit) + "</color>";
 }
 
 // A digit that is both noted and ruled out shows as noted.
-std::string PlainOrNegativeForm(const Notes& notes, int digit) {
-  return !Holds(notes, digit) && Holds(notes, -digit) ? NegativeForm(digit) : std::to_string(digit);
+std::string PlainOrNegativeForm(const Notes& notes, int digit, Color ink) {
+  return !Holds(notes, digit) && Holds(notes, -digit) ? NegativeForm(digit, ink)
+                                                      : std::to_string(digit);
 }
 
 // Three lines: the digits share the first and the last, and leave the middle to the centre notes.
-std::string CornerText(const Notes& notes) {
+std::string CornerText(const Notes& notes, Color ink) {
   DigitSet digits;
   for (const int digit : DigitSet::All()) {
     if (Mentions(notes, digit)) digits.Add(digit);
@@ -53,27 +53,27 @@ std::string CornerText(const Notes& notes) {
   std::string text;
   int written = 0;
   for (const int digit : digits) {
-    text += Holds(notes, -digit) ? NegativeForm(digit) : std::to_string(digit);
+    text += Holds(notes, -digit) ? NegativeForm(digit, ink) : std::to_string(digit);
     if (++written == (digits.Count() + 1) / 2 && needsTwoRows) text += "\n\n";
   }
   return needsTwoRows ? text : text + "\n\n\n";
 }
 
 // Three rows of three, in which every digit has its place.
-std::string BlockText(const Notes& notes) {
+std::string BlockText(const Notes& notes, Color ink) {
   std::string text;
   for (const int digit : DigitSet::All()) {
     text += Mentions(notes, digit) ? "<alpha=#ff>" : "<alpha=#00>";
-    text += PlainOrNegativeForm(notes, digit);
+    text += PlainOrNegativeForm(notes, digit, ink);
     if (digit % 3 == 0) text += '\n';
   }
   return text;
 }
 
-std::string CenterText(const Notes& notes) {
+std::string CenterText(const Notes& notes, Color ink) {
   std::string text;
   for (const int digit : DigitSet::All()) {
-    if (Mentions(notes, digit)) text += PlainOrNegativeForm(notes, digit);
+    if (Mentions(notes, digit)) text += PlainOrNegativeForm(notes, digit, ink);
   }
   return text;
 }
@@ -175,16 +175,16 @@ void CellObject::UpdateNoteTexts() {
   const bool isCentred = ShowsPrimaryListInCenter();
   std::string primary;
   if (value_ <= 0 && !pencilMarks_.empty()) {
-    primary = isCentred ? CenterText(pencilMarks_)
-                        : std::string(HasCornerLabel() ? kRoomForLabel : "") +
-                              (IsSingleNotation() ? BlockText : CornerText)(pencilMarks_);
+    primary = isCentred
+                  ? CenterText(pencilMarks_, negativeInk_)
+                  : std::string(HasCornerLabel() ? kRoomForLabel : "") +
+                        (IsSingleNotation() ? BlockText : CornerText)(pencilMarks_, negativeInk_);
   }
   views.notesText->SetText(std::move(primary));
   views.notesText->Set(&TextStyle::horizontal,
                        isCentred ? HorizontalAlign::Center : HorizontalAlign::Flush);
-  views.secondaryNotesText->SetText(value_ <= 0 ? CenterText(secondaryPencilMarks_) : "");
-  views.notesText->SetColor(CurrentTheme().noteText);
-  views.secondaryNotesText->SetColor(CurrentTheme().noteText);
+  views.secondaryNotesText->SetText(value_ <= 0 ? CenterText(secondaryPencilMarks_, negativeInk_)
+                                                : "");
 }
 
 bool CellObject::HasCornerLabel() const {

@@ -1,10 +1,12 @@
 #include "board/cells/cell_plate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "board/board_art.h"
 #include "board/board_geometry.h"
+#include "board/ink_contrast.h"
 #include "services/theme/theme_manager.h"
 
 namespace lanternfold {
@@ -14,8 +16,6 @@ constexpr float kInsetScale = 0.82f;
 constexpr float kInsetCornerRadius = 0.1f;
 constexpr float kRimWidth = 0.045f;
 
-// Asking for more would leave the colours of a dark theme too dull to tell apart.
-constexpr float kLeastContrast = 3;
 constexpr float kPale = 0.4f;  // A luminance.
 
 // The first cut of a divided cell leans a little, so that it is not taken for a grid line.
@@ -46,11 +46,19 @@ class CellOutline : public Drawable {
   }
 };
 
+// Whether the texts read on an opaque ground, also where the lines lie over it.
+bool ReadsUnderLines(Color ground, const Theme& theme, std::span<const Color> coats) {
+  return IsReadableGround(ground, theme) && std::ranges::all_of(coats, [&](Color coat) {
+           return IsReadableGround(coat.Over(ground), theme, kFurthestInkShiftOverLines);
+         });
+}
+
 }  // namespace
 
-Color ReadableGround(Color color, const Theme& theme) {
+Color ReadableGround(Color color, const Theme& theme, std::span<const Color> coats) {
   const Color plain = theme.cellBackground;
-  if (color == plain || InkContrastOn(color, theme) >= kLeastContrast) return color;
+  const auto reads = [&](Color ground) { return ReadsUnderLines(ground, theme, coats); };
+  if (color == plain || reads(color.Over(plain))) return color;
 
   // A pale colour would turn grey on its way into the dark, so it is deepened first.
   Color full = color.Over(plain);
@@ -58,34 +66,52 @@ Color ReadableGround(Color color, const Theme& theme) {
   constexpr int kSteps = 20;
   for (int step = 0; step < kSteps; ++step) {
     const Color toned = Lerp(full, plain, static_cast<float>(step) / kSteps);
-    if (InkContrastOn(toned, theme) >= kLeastContrast) return toned;
+    if (reads(toned)) return toned;
   }
-  return color;
+  return plain;
 }
 
 void CellPlate::SetInset(bool isInset) {
   if (Change(isInset_, isInset)) Object().SetScale(isInset ? kInsetScale : 1);
 }
 
-void CellPlate::Draw(Painter& painter) const {
+Color ReadableVeil(Color color, std::span<const Color> grounds, const Theme& theme,
+                   std::span<const Color> coats) {
+  if (color.a >= 1 || grounds.empty()) return ReadableGround(color, theme, coats);
+  constexpr float kThinning = 0.85f, kFaintest = 0.02f;
+  while (color.a > kFaintest && !std::ranges::all_of(grounds, [&](Color ground) {
+           return ReadsUnderLines(color.Over(ground), theme, coats);
+         })) {
+    color.a *= kThinning;
+  }
+  return color;
+}
+
+std::vector<Color> CellPlate::DrawnColors() const {
   const Theme& theme = CurrentTheme();
+  if (parts_.empty()) return {ReadableVeil(GetColor(), grounds_, theme, coats_)};
+  // Parts are opaque, or a painted cell would let clues show through the fog.
+  std::vector<Color> colors;
+  for (const Color part : parts_)
+    colors.push_back(ReadableGround(part, theme, coats_).Over(theme.cellBackground));
+  return colors;
+}
+
+void CellPlate::Draw(Painter& painter) const {
   const Rect box = Bounds();
+  const std::vector<Color> colors = DrawnColors();
   if (parts_.empty()) {
     const float radius = isInset_ ? kInsetCornerRadius : 0;
-    painter.FillRect(box, ReadableGround(GetColor(), theme), radius);
+    painter.FillRect(box, colors.front(), radius);
     if (rim_.a > 0) painter.FrameRect(box, rim_, kRimWidth, radius);
     return;
   }
 
-  // Parts are opaque, or a painted cell would let clues show through the fog. Each reaches under
-  // the later ones, which leaves no seam between them.
-  const auto ground = [&](std::size_t part) {
-    return ReadableGround(parts_[part], theme).Over(theme.cellBackground);
-  };
-  painter.FillRect(box, ground(0));
-  for (std::size_t part = 1; part < parts_.size(); ++part) {
-    const float start = static_cast<float>(part) / static_cast<float>(parts_.size());
-    painter.FillPath(Sector(box, kFirstCutTurns + start, kFirstCutTurns + 1), ground(part));
+  // Each part reaches under the later ones, which leaves no seam between them.
+  painter.FillRect(box, colors.front());
+  for (std::size_t part = 1; part < colors.size(); ++part) {
+    const float start = static_cast<float>(part) / static_cast<float>(colors.size());
+    painter.FillPath(Sector(box, kFirstCutTurns + start, kFirstCutTurns + 1), colors[part]);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/draw/drawable.h"
@@ -7,9 +8,14 @@
 
 namespace lanternfold {
 
-// `color` as a cell shows it: toned towards the theme's cell background until digits can be read
-// on it. Most colours come back unchanged.
-Color ReadableGround(Color color, const Theme& theme);
+// `color` as a cell shows it: toned towards the theme's cell background until digits and notes can
+// be read on it, also where the translucent `coats` of lines lie over it. Most colours come back
+// unchanged.
+Color ReadableGround(Color color, const Theme& theme, std::span<const Color> coats = {});
+// A translucent `color` laid over each of the opaque `grounds`, as the selection is over a cell's
+// face: thinned until digits and notes read on each. An opaque colour is toned as above.
+Color ReadableVeil(Color color, std::span<const Color> grounds, const Theme& theme,
+                   std::span<const Color> coats = {});
 
 // A square in its own colour, as the selection on a cell is, or else divided among one or more
 // opaque parts like a pie, as the face of a cell is.
@@ -22,6 +28,13 @@ class CellPlate : public Drawable {
   void SetInset(bool isInset);
   bool IsInset() const { return isInset_; }
   void SetRim(Color rim) { Change(rim_, rim); }
+  // The colours of the lines that are drawn over the plate, under its cell's digits.
+  void SetCoats(std::vector<Color> coats) { Change(coats_, std::move(coats)); }
+  // For a plate in one colour: what it lies on, which a translucent colour lets through.
+  void SetGrounds(std::vector<Color> grounds) { Change(grounds_, std::move(grounds)); }
+
+  // What the plate paints: its own colour, or each of its parts, made opaque.
+  std::vector<Color> DrawnColors() const;
 
   void Draw(Painter& painter) const override;
 
@@ -29,6 +42,7 @@ class CellPlate : public Drawable {
   std::vector<Color> parts_;
   bool isInset_ = false;
   Color rim_ = kClear;
+  std::vector<Color> coats_, grounds_;
 };
 
 // The template of the thin lines on a cell's top and left side. Its neighbours and the box lines

@@ -38,6 +38,8 @@ void BetweenLineObject::Initialize(const Line& l) {
   std::vector<Vec2> points = Adopt(l);
   SetThickness(WidthFactorOf(l) * (isPreview ? kPreviewWidth : kWidth));
   SetColor(ColorOf(l));
+  // A bridge is as wide as the lines that digits stand on.
+  if (IsBridge() && !isPreview) lineRenderer->SetInk(MarkedLine::Ink::DoubledUnderDigits);
   if (points.empty()) return;
   if (!isPreview && SharesEndWith({"default"})) ShortenEnd(points, kKeptOfSharedEnd);
 

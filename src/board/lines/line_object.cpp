@@ -101,7 +101,6 @@ void LineObject::OnThemeChanged(const Theme&) { StyleDrawnLine(); }
 void LineObject::StyleDrawnLine() {
   if (!GetLine().HasLineType("drawnLine", ':')) return;
   lineRenderer->SetSortingOrder(BoardOrder::kDrawnLine);
-  lineRenderer->SetInk(MarkedLine::Ink::AsGiven);
   const std::vector<std::string_view> parts = Split(GetLine().lineType, ':');
   const int colorNumber = parts.size() > 1 ? ParseInt(parts[1]).value_or(0) : 0;
   if (const std::optional<Color> color = DrawnLineColor(colorNumber)) SetColor(*color);

@@ -26,6 +26,9 @@ class LineView : public Component {
 
   // Lays out the line and its marks, once. A line that is too short gets what it has room for.
   virtual void Initialize(const Line& l) = 0;
+  // A wide line on the board is a ground to the digits and notes over it: it lets the cells that
+  // it passes through know of it.
+  void Start() override;
 
   const Line& GetLine() const { return line_; }
   virtual void SetColor(Color c) { lineRenderer->SetColor(c); }

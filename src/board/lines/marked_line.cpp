@@ -1,8 +1,9 @@
 #include "board/lines/marked_line.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "board/board_art.h"
+#include "board/ink_contrast.h"
 #include "engine/math/affine.h"
 #include "services/theme/theme_manager.h"
 
@@ -78,17 +79,47 @@ void MarkedLine::Draw(Painter& painter) const {
     path = Path::Polyline(Points());
   }
   for (const LineMark& mark : marks_) path.Append(PathOf(mark, Width()));
-  painter.StrokePath(path, InkColor(), GetStroke());
+  painter.StrokePath(path, DrawnColor(), GetStroke());
 }
 
-Color MarkedLine::InkColor() const {
-  constexpr float kLeastContrast = 2.6f, kThinnest = 0.3f, kThinning = 0.93f;
-  Color color = GetColor();
-  if (ink_ == Ink::Doubled) color.a *= 2 - color.a;
-  while (ink_ == Ink::UnderDigits && color.a > kThinnest &&
-         InkContrastOn(color, CurrentTheme()) < kLeastContrast) {
-    color.a *= kThinning;
+bool MarkedLine::Covers(Vec2 point) const {
+  const auto dot = [](Vec2 one, Vec2 other) { return one.x * other.x + one.y * other.y; };
+  const float reach = Width() / 2;
+  const std::vector<Vec2>& points = Points();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec2 from = points[i], step = points[std::min(i + 1, points.size() - 1)] - from;
+    const float length = dot(step, step);
+    const float along = length > 0 ? std::clamp(dot(point - from, step) / length, 0.0f, 1.0f) : 0;
+    const Vec2 off = from + step * along - point;
+    if (dot(off, off) <= reach * reach) return true;
   }
+  return std::ranges::any_of(marks_, [&](const LineMark& mark) {
+    const bool isSolid =
+        mark.shape == LineMark::Shape::Bulb || mark.shape == LineMark::Shape::DiamondBulb;
+    const Vec2 off = point - mark.centre;
+    return isSolid && dot(off, off) <= mark.size.x * mark.size.x / 4;
+  });
+}
+
+Color MarkedLine::DrawnColor() const {
+  const Theme& theme = CurrentTheme();
+  const Drawn key{GetColor(), ink_, &theme};
+  if (drawn_.color == key.color && drawn_.ink == key.ink && drawn_.theme == key.theme) {
+    return drawn_.result;
+  }
+  constexpr float kThinnest = 0.1f, kThinning = 0.93f, kShiftWhereLinesCross = 0.9f;
+  Color color = GetColor();
+  if (ink_ == Ink::Doubled || ink_ == Ink::DoubledUnderDigits) color.a *= 2 - color.a;
+  const bool isUnderDigits = ink_ == Ink::UnderDigits || ink_ == Ink::DoubledUnderDigits;
+  // Where two such lines cross, the inks may go nearly as far as black or white.
+  const auto reads = [&](Color coat) {
+    const Color crossing = coat.WithAlpha(1 - (1 - coat.a) * (1 - coat.a));
+    return IsReadableGround(coat.Over(theme.cellBackground), theme) &&
+           IsReadableGround(crossing.Over(theme.cellBackground), theme, kShiftWhereLinesCross);
+  };
+  while (isUnderDigits && color.a > kThinnest && !reads(color)) color.a *= kThinning;
+  drawn_ = key;
+  drawn_.result = color;
   return color;
 }
 

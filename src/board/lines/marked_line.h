@@ -6,6 +6,8 @@
 
 namespace lanternfold {
 
+struct Theme;
+
 // A bulb, ring or head that belongs to a line.
 struct LineMark {
   enum class Shape { Bulb, DiamondBulb, Ring, Diamond, Head };
@@ -26,7 +28,8 @@ class MarkedLine : public LineRenderer {
   enum class Ink {
     AsGiven,
     Doubled,      // Two coats, without which a thin translucent line is easily missed.
-    UnderDigits,  // Thinned as far as is needed to read digits and notes over it.
+    UnderDigits,  // Thinned as far as is needed to read digits and notes over it on a plain cell.
+    DoubledUnderDigits,
   };
 
   const std::vector<LineMark>& Marks() const { return marks_; }
@@ -36,12 +39,23 @@ class MarkedLine : public LineRenderer {
   Rect Bounds() const override;
   bool IsVisible() const override;
   void Draw(Painter& painter) const override;
+  // The colour as it is laid on.
+  Color DrawnColor() const;
+  // Whether the stroke, or a solid mark, covers this point of the line's own units.
+  bool Covers(Vec2 point) const;
 
  private:
-  Color InkColor() const;
+  // The last colour worked out, since cells ask for it every frame.
+  struct Drawn {
+    Color color;
+    Ink ink = Ink::AsGiven;
+    const Theme* theme = nullptr;
+    Color result;
+  };
 
   std::vector<LineMark> marks_;
   Ink ink_ = Ink::AsGiven;
+  mutable Drawn drawn_;
 };
 
 }  // namespace lanternfold

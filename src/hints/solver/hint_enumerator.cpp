@@ -4,6 +4,9 @@
 #include "support/debug_log.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 void LogSteps(const Steps& steps, std::string_view fence) {

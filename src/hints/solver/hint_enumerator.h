@@ -19,8 +19,8 @@ class HintEnumerator {
 
  private:
   bool gridIsFull_;
-  RuleTables rules_;
-  Solution solution_;
+  solving::RuleTables rules_;
+  solving::Solution solution_;
   PlacementSearch search_;
 };
 

@@ -13,6 +13,7 @@ namespace lanternfold {
 namespace {
 
 using namespace hints;
+using namespace solving;
 
 // The engine does not judge quality: every graded puzzle gets the middle mark.
 constexpr float kQuality = 5;

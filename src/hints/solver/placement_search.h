@@ -13,22 +13,22 @@ namespace lanternfold::hints {
 class PlacementSearch {
  public:
   // `defaults` holds the known digits and their default notes. `solution` must outlive the search.
-  PlacementSearch(const Board& defaults, const Solution& solution);
+  PlacementSearch(const solving::Board& defaults, const solving::Solution& solution);
 
   // One pass; nothing while the search goes on.
   std::optional<SolveOutcome> Pass();
   SolveOutcome Run();
 
   // The pruned board on which the search began, from which its steps can be replayed.
-  const Board& Start() const { return start_; }
+  const solving::Board& Start() const { return start_; }
   const Steps& UsedTechniques() const { return steps_; }
   // After a search that ended as solved.
   CellIndex PlacedCell() const { return (start_.OpenCells() - board_.OpenCells()).First(); }
 
  private:
-  const Solution& solution_;
-  Board start_;
-  Board board_;
+  const solving::Solution& solution_;
+  solving::Board start_;
+  solving::Board board_;
   Steps steps_;
 };
 
@@ -37,6 +37,6 @@ struct PassResult {
   std::optional<Step> step;
   SolveOutcome failure = SolveOutcome::Stuck;
 };
-PassResult TakeCheckedStep(Board& board, const Solution& solution);
+PassResult TakeCheckedStep(solving::Board& board, const solving::Solution& solution);
 
 }  // namespace lanternfold::hints

@@ -3,6 +3,9 @@
 #include "solving/pruning.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 void RemoveImpossibleNotesThermometer(Board& board) {

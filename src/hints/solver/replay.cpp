@@ -6,6 +6,9 @@
 #include "support/debug_log.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 // Whether `steps` all hold on `board`, which is pruned for the first of them, and leave it with a

@@ -17,6 +17,9 @@
 #include "support/text.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 struct Difficulty {

@@ -9,9 +9,6 @@
 
 namespace lanternfold::hints {
 
-// The hint engine is written in the solvers' shared vocabulary.
-using namespace solving;
-
 enum class StepKey : std::uint8_t {
   SinglePosition,
   NakedSingle,
@@ -54,14 +51,15 @@ enum class StepKey : std::uint8_t {
 // board. Each key uses only the fields of its text form (see step.cpp).
 struct Step {
   StepKey key = StepKey::SinglePosition;
-  Unit unit;
+  solving::Unit unit;
   int size = 0;  // Of a set, a fish or a group; for innies and outies, the most cells allowed.
   int digit = 0;
-  Bound bound = Bound::Min;
-  Mark mark = Mark::Black;
-  NumberList numbers;  // The digits of a set, the boxes of a line pattern, or unit numbers.
-  NumberList lines;
-  CellList cells;
+  solving::Bound bound = solving::Bound::Min;
+  solving::Mark mark = solving::Mark::Black;
+  solving::NumberList
+      numbers;  // The digits of a set, the boxes of a line pattern, or unit numbers.
+  solving::NumberList lines;
+  solving::CellList cells;
 
   bool operator==(const Step&) const = default;
 };
@@ -72,7 +70,7 @@ using Hints = std::vector<std::string>;
 // Tests a step and takes it in one. When it holds on this board and changes something, it is
 // carried out, its sentence is added to `hints` unless that is null, and the result is true.
 // Otherwise nothing changes.
-bool ApplyStep(Board& board, const Step& step, Hints* hints = nullptr);
+bool ApplyStep(solving::Board& board, const Step& step, Hints* hints = nullptr);
 
 // The form in the debug log, such as "hiddenSet:row:3:2:1,6:31,37".
 std::string ToString(const Step& step);

@@ -10,6 +10,9 @@
 #include "hints/solver/techniques/unmarked_edges.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 using enum StepKey;

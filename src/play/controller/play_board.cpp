@@ -4,15 +4,8 @@
 
 namespace lanternfold {
 
-PlayBoard::PlayBoard(Board built, std::shared_ptr<const PuzzleGrid> shown)
-    : Board(std::move(built)), puzzle(std::move(shown)) {
-  for (const auto& [position, cell] : cellObjects) cells.push_back(cell);
-}
-
-CellObject* PlayBoard::CellAt(GridPosition position) const {
-  CellObject* const* found = cellObjects.Find(position);
-  return found ? *found : nullptr;
-}
+PlayBoard::PlayBoard(BoardObjects built, std::shared_ptr<const PuzzleGrid> shown)
+    : BoardObjects(std::move(built)), puzzle(std::move(shown)) {}
 
 CellObject& PlayBoard::CellAfter(CellObject& start, GridPosition step) const {
   const int size = puzzle->GetGridSize();

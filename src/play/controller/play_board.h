@@ -9,15 +9,12 @@
 namespace lanternfold {
 
 // The board being played, and the questions that play asks about the player's digits on it.
-struct PlayBoard : Board {
+struct PlayBoard : BoardObjects {
   std::shared_ptr<const PuzzleGrid> puzzle;
-  std::vector<CellObject*> cells;  // In board order.
 
   PlayBoard() = default;
-  PlayBoard(Board built, std::shared_ptr<const PuzzleGrid> shown);
+  PlayBoard(BoardObjects built, std::shared_ptr<const PuzzleGrid> shown);
 
-  // Null off the board.
-  CellObject* CellAt(GridPosition position) const;
   // The next cell in a direction, going round the edges and passing over gaps.
   CellObject& CellAfter(CellObject& start, GridPosition step) const;
 

@@ -6,6 +6,9 @@
 #include "puzzle_kit/puzzle_builder.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 using Puzzle = kit::PuzzleBuilder;

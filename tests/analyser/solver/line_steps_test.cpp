@@ -5,6 +5,9 @@
 #include "puzzle_kit/puzzle_builder.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 using Puzzle = kit::PuzzleBuilder;

@@ -14,6 +14,9 @@
 #include "support/random.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 using Puzzle = kit::PuzzleBuilder;

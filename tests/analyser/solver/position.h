@@ -29,7 +29,7 @@ struct Position {
     for (const auto& [cell, digits] : kit::Notes(without)) state.board.Remove(cell.Index(), digits);
   }
 
-  RuleTables rules;
+  solving::RuleTables rules;
   SolveState state;
 };
 

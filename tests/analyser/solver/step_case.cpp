@@ -6,6 +6,9 @@
 #include "support/text.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 void ExpectStep(const StepCase& step) {

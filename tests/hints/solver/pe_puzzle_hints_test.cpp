@@ -10,6 +10,9 @@
 #include "support/debug_log.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 using namespace kit;

@@ -14,6 +14,9 @@
 #include "support/random.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 using kit::RandomPuzzle;

@@ -7,6 +7,9 @@
 #include "puzzle_kit/board_kit.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 using namespace kit;

@@ -4,6 +4,9 @@
 #include "solving/patterns/innies_outies.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 // Innies or outies.

@@ -2,6 +2,9 @@
 #include "analyser/solver/techniques/techniques.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 // Two open neighbours. Each is met twice, once from either side.

@@ -1,6 +1,9 @@
 #include "analyser/solver/techniques/techniques.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 constexpr Bound Opposite(Bound bound) { return bound == Bound::Min ? Bound::Max : Bound::Min; }

@@ -2,6 +2,9 @@
 #include "solving/patterns/confinement.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 bool RestrictAroundPlaces(SolveState& state, Unit unit, int digit) {

@@ -3,6 +3,9 @@
 #include "solving/patterns/confinement.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 CellList RemoveFromTargets(Board& board, const BoxLines& pattern) {

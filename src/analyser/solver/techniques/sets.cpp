@@ -2,6 +2,9 @@
 #include "solving/patterns/hidden_sets.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 using UnitCells = ShortList<kGridSize>;

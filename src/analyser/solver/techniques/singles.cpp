@@ -3,6 +3,8 @@
 
 namespace lanternfold::analyser {
 
+using namespace solving;
+
 bool SinglePosition(SolveState& state, UnitKind kind, int onlyDigit) {
   const DigitSet digits = onlyDigit == kAnyDigit ? DigitSet::All() : DigitSet::Of(onlyDigit);
   for (Unit unit : UnitsOf(kind)) {

@@ -4,6 +4,9 @@
 #include "support/text.h"
 
 namespace lanternfold::analyser {
+
+using namespace solving;
+
 namespace {
 
 struct Species {

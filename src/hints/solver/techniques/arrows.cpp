@@ -3,6 +3,9 @@
 #include "hints/solver/techniques/wording.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 // Places `cell` when one candidate is left, and returns the words that say so.

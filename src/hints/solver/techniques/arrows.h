@@ -7,12 +7,12 @@
 namespace lanternfold::hints {
 
 // Tries each arrow; the step's cells are the bulb and then the shaft.
-bool ArrowBulbHelper(Board& board, Step& step);
-bool ApplyArrowSumBulbMinMax(Board& board, const Step& step, Hints* hints);
-bool ApplyArrowBulbImpossibleSum(Board& board, const Step& step, Hints* hints);
+bool ArrowBulbHelper(solving::Board& board, Step& step);
+bool ApplyArrowSumBulbMinMax(solving::Board& board, const Step& step, Hints* hints);
+bool ApplyArrowBulbImpossibleSum(solving::Board& board, const Step& step, Hints* hints);
 
 // Tries each shaft cell; the step's cells are the bulb, that cell and the rest of the shaft.
-bool ArrowSumLineMinMaxHelper(Board& board, Step& step);
-bool ApplyArrowSumLineMinMax(Board& board, const Step& step, Hints* hints);
+bool ArrowSumLineMinMaxHelper(solving::Board& board, Step& step);
+bool ApplyArrowSumLineMinMax(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -7,6 +7,9 @@
 #include "support/text.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 const CageRule* ShownCageOf(const Board& board, const Step& step) {

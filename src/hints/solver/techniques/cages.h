@@ -6,16 +6,17 @@
 namespace lanternfold::hints {
 
 // Tries each cage, named by its top-left cell.
-bool KillerCageHelper(Board& board, Step& step);
-bool ApplyKillerImpossibleCombination(Board& board, const Step& step, Hints* hints);
-bool ApplyOverlappingKillerCandidateRestriction(Board& board, const Step& step, Hints* hints);
+bool KillerCageHelper(solving::Board& board, Step& step);
+bool ApplyKillerImpossibleCombination(solving::Board& board, const Step& step, Hints* hints);
+bool ApplyOverlappingKillerCandidateRestriction(solving::Board& board, const Step& step,
+                                                Hints* hints);
 
-bool KillerImpossibleCombinationInUnitHelper(Board& board, Step& step);
-bool ApplyKillerImpossibleCombinationInUnit(Board& board, const Step& step, Hints* hints);
+bool KillerImpossibleCombinationInUnitHelper(solving::Board& board, Step& step);
+bool ApplyKillerImpossibleCombinationInUnit(solving::Board& board, const Step& step, Hints* hints);
 
 // Tries each group of consecutive units as long as `step.numbers`, in order.
-bool KillerUnitGroupHelper(Board& board, Step& step);
-bool ApplyKillerInnies(Board& board, const Step& step, Hints* hints);
-bool ApplyKillerOuties(Board& board, const Step& step, Hints* hints);
+bool KillerUnitGroupHelper(solving::Board& board, Step& step);
+bool ApplyKillerInnies(solving::Board& board, const Step& step, Hints* hints);
+bool ApplyKillerOuties(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -6,6 +6,9 @@
 #include "solving/patterns/y_wing.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 bool TakeBoxLines(Board& board, Step& step, const std::optional<BoxLines>& pattern) {

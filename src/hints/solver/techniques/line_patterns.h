@@ -5,17 +5,17 @@
 // The classic patterns that span several units: candidate and multiple lines, Y-Wings and fish.
 namespace lanternfold::hints {
 
-bool CandidateLineHelper(Board& board, Step& step);
-bool ApplyCandidateLine(Board& board, const Step& step, Hints* hints);
+bool CandidateLineHelper(solving::Board& board, Step& step);
+bool ApplyCandidateLine(solving::Board& board, const Step& step, Hints* hints);
 
-bool MultipleLinesHelper(Board& board, Step& step);
-bool ApplyMultipleLines(Board& board, const Step& step, Hints* hints);
+bool MultipleLinesHelper(solving::Board& board, Step& step);
+bool ApplyMultipleLines(solving::Board& board, const Step& step, Hints* hints);
 
-bool YWingHelper(Board& board, Step& step);
-bool ApplyYWing(Board& board, const Step& step, Hints* hints);
+bool YWingHelper(solving::Board& board, Step& step);
+bool ApplyYWing(solving::Board& board, const Step& step, Hints* hints);
 
 // X-Wing, Swordfish and Jellyfish: in `size` base lines a digit fits only `size` cross lines.
-bool NWingHelper(Board& board, Step& step);
-bool ApplyNWing(Board& board, const Step& step, Hints* hints);
+bool NWingHelper(solving::Board& board, Step& step);
+bool ApplyNWing(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -4,6 +4,9 @@
 #include "solving/patterns/confinement.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 // "Kropki Black", "Domino X".

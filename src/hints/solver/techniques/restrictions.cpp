@@ -5,6 +5,9 @@
 #include "support/debug_log.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 bool IsConfinedToGroup(const Board& board, const Step& step) {

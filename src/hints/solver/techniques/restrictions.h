@@ -10,15 +10,15 @@ inline constexpr int kAnyGroupSize = kGridSize;
 
 // Tries each digit whose places in a unit number `step.size`: units in order, digits as first met.
 // Every technique of the form "this digit is restricted to these cells" searches this way.
-bool CandidateRestrictionHelper(Board& board, Step& step);
+bool CandidateRestrictionHelper(solving::Board& board, Step& step);
 
-bool ApplyCandidateRestriction(Board& board, const Step& step, Hints* hints);
-bool ApplyNonConsecutiveCandidateRestriction(Board& board, const Step& step, Hints* hints);
+bool ApplyCandidateRestriction(solving::Board& board, const Step& step, Hints* hints);
+bool ApplyNonConsecutiveCandidateRestriction(solving::Board& board, const Step& step, Hints* hints);
 
-bool NonConsectutiveSharedRestrictionHelper(Board& board, Step& step);
-bool ApplyNonConsectutiveSharedRestriction(Board& board, const Step& step, Hints* hints);
+bool NonConsectutiveSharedRestrictionHelper(solving::Board& board, Step& step);
+bool ApplyNonConsectutiveSharedRestriction(solving::Board& board, const Step& step, Hints* hints);
 
-bool PalindromeCandidateRestrictionHelper(Board& board, Step& step);
-bool ApplyPalindromeCandidateRestriction(Board& board, const Step& step, Hints* hints);
+bool PalindromeCandidateRestrictionHelper(solving::Board& board, Step& step);
+bool ApplyPalindromeCandidateRestriction(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -6,6 +6,9 @@
 #include "support/text.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 // The first `size` cells, in dictionary order, that have `size` candidates between them.

@@ -5,16 +5,16 @@
 // Hidden and naked singles, pairs, triples and quads.
 namespace lanternfold::hints {
 
-bool HiddenSingleHelper(Board& board, Step& step);
-bool ApplyHiddenSingle(Board& board, const Step& step, Hints* hints);
+bool HiddenSingleHelper(solving::Board& board, Step& step);
+bool ApplyHiddenSingle(solving::Board& board, const Step& step, Hints* hints);
 
-bool NakedSingleHelper(Board& board, Step& step);
-bool ApplyNakedSingle(Board& board, const Step& step, Hints* hints);
+bool NakedSingleHelper(solving::Board& board, Step& step);
+bool ApplyNakedSingle(solving::Board& board, const Step& step, Hints* hints);
 
-bool HiddenSetsHelper(Board& board, Step& step);
-bool ApplyHiddenSet(Board& board, const Step& step, Hints* hints);
+bool HiddenSetsHelper(solving::Board& board, Step& step);
+bool ApplyHiddenSet(solving::Board& board, const Step& step, Hints* hints);
 
-bool NakedSetsHelper(Board& board, Step& step);
-bool ApplyNakedSet(Board& board, const Step& step, Hints* hints);
+bool NakedSetsHelper(solving::Board& board, Step& step);
+bool ApplyNakedSet(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -4,6 +4,9 @@
 #include "support/debug_log.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 int Extreme(DigitSet notes, Bound bound) {

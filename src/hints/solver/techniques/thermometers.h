@@ -7,12 +7,12 @@
 namespace lanternfold::hints {
 
 // One step carries the bound along the whole thermometer.
-bool ThermoMinMaxHelper(Board& board, Step& step);
-bool ApplyThermoMinMax(Board& board, const Step& step, Hints* hints);
+bool ThermoMinMaxHelper(solving::Board& board, Step& step);
+bool ApplyThermoMinMax(solving::Board& board, const Step& step, Hints* hints);
 
 // One step for a single pair of neighbours in a non-consecutive puzzle. The technique list leaves
 // it out, since the step above covers every such pair.
-bool NonConsecutiveThermoMinMaxHelper(Board& board, Step& step);
-bool ApplyNonConsecutiveThermoMinMax(Board& board, const Step& step, Hints* hints);
+bool NonConsecutiveThermoMinMaxHelper(solving::Board& board, Step& step);
+bool ApplyNonConsecutiveThermoMinMax(solving::Board& board, const Step& step, Hints* hints);
 
 }  // namespace lanternfold::hints

@@ -6,6 +6,9 @@
 #include "hints/solver/techniques/wording.h"
 
 namespace lanternfold::hints {
+
+using namespace solving;
+
 namespace {
 
 using Marks = std::span<const Mark>;
