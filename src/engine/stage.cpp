@@ -98,7 +98,8 @@ void Stage::RunFrame(double now) {
 
 void Stage::Compose() {
   RebuildLayout();
-  if (tree_.TakePictureChange()) picture_.Rebuild(tree_.Root());
+  const std::vector<Component*> restyled = tree_.TakeRestyled();
+  if (tree_.TakePictureChange() || !picture_.TakeIn(restyled)) picture_.Rebuild(tree_.Root());
 }
 
 void Stage::CollectGarbage() {

@@ -18,7 +18,6 @@ constexpr float kAnglePerNotch = 120;
 
 GameWindow::GameWindow() {
   setSurfaceType(QSurface::RasterSurface);
-  timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &GameWindow::RunFrame);
   connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
@@ -65,6 +64,11 @@ bool GameWindow::event(QEvent* event) {
       return true;
     case QEvent::Expose:
     case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      sizeMayHaveChanged_ = true;
       stage_->Picture().DamageEverything();
       ScheduleFrame(0);
       break;
@@ -80,14 +84,18 @@ bool GameWindow::event(QEvent* event) {
 
 void GameWindow::RunFrame() {
   lastFrameAt_ = clock_.nsecsElapsed() * 1e-9;
-  stage_->Resize(PixelSize());
+  if (std::exchange(sizeMayHaveChanged_, false)) stage_->Resize(PixelSize());
   stage_->RunFrame(lastFrameAt_);
   if (stage_->HasQuit()) return Quit();
   if (isExposed()) Present();
 
-  const bool followsDisplay = stage_->FollowsDisplay() && isExposed();
-  const double interval = followsDisplay ? DisplayInterval() : 1.0 / stage_->Pace().targetFrameRate;
-  ScheduleFrame(stage_->IsBusy() ? 0 : interval);
+  if (stage_->IsBusy()) {
+    ScheduleFrame(0);
+  } else if (stage_->FollowsDisplay() && isExposed()) {
+    ScheduleFrame(DisplayInterval());
+  } else {
+    KeepIdlePace();
+  }
   LogRest();
 }
 
@@ -122,7 +130,18 @@ void GameWindow::Present() {
 void GameWindow::ScheduleFrame(double secondsAfterLast) {
   const double wait = lastFrameAt_ + secondsAfterLast - clock_.nsecsElapsed() * 1e-9;
   const int milliseconds = std::max(0, qRound(wait * 1000));
-  if (!timer_.isActive() || milliseconds < timer_.remainingTime()) timer_.start(milliseconds);
+  if (timer_.isActive() && milliseconds >= timer_.remainingTime()) return;
+  timer_.setSingleShot(true);
+  timer_.start(milliseconds);
+}
+
+// Idle frames come from one repeating timer: starting a timer for every frame costs more than the
+// frame itself.
+void GameWindow::KeepIdlePace() {
+  const int milliseconds = qRound(1000.0 / stage_->Pace().targetFrameRate);
+  if (timer_.isActive() && !timer_.isSingleShot() && timer_.interval() == milliseconds) return;
+  timer_.setSingleShot(false);
+  timer_.start(milliseconds);
 }
 
 double GameWindow::DisplayInterval() const {

@@ -31,6 +31,7 @@ class GameWindow : public QWindow {
   void Present();
   void LogRest();
   void ScheduleFrame(double secondsAfterLast);
+  void KeepIdlePace();
   double DisplayInterval() const;
 
   bool PostInput(const QEvent& event);
@@ -44,6 +45,8 @@ class GameWindow : public QWindow {
   QElapsedTimer clock_;
   QTimer timer_;
   double lastFrameAt_ = 0;
+  // Set by the events that come with a new size or pixel ratio, so that an idle frame needn't ask.
+  bool sizeMayHaveChanged_ = true;
   bool atRest_ = false;
   std::optional<int> leadingTouch_;
 };

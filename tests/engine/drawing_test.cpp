@@ -10,6 +10,7 @@ namespace {
 using DrawingTest = AppTest;
 
 constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+const std::vector<std::string> kWords{"", "fjord", "<b>wide fjords", "i"};
 
 TEST_F(DrawingTest, ALayerSortsAsOnePieceAndInTreeOrderWithin) {
   Boot();
@@ -38,6 +39,22 @@ TEST_F(DrawingTest, ATranslucentLineDoesNotDarkenWhereItCrossesItself) {
   EXPECT_EQ(PixelAt({2, 0}), plain);
 }
 
+TEST_F(DrawingTest, AShorterTextLeavesNothingOfTheLongerOne) {
+  Boot(GameID::Lanternfold, {400, 300});
+  Text& text = SceneRoot().AddChild().Add<Text>("a long line", TextStyle{.size = 0.5f}, kBlack);
+  text.Object().SetSize({6, 1});
+  Frames();
+  Paint();
+
+  text.SetText("a");
+  Frames();
+  Paint();
+  const std::size_t patched = platform.display.PixelHash();
+  GetStage().Picture().DamageEverything();
+  Paint();
+  EXPECT_EQ(platform.display.PixelHash(), patched);
+}
+
 TEST_F(DrawingTest, PaintingOnlyTheChangesGivesTheWholePicture) {
   Boot(GameID::Lanternfold, {400, 300});
   Random random(7);
@@ -61,10 +78,17 @@ TEST_F(DrawingTest, PaintingOnlyTheChangesGivesTheWholePicture) {
         [&] {
           object.SetSize({1 + random.Value() * 3, 1 + random.Value()});
         },
-        [&] { object.SetActive(!object.IsActive()); },
-        [&] { object.SetOpacity(random.Value()); },
+        [&] { object.SetActive(!object.IsActive()); }, [&] { object.SetOpacity(random.Value()); },
         [&] { object.SetParent(random.Value() < 0.5f ? layer : SceneRoot()); },
-        [&] { thing.SetSortingOrder(random.Range(0, 3)); }};
+        [&] { thing.SetSortingOrder(random.Range(0, 3)); },
+        // Changes of a drawable's own looks, some of which hide it or show it again.
+        [&] { thing.SetAlpha(random.Value() < 0.3f ? 0 : 0.8f); },
+        [&] {
+          thing.SetColor(Color{random.Value(), random.Value(), random.Value(), 0.8f});
+        },
+        [&] {
+          if (auto* text = dynamic_cast<Text*>(&thing)) text->SetText(random.Pick(kWords));
+        }};
     random.Pick(changes)();
     Frames();
     Paint();

@@ -48,6 +48,24 @@ TEST_F(InputTest, TheTopmostColliderIsHitByOrderThenDepthThenAge) {
   EXPECT_EQ(NameUnderPointer(), "older");
 }
 
+Routine HideAtTheFramesEnd(SceneObject* object) {
+  co_await Wait::EndOfFrame();
+  object->SetActive(false);
+}
+
+// The picture of that frame still holds the hidden collider; the next frame must not go by it.
+TEST_F(InputTest, ARestingPointerFindsWhatIsUnderItInTheFrameAfterAChange) {
+  AddTarget("below", {0, 0, 1});
+  SceneObject& above = AddTarget("above", {});
+  MovePointer({});
+  Frames(3);
+  trace.clear();
+
+  above.Get<Probe>()->StartRoutine(HideAtTheFramesEnd(&above));
+  Frames(2);
+  EXPECT_THAT(trace, ElementsAre("below enter"));
+}
+
 TEST_F(InputTest, ADragEntersOthersAndIsNoClick) {
   AddTarget("a", {0, 0});
   AddTarget("b", {2, 0});

@@ -36,6 +36,7 @@ Rect DrawList::Looks::OnScreen() const {
 }
 
 void DrawList::Rebuild(const SceneObject& root) {
+  ++revision_;
   const std::vector<Item> before = std::exchange(drawables_, {});
   drawables_.reserve(before.size());
   colliders_.clear();
@@ -47,6 +48,38 @@ void DrawList::Rebuild(const SceneObject& root) {
               [](const Item& a, const Item& b) { return a.depth.IsBehind(b.depth); });
   }
   DamageDifferences(before);
+}
+
+bool DrawList::TakeIn(std::span<Component* const> restyled) {
+  if (restyled.empty()) return true;
+  std::vector<std::pair<Item*, Looks>> updates;
+  updates.reserve(restyled.size());
+  for (Component* component : restyled) {
+    SortedComponent* const sorted = component->AsSorted();
+    if (!sorted || !sorted->IsRunning()) return false;
+    const Drawable* const drawable = sorted->AsDrawable();
+    if (drawable && !drawable->IsVisible()) return false;
+    auto& items = drawable ? drawables_ : colliders_;
+    const auto item = std::ranges::find(items, sorted->Serial(),
+                                        [](const Item& item) { return item.looks.serial; });
+    // Leaving out what was not in the picture is decided only while making it.
+    if (item == items.end()) return false;
+    Looks looks = item->looks;
+    looks.revision = sorted->Revision();
+    looks.bounds = sorted->Bounds();
+    if (looks.OnScreen().IsEmpty()) return false;
+    updates.emplace_back(&*item, looks);
+  }
+
+  ++revision_;
+  for (auto& [item, looks] : updates) {
+    if (item->looks == looks) continue;
+    if (item->component->AsDrawable()) {
+      damage_ = damage_.United(item->looks.OnScreen()).United(looks.OnScreen());
+    }
+    item->looks = looks;
+  }
+  return true;
 }
 
 void DrawList::Collect(const SceneObject& object, Context context) {

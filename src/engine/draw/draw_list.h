@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/drawable.h"
@@ -12,6 +13,9 @@ namespace lanternfold {
 class DrawList {
  public:
   void Rebuild(const SceneObject& root);
+  // Updates the looks of components that are in the picture and stay in it, with nothing else
+  // changed. False, with nothing done, when the picture must be made again instead.
+  bool TakeIn(std::span<Component* const> restyled);
 
   void SetBackgroundColor(Color color);
   void DamageEverything();
@@ -21,6 +25,8 @@ class DrawList {
 
   // The object of the topmost collider at a screen point, or null.
   SceneObject* ObjectAt(Vec2 screenPoint) const;
+  // Grows whenever what is drawn or hit may have changed.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   struct Depth {
@@ -68,6 +74,7 @@ class DrawList {
   Color background_ = kBlack;
   Rect damage_;
   int nextPlaceInLayer_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace lanternfold

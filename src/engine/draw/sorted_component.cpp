@@ -4,9 +4,13 @@
 
 namespace lanternfold {
 
+void SortedComponent::SetSortingOrder(int order) {
+  if (Change(sortingOrder_, order)) Stage::Current().Tree().InvalidatePicture();
+}
+
 void SortedComponent::Invalidate() {
   ++revision_;
-  Stage::Current().Tree().InvalidatePicture();
+  Stage::Current().Tree().NoteRestyled(*this);
 }
 
 }  // namespace lanternfold

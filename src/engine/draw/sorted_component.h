@@ -15,7 +15,7 @@ class Drawable;
 class SortedComponent : public Component {
  public:
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { Change(sortingOrder_, order); }
+  void SetSortingOrder(int order);
 
   // The area covered, in the object's own units.
   virtual Rect Bounds() const = 0;
@@ -24,7 +24,8 @@ class SortedComponent : public Component {
   std::uint32_t Revision() const { return revision_; }
 
  protected:
-  // Asks for the area to be painted again.
+  // Asks for the area to be painted again. Whatever decides whether it is drawn at all, or where it
+  // goes in the order, is noticed as well.
   void Invalidate();
 
   // Stores a field that the looks depend on. True when it differed.

@@ -83,6 +83,12 @@ bool InputRouter::Apply(const KeyChanged& change) {
 }
 
 void InputRouter::UpdateHover() {
+  // Whatever adds, removes, hides or moves a collider also changes the picture, so a resting
+  // pointer over a resting picture has the same object under it as before.
+  const HoverSearch search{picture_.Revision(), pointer_, pointerInside_};
+  if (search == lastHoverSearch_ && !tree_.HasPictureChange()) return;
+  lastHoverSearch_ = search;
+
   SceneObject* const under = pointerInside_ ? picture_.ObjectAt(pointer_) : nullptr;
   SceneObject* const before = hovered_;
   if (under == before) return;

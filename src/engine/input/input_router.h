@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -66,6 +67,15 @@ class InputRouter {
   bool Apply(const TouchCountChanged& change);
   bool Apply(const KeyChanged& change);
 
+  // What the topmost collider under the pointer depends on.
+  struct HoverSearch {
+    std::uint64_t pictureRevision = 0;
+    Vec2 pointer;
+    bool pointerInside = false;
+
+    friend bool operator==(const HoverSearch&, const HoverSearch&) = default;
+  };
+
   void UpdateHover();
   void Press();
   void Release();
@@ -81,6 +91,7 @@ class InputRouter {
   bool clickCancelled_ = false;
   float wheelDelta_ = 0;
   int touchCount_ = 0;
+  std::optional<HoverSearch> lastHoverSearch_;
   Handle<SceneObject> hovered_, pressed_;
   Handle<KeyReceiver> focus_;
 };

@@ -31,6 +31,8 @@ std::vector<Layout*> LayoutsParentsFirst() {
 
 void InvalidateLayout() { Stage::Current().Tree().InvalidateLayout(); }
 
+void InvalidateLayoutOnly() { Stage::Current().Tree().InvalidateLayoutOnly(); }
+
 void RebuildLayout() {
   SceneTree& tree = Stage::Current().Tree();
   for (int pass = 0; tree.TakeLayoutChange() && pass < kMostPasses; ++pass) {

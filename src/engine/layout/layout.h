@@ -14,6 +14,9 @@ class Layout : public Component {
 
 // Call after changing a layout's fields once its scene is running.
 void InvalidateLayout();
+// Has the layout run again without making the whole picture again: whatever the layout then moves
+// or resizes notes that itself. For a change that only some layout might follow.
+void InvalidateLayoutOnly();
 
 // Lays everything out now, for code that needs the sizes before the frame is drawn.
 void RebuildLayout();

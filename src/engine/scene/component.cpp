@@ -7,11 +7,12 @@ namespace lanternfold {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  RefreshRunning();
   Stage::Current().Tree().InvalidateLayout();
 }
 
-bool Component::IsRunning() const {
-  return enabled_ && object_->IsActiveInTree() && !IsDestroyed();
+void Component::RefreshRunning() {
+  running_ = enabled_ && object_->IsActiveInTree() && !IsDestroyed();
 }
 
 void Component::Destroy() { Stage::Current().Tree().Destroy(*this); }

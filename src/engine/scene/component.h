@@ -23,7 +23,8 @@ class Component : public Destructible {
   // A disabled component, like any on an inactive object, is not started, updated, drawn or hit.
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool IsRunning() const;
+  // Kept up to date by whatever changes it, since every frame asks it of every component.
+  bool IsRunning() const { return running_; }
 
   // Removes this component alone; Object().Destroy() removes the whole object.
   void Destroy();
@@ -58,7 +59,11 @@ class Component : public Destructible {
 
  private:
   friend class DrawList;
+  friend class SceneObject;
   friend class SceneTree;
+
+  // Enabled, on an object active in the tree, and not destroyed.
+  void RefreshRunning();
 
   // Spares the draw list a dynamic cast for every component in every picture.
   virtual SortedComponent* AsSorted() { return nullptr; }
@@ -66,6 +71,7 @@ class Component : public Destructible {
   SceneObject* object_ = nullptr;
   std::uint64_t serial_ = 0;
   bool enabled_ = true;
+  bool running_ = false;
   bool created_ = false;
   bool started_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <atomic>
+
 #include "engine/stage.h"
 
 namespace lanternfold {
@@ -22,8 +24,13 @@ void KeepFramesComing() { Stage::Current().NoteMotion(); }
 
 void QuitApplication() { Stage::Current().RequestQuit(); }
 
-std::span<const detail::Match> detail::Matches(std::type_index type, Cast cast) {
-  return Stage::Current().Tree().Matches(type, cast);
+std::size_t detail::NewTypeSlot() {
+  static std::atomic<std::size_t> slots = 0;
+  return slots++;
+}
+
+std::span<const detail::Match> detail::Matches(std::size_t typeSlot, Cast cast) {
+  return Stage::Current().Tree().Matches(typeSlot, cast);
 }
 
 }  // namespace lanternfold

@@ -2,10 +2,10 @@
 
 // The scene as a component sees it: making objects, finding partners, leaving.
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/scene/routine.h"
@@ -49,12 +49,20 @@ struct Match {
   bool IsLive() const { return !component->IsDestroyed() && component->Object().IsActiveInTree(); }
 };
 
+// Each type that is looked up gets a small number of its own, so a lookup hashes nothing.
+std::size_t NewTypeSlot();
+template <class T>
+std::size_t TypeSlot() {
+  static const std::size_t slot = NewTypeSlot();
+  return slot;
+}
+
 using Cast = void* (*)(Component*);
-std::span<const Match> Matches(std::type_index type, Cast cast);
+std::span<const Match> Matches(std::size_t typeSlot, Cast cast);
 
 template <class T>
 std::span<const Match> MatchesOf() {
-  return Matches(typeid(T), [](Component* any) -> void* { return dynamic_cast<T*>(any); });
+  return Matches(TypeSlot<T>(), [](Component* any) -> void* { return dynamic_cast<T*>(any); });
 }
 
 }  // namespace detail

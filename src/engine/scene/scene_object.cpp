@@ -141,6 +141,7 @@ void SceneObject::VisitComponents(const std::function<void(Component&)>& visit) 
 
 void SceneObject::RefreshActiveInTree() {
   activeInTree_ = active_ && parent_->activeInTree_;
+  for (const auto& component : components_) component->RefreshRunning();
   for (const auto& child : children_) child->RefreshActiveInTree();
 }
 

@@ -11,6 +11,7 @@ SceneTree::SceneTree() : root_(new SceneObject(nullptr, "Root")) {
 void SceneTree::Register(Component& component, SceneObject& object, FrameHooks hooks) {
   component.object_ = &object;
   component.serial_ = ++lastSerial_;
+  component.RefreshRunning();
   components_.push_back(&component);
   if (hooks.update) updating_.push_back(&component);
   if (hooks.lateUpdate) lateUpdating_.push_back(&component);
@@ -63,6 +64,7 @@ void SceneTree::CallOn(SceneObject& object, void (Component::*hook)()) {
 void SceneTree::Destroy(Component& component) {
   if (component.IsDestroyed()) return;
   component.MarkDestroyed();
+  component.RefreshRunning();
   destroyed_.push_back(&component);
   hasGarbage_ = true;
   InvalidateLayout();
@@ -83,6 +85,19 @@ void SceneTree::ClearScene() {
   scene_ = &root_->AddChild("Scene");
 }
 
+void SceneTree::NoteRestyled(Component& component) {
+  // Past a few, making the picture again is quicker than finding each in it.
+  constexpr std::size_t kMostRestyled = 32;
+  // One not yet in the tree makes the picture again when it joins.
+  if (pictureChanged_ || !component.object_) return;
+  if (restyled_.size() == kMostRestyled) {
+    restyled_.clear();
+    pictureChanged_ = true;
+    return;
+  }
+  restyled_.push_back(&component);
+}
+
 void SceneTree::NotifyDestroyed() {
   for (std::size_t i = 0; i < destroyed_.size(); ++i) {
     Component& component = *destroyed_[i];
@@ -94,10 +109,11 @@ void SceneTree::NotifyDestroyed() {
 void SceneTree::FreeDestroyed() {
   if (!std::exchange(hasGarbage_, false)) return;
   const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
-  for (auto* list : {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_}) {
+  for (auto* list :
+       {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_, &restyled_}) {
     std::erase_if(*list, isDestroyed);
   }
-  for (auto& [type, index] : indexes_) {
+  for (TypeIndex& index : indexes_) {
     std::erase_if(index.matches, [&](const auto& match) { return isDestroyed(match.component); });
   }
   FreeDestroyedBelow(*root_);
@@ -110,8 +126,9 @@ void SceneTree::FreeDestroyedBelow(SceneObject& object) {
   for (const auto& child : object.children_) FreeDestroyedBelow(*child);
 }
 
-std::span<const detail::Match> SceneTree::Matches(std::type_index type, detail::Cast cast) {
-  TypeIndex& index = indexes_[type];
+std::span<const detail::Match> SceneTree::Matches(std::size_t typeSlot, detail::Cast cast) {
+  if (typeSlot >= indexes_.size()) indexes_.resize(typeSlot + 1);
+  TypeIndex& index = indexes_[typeSlot];
   if (index.scannedUpTo == lastSerial_) return index.matches;
 
   auto next = std::partition_point(components_.begin(), components_.end(), [&](const Component* c) {

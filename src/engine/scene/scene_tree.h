@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,12 +39,19 @@ class SceneTree {
   void NotifyDestroyed();
   void FreeDestroyed();
 
-  std::span<const detail::Match> Matches(std::type_index type, detail::Cast cast);
+  std::span<const detail::Match> Matches(std::size_t typeSlot, detail::Cast cast);
 
   // Whether anything changed that the layout, or only the picture, depends on.
   void InvalidatePicture() { pictureChanged_ = true; }
   void InvalidateLayout() { layoutChanged_ = pictureChanged_ = mayStartSome_ = true; }
+  void InvalidateLayoutOnly() { layoutChanged_ = true; }
+  // A drawable or collider that changed nothing but its own looks: the picture can take it in
+  // without being made again.
+  void NoteRestyled(Component& component);
+  bool HasPictureChange() const { return pictureChanged_ || !restyled_.empty(); }
+  // Whether the picture must be made again; if not, what it has to take in.
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
+  std::vector<Component*> TakeRestyled() { return std::exchange(restyled_, {}); }
   bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
 
  private:
@@ -76,8 +81,8 @@ class SceneTree {
   SceneObject* scene_;
   std::vector<Component*> components_;  // By serial.
   std::vector<Component*> updating_, lateUpdating_;
-  std::vector<Component*> uncreated_, unstarted_, destroyed_;
-  std::unordered_map<std::type_index, TypeIndex> indexes_;
+  std::vector<Component*> uncreated_, unstarted_, destroyed_, restyled_;
+  std::vector<TypeIndex> indexes_;  // By type slot.
   std::uint64_t lastSerial_ = 0;
   int buildDepth_ = 0;
   bool hasGarbage_ = false;

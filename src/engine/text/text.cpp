@@ -63,9 +63,10 @@ const Text::Typeset& Text::Current() const {
   return typeset_.emplace(std::move(typeset));
 }
 
+// The text has noted its new looks already; a layout that fits itself to them may follow.
 void Text::Forget() {
   typeset_.reset();
-  InvalidateLayout();
+  InvalidateLayoutOnly();
 }
 
 }  // namespace lanternfold

@@ -56,11 +56,15 @@ void ScrollView::Arrange() {
 }
 
 void ScrollView::Update() {
-  const SceneObject* const hovered = Input::HoveredObject();
+  // Most frames bring neither a press nor a turn of the wheel, and searching the parents costs
+  // most.
+  const bool pressed = Input::WasPressed(MouseButton::Primary);
+  const SceneObject* const hovered =
+      pressed || Input::WheelDelta() != 0 ? Input::HoveredObject() : nullptr;
   if (hovered && hovered->GetInParents<ScrollView>() == this && MaxOffset() > 0) {
     // Coasting from this speed covers exactly the wheel's distance.
     speed_ -= Input::WheelDelta() * kDistancePerWheelUnit * kFriction;
-    if (Input::WasPressed(MouseButton::Primary)) BeginDrag(*hovered);
+    if (pressed) BeginDrag(*hovered);
   }
   if (!Input::IsHeld(MouseButton::Primary)) drag_.reset();
   drag_ ? FollowDrag() : Coast();
