@@ -102,9 +102,9 @@ TEST_F(CellTest, DoubleNotationKeepsTwoLists) {
   EXPECT_EQ(cell.GetCornerNoteCount(), 2);
   EXPECT_EQ(cell.GetCenterNoteCount(), 1);
   cell.RemoveNote(kOneNineNote, true);
-  EXPECT_EQ(cell.notesType, NotesCenter);
+  EXPECT_EQ(cell.NotesType(), NotesCenter);
   cell.RemoveNote(4, true);
-  EXPECT_EQ(cell.notesType, NotesCorner);
+  EXPECT_EQ(cell.NotesType(), NotesCorner);
 }
 
 TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
@@ -120,7 +120,7 @@ TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
 
   EXPECT_FALSE(cell.Delete(Tool::NoteCorner, false));
   EXPECT_TRUE(cell.Delete(Tool::NoteCenter, false));
-  EXPECT_EQ(cell.notesType, NotesCorner);
+  EXPECT_EQ(cell.NotesType(), NotesCorner);
 }
 
 TEST_F(CellTest, EachToolDeletesItsOwnLayer) {

@@ -12,6 +12,7 @@
 #include "board/tool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "model/cell_entries.h"
 #include "model/puzzle_grid.h"
 #include "services/theme/theme.h"
 
@@ -25,13 +26,10 @@ class Drawable;
 class MarkedLine;
 class Text;
 
-// The note of the 1/9 tool, which stands for both digits.
-inline constexpr int kOneNineNote = 10;
-
 // One cell of the board: what the player put in it, how that looks, and its undo history.
 class CellObject : public Component, public ThemeListener, public GameStateUpdateListener {
  public:
-  enum class NotesNotation { NotesCorner, NotesCenter };
+  using NotesNotation = lanternfold::NotesNotation;
 
   // The pieces that the template wires up.
   struct Views {
@@ -53,8 +51,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   Views views;
   Cell cell;
   const Cage* cage = nullptr;
-  // The kind of note that the cell takes next, and under single notation the kind it shows.
-  NotesNotation notesType = NotesNotation::NotesCorner;
 
   void Initialize(const Cell& c);
   // A cell around this one, whose right digit lifts the fog here.
@@ -64,8 +60,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
 
   // The digit; 0 is none. A given that shows its digit changes only with `overrideValue`.
   void SetValue(int n, bool overrideValue = false);
-  int GetValue() const { return value_; }
-  bool IsValueCorrect() const { return value_ == cell.value; }
+  int GetValue() const { return entries_.value; }
+  bool IsValueCorrect() const { return entries_.value == cell.value; }
   bool IsGiven() const { return cell.isGiven; }
   const Cell& GetCell() const { return cell; }
   GridPosition GetPosition() const { return cell.position; }
@@ -77,6 +73,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void AddNote(int n);
   void RemoveNote(int n, bool removeFromBoth = false);
   void SetNotesNotation(NotesNotation notation);
+  // The kind of note that the cell takes next, and under single notation the kind it shows.
+  NotesNotation NotesType() const { return entries_.notation; }
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
@@ -84,10 +82,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
-  int GetNumNotes() const { return static_cast<int>(pencilMarks_.size()); }
-  int GetNumSecondaryNotes() const { return static_cast<int>(secondaryPencilMarks_.size()); }
-  const std::vector<int>& GetNotes() const { return pencilMarks_; }
-  const std::vector<int>& GetSecondaryNotes() const { return secondaryPencilMarks_; }
+  int GetNumNotes() const { return static_cast<int>(entries_.notes.size()); }
+  int GetNumSecondaryNotes() const { return static_cast<int>(entries_.secondaryNotes.size()); }
+  const std::vector<int>& GetNotes() const { return entries_.notes; }
+  const std::vector<int>& GetSecondaryNotes() const { return entries_.secondaryNotes; }
   void ClearNotes();
   void ClearCenterNotes();
 
@@ -97,13 +95,13 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void SetHighlight(std::string_view indicesString);
   bool ContainsHighlight(Color c) const;
   std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
-  const std::vector<int>& GetHighlights() const { return highlightIndices_; }
-  int GetNumHighlights() const { return static_cast<int>(highlightIndices_.size()); }
+  const std::vector<int>& GetHighlights() const { return entries_.highlights; }
+  int GetNumHighlights() const { return static_cast<int>(entries_.highlights.size()); }
 
   // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.
   void SetStamp(int stampIndex, bool toggle, int stampColorIndex = -1);
-  int GetStampIndex() const { return stampIndex_; }
-  int GetStampColorIndex() const { return stampColorIndex_; }
+  int GetStampIndex() const { return entries_.stampIndex; }
+  int GetStampColorIndex() const { return entries_.stampColorIndex; }
   void SetBackgroundX(bool x);
   bool IsBackgroundX() const;
 
@@ -137,6 +135,9 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void UpdateBorderColliders(Tool tool, HighlighterType highlighterType, bool lineCenter);
 
   void OnGameStateChanged() override;
+  // Everything that the player put in the cell.
+  const CellEntries& Entries() const { return entries_; }
+
   void UndoGameState() override { Load(history_.Undo()); }
   bool CanRedoGameState() const override { return history_.CanRedo(); }
   void RedoGameState() override { Load(history_.Redo()); }
@@ -149,24 +150,13 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void OnPointerOver() override;
 
  private:
-  struct CellObjectState {
-    int value;
-    int highlightIndex;
-    std::vector<int> highlightIndices, pencilMarks, secondaryPencilMarks;
-    int stampIndex, stampColorIndex;
-    NotesNotation notation;
-
-    bool operator==(const CellObjectState& other) const;
-  };
-
-  bool ShowsGiven() const;
+  CellRules Rules() const;
+  bool ShowsGiven() const { return entries_.ShowsGiven(Rules()); }
   // Whether there was something to remove; empty for a tool that writes nothing.
   std::optional<bool> RemoveLayer(Tool tool);
-  void Load(const CellObjectState* state);
+  void Load(const CellEntries* entries);
 
-  bool ShowsPrimaryListInCenter() const;
-  bool TakesSecondaryNotes() const;
-  void ResetNotesType();
+  bool ShowsPrimaryListInCenter() const { return entries_.ShowsPrimaryListInCenter(Rules()); }
 
   void UpdateNoteTexts();
   bool HasCornerLabel() const;  // A cage's sum or a corner text.
@@ -180,13 +170,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   bool HasOwnColor() const;
   Color StyleColor() const;
 
-  int value_ = 0;
-  std::vector<int> pencilMarks_, secondaryPencilMarks_;
-  int highlightIndex_ = 0;
-  std::vector<int> highlightIndices_;  // Ascending.
-  int stampIndex_ = 0;
-  int stampColorIndex_ = 1;
-  MoveHistory<CellObjectState> history_;
+  CellEntries entries_;
+  MoveHistory<CellEntries> history_;
 
   Color backgroundColor_ = kWhite;
   Color styleColor_;  // Kept, because the easing asks for it every frame.

@@ -22,8 +22,8 @@ SavedCell Capture(const CellObject& cell) {
                   .stampColorIndex = cell.GetStampColorIndex(),
                   .isStartingDigit = cell.IsGiven() && !cell.IsStartingFog()};
   if (!saved.notes.empty() || !saved.secondaryNotes.empty()) {
-    saved.noteType = cell.notesType == Notation::NotesCorner ? SavedCell::NoteType::Corner
-                                                             : SavedCell::NoteType::Center;
+    saved.noteType = cell.NotesType() == Notation::NotesCorner ? SavedCell::NoteType::Corner
+                                                               : SavedCell::NoteType::Center;
   }
   return saved;
 }
