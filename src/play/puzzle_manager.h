@@ -58,6 +58,8 @@ class PuzzleManager : public Component,
   std::vector<GridPosition> GetCurrentFogPositions() const;
   // Placed as often as the grid is wide, rightly or not.
   bool IsDigitComplete(int digit) const;
+  // What the player has done on the board. Only once the board is built.
+  PlayState& GetPlayState() const;
 
   // Selection.
   const std::vector<CellObject*>& GetSelectedCells() const;

@@ -38,6 +38,8 @@ bool PuzzleManager::IsDigitComplete(int digit) const {
   return play_->completeDigits.Contains(digit);
 }
 
+PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner->state; }
+
 std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
 
 void PuzzleManager::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {

@@ -5,6 +5,7 @@
 #include "board/board_host.h"
 #include "board/cells/cell_object.h"
 #include "board/history/drawn_lines_manager.h"
+#include "board/history/play_state_owner.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "board/marks/puzzle_marks.h"
 
@@ -19,6 +20,7 @@ struct BoardObjects {
   std::vector<PuzzleCellDataObject*> cellDataObjects;
   std::vector<PuzzleEdgeObject> edgeObjects;
   DrawnLinesManager* drawnLinesManager = nullptr;
+  PlayStateOwner* stateOwner = nullptr;  // On the root.
 
   // Null off the board.
   CellObject* CellAt(GridPosition position) const;

@@ -34,7 +34,7 @@ void EnlargeNotes(Text& notes) {
 void CellObject::Initialize(const Cell& c) {
   cell = c;
   styleColor_ = StyleColor();
-  entries_.ResetNotation(Rules());
+  Own().ResetNotation(Rules());
   if (SettingsManager::instance->notesSize == SettingsManager::NotesSize::Large) {
     EnlargeNotes(*views.notesText);
     EnlargeNotes(*views.secondaryNotesText);
@@ -65,7 +65,7 @@ void CellObject::OnThemeChanged(const Theme& theme) {
 void CellObject::UpdateVisuals() {
   const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
   Text& digit = *views.valueText;
-  digit.SetText(entries_.value == 0 ? "" : std::to_string(entries_.value));
+  digit.SetText(Own().value == 0 ? "" : std::to_string(Own().value));
   digit.Set(&TextStyle::weight, isInGivenInk ? FontWeight::Medium : FontWeight::Regular);
 
   UpdateNoteTexts();
@@ -88,45 +88,42 @@ CellRules CellObject::Rules() const {
 
 void CellObject::SetValue(int n, bool overrideValue) {
   if (ShowsGiven() && !overrideValue) return;
-  if (n != entries_.value) manager->OnCellValueChanged();
-  entries_.SetValue(n);
+  if (n != Own().value) manager->OnCellValueChanged();
+  Own().SetValue(n);
   UpdateVisuals();
 }
 
 void CellObject::SetStamp(int stampIndex, bool toggle, int stampColorIndex) {
   if (stampIndex < 0 || stampIndex > kStampCount) return;
-  entries_.SetStamp(stampIndex, toggle,
-                    stampColorIndex < 0 ? manager->ChosenStampColorIndex() : stampColorIndex);
+  Own().SetStamp(stampIndex, toggle,
+                 stampColorIndex < 0 ? manager->ChosenStampColorIndex() : stampColorIndex);
   UpdateVisuals();
 }
 
-void CellObject::SetBackgroundX(bool x) {
-  SetStamp(x ? kXStamp : 0, false, entries_.stampColorIndex);
-}
+void CellObject::SetBackgroundX(bool x) { SetStamp(x ? kXStamp : 0, false, Own().stampColorIndex); }
 
-bool CellObject::IsBackgroundX() const { return entries_.stampIndex == kXStamp; }
+bool CellObject::IsBackgroundX() const { return Own().stampIndex == kXStamp; }
 
 void CellObject::UpdateStamp() {
   using DisplayX = SettingsManager::DisplayX;
   const DisplayX display = SettingsManager::instance->displayX;
-  const bool isHidden = entries_.stampIndex == 0 ||
-                        (display != DisplayX::Always && entries_.value > 0) ||
-                        (display == DisplayX::EmptyCellsOnly && !entries_.notes.empty());
+  const bool isHidden = Own().stampIndex == 0 || (display != DisplayX::Always && Own().value > 0) ||
+                        (display == DisplayX::EmptyCellsOnly && !Own().notes.empty());
   CellStamp& stamp = *views.stampSR;
-  stamp.SetSprite(StampSprite(entries_.stampIndex));
-  stamp.SetColor(isHidden ? kClear : StampColor(entries_.stampColorIndex));
+  stamp.SetSprite(StampSprite(Own().stampIndex));
+  stamp.SetColor(isHidden ? kClear : StampColor(Own().stampColorIndex));
   stamp.SetGround(CurrentTheme().cellBackground);
   stamp.SetSortingOrder(!isHidden && IsCoveredByFog() ? BoardOrder::kMark : BoardOrder::kCellShape);
 }
 
 void CellObject::Clear(bool saveGameState) {
-  if (entries_.notes.empty() && entries_.secondaryNotes.empty() && entries_.value == 0 &&
-      entries_.highlights.empty()) {
+  if (Own().notes.empty() && Own().secondaryNotes.empty() && Own().value == 0 &&
+      Own().highlights.empty()) {
     return;
   }
   ClearNotes();
   SetValue(0);
-  entries_.highlights.clear();
+  Own().highlights.clear();
   if (saveGameState) manager->OnGameStateChanged();
   UpdateHighlightColors();
   manager->UpdateHighlights();
@@ -145,26 +142,26 @@ bool CellObject::Delete(Tool tool, bool saveGameState) {
 
 std::optional<bool> CellObject::RemoveLayer(Tool tool) {
   const auto removePrimaryNotes = [&] {
-    entries_.ResetNotation(Rules());
-    return !std::exchange(entries_.notes, {}).empty();
+    Own().ResetNotation(Rules());
+    return !std::exchange(Own().notes, {}).empty();
   };
   bool wasThere = false;
   switch (tool) {
     case Tool::FillCell:
-      wasThere = entries_.value != 0;
+      wasThere = Own().value != 0;
       SetValue(0);
       return wasThere;
     case Tool::NoteCorner:
       return !ShowsPrimaryListInCenter() && removePrimaryNotes();
     case Tool::NoteCenter:
       if (ShowsPrimaryListInCenter()) return removePrimaryNotes();
-      return !std::exchange(entries_.secondaryNotes, {}).empty();
+      return !std::exchange(Own().secondaryNotes, {}).empty();
     case Tool::Highlighter:
-      wasThere = !entries_.highlights.empty();
+      wasThere = !Own().highlights.empty();
       SetHighlight(0);
       return wasThere;
     case Tool::XTool:
-      wasThere = entries_.stampIndex != 0;
+      wasThere = Own().stampIndex != 0;
       SetStamp(0, true);
       return wasThere;
     default:
@@ -186,7 +183,7 @@ void CellObject::UpdateFog() {
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.
   views.fogSR->SetColor(isCovered ? kFogShade : kClear);
-  if (isCovered && hasChanged && cell.isGiven) entries_.value = 0;
+  if (isCovered && hasChanged && cell.isGiven) Own().value = 0;
   if (!isCovered && cell.isGiven && !IsValueCorrect()) {
     errorState_ = false;
     SetValue(cell.value);
@@ -200,14 +197,14 @@ void CellObject::UpdateFog() {
   views.outlineSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedGridLine : BoardOrder::kGridLine);
 }
 
-void CellObject::OnGameStateChanged() { history_.Record(entries_); }
+void CellObject::OnGameStateChanged() { history_.Record(Own()); }
 
 void CellObject::Load(const CellEntries* entries) {
   if (!entries) return;
   // The digit goes in last, which tells the host whether it changed.
-  const int shown = entries_.value;
-  entries_ = *entries;
-  entries_.value = shown;
+  const int shown = Own().value;
+  Own() = *entries;
+  Own().value = shown;
   SetValue(entries->value, true);
 }
 

@@ -12,7 +12,7 @@
 #include "board/tool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "model/cell_entries.h"
+#include "model/play_state.h"
 #include "model/puzzle_grid.h"
 #include "services/theme/theme.h"
 
@@ -44,9 +44,12 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
     BoxCollider* boxCollider = nullptr;
   };
 
-  // The creator sets these before Initialize. Both outlive the cell.
+  // The creator sets these before Initialize. They outlive the cell. What the player put in the
+  // cell is `playState->cells[stateIndex]`.
   BoardHost* manager = nullptr;
   const PuzzleGrid* puzzle = nullptr;
+  PlayState* playState = nullptr;
+  std::size_t stateIndex = 0;
 
   Views views;
   Cell cell;
@@ -60,8 +63,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
 
   // The digit; 0 is none. A given that shows its digit changes only with `overrideValue`.
   void SetValue(int n, bool overrideValue = false);
-  int GetValue() const { return entries_.value; }
-  bool IsValueCorrect() const { return entries_.value == cell.value; }
+  int GetValue() const { return Own().value; }
+  bool IsValueCorrect() const { return Own().value == cell.value; }
   bool IsGiven() const { return cell.isGiven; }
   const Cell& GetCell() const { return cell; }
   GridPosition GetPosition() const { return cell.position; }
@@ -74,7 +77,7 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void RemoveNote(int n, bool removeFromBoth = false);
   void SetNotesNotation(NotesNotation notation);
   // The kind of note that the cell takes next, and under single notation the kind it shows.
-  NotesNotation NotesType() const { return entries_.notation; }
+  NotesNotation NotesType() const { return Own().notation; }
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
@@ -82,10 +85,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
-  int GetNumNotes() const { return static_cast<int>(entries_.notes.size()); }
-  int GetNumSecondaryNotes() const { return static_cast<int>(entries_.secondaryNotes.size()); }
-  const std::vector<int>& GetNotes() const { return entries_.notes; }
-  const std::vector<int>& GetSecondaryNotes() const { return entries_.secondaryNotes; }
+  int GetNumNotes() const { return static_cast<int>(Own().notes.size()); }
+  int GetNumSecondaryNotes() const { return static_cast<int>(Own().secondaryNotes.size()); }
+  const std::vector<int>& GetNotes() const { return Own().notes; }
+  const std::vector<int>& GetSecondaryNotes() const { return Own().secondaryNotes; }
   void ClearNotes();
   void ClearCenterNotes();
 
@@ -95,13 +98,13 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void SetHighlight(std::string_view indicesString);
   bool ContainsHighlight(Color c) const;
   std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
-  const std::vector<int>& GetHighlights() const { return entries_.highlights; }
-  int GetNumHighlights() const { return static_cast<int>(entries_.highlights.size()); }
+  const std::vector<int>& GetHighlights() const { return Own().highlights; }
+  int GetNumHighlights() const { return static_cast<int>(Own().highlights.size()); }
 
   // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.
   void SetStamp(int stampIndex, bool toggle, int stampColorIndex = -1);
-  int GetStampIndex() const { return entries_.stampIndex; }
-  int GetStampColorIndex() const { return entries_.stampColorIndex; }
+  int GetStampIndex() const { return Own().stampIndex; }
+  int GetStampColorIndex() const { return Own().stampColorIndex; }
   void SetBackgroundX(bool x);
   bool IsBackgroundX() const;
 
@@ -136,7 +139,7 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
 
   void OnGameStateChanged() override;
   // Everything that the player put in the cell.
-  const CellEntries& Entries() const { return entries_; }
+  const CellEntries& Entries() const { return Own(); }
 
   void UndoGameState() override { Load(history_.Undo()); }
   bool CanRedoGameState() const override { return history_.CanRedo(); }
@@ -150,13 +153,15 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void OnPointerOver() override;
 
  private:
+  CellEntries& Own() { return playState->cells[stateIndex]; }
+  const CellEntries& Own() const { return playState->cells[stateIndex]; }
   CellRules Rules() const;
-  bool ShowsGiven() const { return entries_.ShowsGiven(Rules()); }
+  bool ShowsGiven() const { return Own().ShowsGiven(Rules()); }
   // Whether there was something to remove; empty for a tool that writes nothing.
   std::optional<bool> RemoveLayer(Tool tool);
   void Load(const CellEntries* entries);
 
-  bool ShowsPrimaryListInCenter() const { return entries_.ShowsPrimaryListInCenter(Rules()); }
+  bool ShowsPrimaryListInCenter() const { return Own().ShowsPrimaryListInCenter(Rules()); }
 
   void UpdateNoteTexts();
   bool HasCornerLabel() const;  // A cage's sum or a corner text.
@@ -170,7 +175,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   bool HasOwnColor() const;
   Color StyleColor() const;
 
-  CellEntries entries_;
   MoveHistory<CellEntries> history_;
 
   Color backgroundColor_ = kWhite;

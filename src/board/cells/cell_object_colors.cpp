@@ -155,7 +155,7 @@ void CellObject::SetHighlight(int index, bool overrideAdd) {
   const int paletteSize = static_cast<int>(ThemeManager::GetHighlightColors().size());
   if (index < -paletteSize || index > paletteSize) return;
 
-  entries_.SetHighlight(index, overrideAdd || manager->IsPaintAdded());
+  Own().SetHighlight(index, overrideAdd || manager->IsPaintAdded());
   UpdateHighlightColors();
 }
 
@@ -166,17 +166,17 @@ void CellObject::SetHighlight(std::string_view indicesString) {
 }
 
 bool CellObject::ContainsHighlight(Color c) const {
-  return ListContains(ColorsOfMarks(entries_.highlights), c);
+  return ListContains(ColorsOfMarks(Own().highlights), c);
 }
 
 std::string CellObject::GetHighlightIndices() const {
-  if (entries_.highlights.empty()) return "0";
-  return Join(entries_.highlights, ";", [](int index) { return std::to_string(index); });
+  if (Own().highlights.empty()) return "0";
+  return Join(Own().highlights, ";", [](int index) { return std::to_string(index); });
 }
 
 void CellObject::UpdateHighlightColors() {
   std::vector<Color> marks;
-  if (!errorState_) marks = ColorsOfMarks(entries_.highlights);
+  if (!errorState_) marks = ColorsOfMarks(Own().highlights);
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
   if (marks.empty()) marks = {errorState_ ? CurrentTheme().errorColor : GetCellColor()};
   views.sr->SetParts(std::move(marks));

@@ -76,51 +76,51 @@ constexpr std::string_view kRoomForLabel = "     ";
 
 void CellObject::AddNote(int n) {
   if (ShowsGiven()) return;
-  if (IsSingleNotation() && entries_.value > 0) manager->OnCellValueChanged();
-  entries_.AddNote(n, Rules());
+  if (IsSingleNotation() && Own().value > 0) manager->OnCellValueChanged();
+  Own().AddNote(n, Rules());
   UpdateVisuals();
 }
 
 void CellObject::RemoveNote(int n, bool removeFromBoth) {
-  entries_.RemoveNote(n, removeFromBoth, Rules());
+  Own().RemoveNote(n, removeFromBoth, Rules());
   UpdateVisuals();
 }
 
 void CellObject::SetNotesNotation(NotesNotation notation) {
   DebugLog("setting notes notation to: ",
            notation == NotesNotation::NotesCorner ? "NotesCorner" : "NotesCenter");
-  entries_.notation = notation;
+  Own().notation = notation;
   UpdateVisuals();
 }
 
 bool CellObject::ContainsNote(int n, bool matchNotationType) const {
-  return entries_.ContainsNote(n, matchNotationType, Rules());
+  return Own().ContainsNote(n, matchNotationType, Rules());
 }
 
-bool CellObject::ContainsCornerNote(int n) const { return entries_.ContainsCornerNote(n, Rules()); }
+bool CellObject::ContainsCornerNote(int n) const { return Own().ContainsCornerNote(n, Rules()); }
 
-bool CellObject::ContainsCenterNote(int n) const { return entries_.ContainsCenterNote(n, Rules()); }
+bool CellObject::ContainsCenterNote(int n) const { return Own().ContainsCenterNote(n, Rules()); }
 
 int CellObject::HighestDigit() const { return Rules().highestDigit; }
 
-int CellObject::GetCornerNoteCount() const { return entries_.CornerNoteCount(Rules()); }
+int CellObject::GetCornerNoteCount() const { return Own().CornerNoteCount(Rules()); }
 
-int CellObject::GetCenterNoteCount() const { return entries_.CenterNoteCount(Rules()); }
+int CellObject::GetCenterNoteCount() const { return Own().CenterNoteCount(Rules()); }
 
 void CellObject::ClearNotes() {
-  entries_.ClearNotes(Rules());
+  Own().ClearNotes(Rules());
   UpdateVisuals();
 }
 
 void CellObject::ClearCenterNotes() {
-  entries_.ClearCenterNotes(Rules());
+  Own().ClearCenterNotes(Rules());
   UpdateVisuals();
 }
 
 void CellObject::UpdateNoteTexts() {
   const bool isCentred = ShowsPrimaryListInCenter();
   std::string primary;
-  const CellEntries& entries = entries_;
+  const CellEntries& entries = Own();
   if (entries.value <= 0 && !entries.notes.empty()) {
     primary = isCentred
                   ? CenterText(entries.notes, negativeInk_)

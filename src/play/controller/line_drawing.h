@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "play/controller/play_board.h"
@@ -36,13 +37,11 @@ class LineDrawing {
   void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines);
 
  private:
-  struct DrawnLine {
-    Line line;
-    LineObject* view;
-  };
-  using Segment = std::vector<DrawnLine>::const_iterator;
-
-  Segment FindSegment(GridPosition from, GridPosition to) const;
+  // The finished segments are the play state's; each has its view at the same place in `views_`.
+  std::vector<Line>& Lines() const { return board_.stateOwner->state.drawnLines; }
+  // The place of a segment of the kind being drawn, or none.
+  std::optional<std::size_t> FindSegment(GridPosition from, GridPosition to) const;
+  void RemoveAt(std::size_t place);
   Line LineThrough(std::vector<GridPosition> points) const;
   LineObject& MakeView(const Line& line) const;
   void Keep(Line line);
@@ -52,7 +51,7 @@ class LineDrawing {
 
   const PlayBoard& board_;
   const ToolState& tools_;
-  std::vector<DrawnLine> drawnLines_;
+  std::vector<LineObject*> views_;
   int lineIndex_ = 0;
 
   std::vector<GridPosition> linePositions_;
