@@ -136,8 +136,7 @@ class PuzzleManager : public Component,
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
-  std::vector<Line> GetDrawnLines() const override;
-  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) override;
+  std::vector<Line> GetDrawnLines() const;
 
   // For the hint panel.
   const PuzzleGrid& GetPuzzle() const override { return *puzzle; }

@@ -42,10 +42,6 @@ PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner-
 
 std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
 
-void PuzzleManager::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
-  play_->lines.InitializeDrawnLinesFromGameState(lines);
-}
-
 // The pointer
 
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
@@ -261,17 +257,17 @@ void PuzzleManager::FillInSolution() {
 // History
 
 void PuzzleManager::OnGameStateChanged() {
-  history::RecordMove();
+  history::RecordMove(play_->board);
   UpdateFog();
 }
 
 void PuzzleManager::UndoMove() {
-  history::Undo();
+  history::Undo(play_->board);
   UpdateFog();
 }
 
 void PuzzleManager::RedoMove() {
-  history::Redo();
+  history::Redo(play_->board);
   UpdateFog();
 }
 

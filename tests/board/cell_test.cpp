@@ -136,7 +136,7 @@ TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
     EXPECT_TRUE(cell.Delete(tool, true)) << static_cast<int>(tool);
     EXPECT_FALSE(cell.Delete(tool, true)) << static_cast<int>(tool);
   }
-  cell.UndoGameState();
+  host->Undo();
   EXPECT_EQ(cell.GetValue(), 4);
 }
 
@@ -235,7 +235,7 @@ TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
   EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().givenText);
   EXPECT_TRUE(At(3, 3).IsCoveredByFog());
 
-  Broadcast(&GameStateUpdateListener::UndoGameState);
+  host->Undo();
   host->UpdateFog();
   EXPECT_EQ(given.GetValue(), 0);
   EXPECT_TRUE(given.views.fogSR->IsVisible());

@@ -91,6 +91,15 @@ void BuildCages(const PuzzleGrid& puzzle, const BoardObjects& board) {
 
 }  // namespace
 
+void BoardObjects::ShowMove(const PlayState& move) const {
+  PlayState& state = stateOwner->state;
+  state.drawnLines = move.drawnLines;
+  drawnLinesManager->Draw(state.drawnLines);
+  for (std::size_t cell = 0; cell < cells.size() && cell < move.cells.size(); ++cell) {
+    cells[cell]->Load(move.cells[cell]);
+  }
+}
+
 CellObject* BoardObjects::CellAt(GridPosition position) const {
   const auto found = std::ranges::find(cells, position, &CellObject::GetPosition);
   return found == cells.end() ? nullptr : *found;
@@ -113,7 +122,7 @@ BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& 
   const auto rootPrefab = [&](SceneObject& root) {
     root.SetName("Puzzle");
     board.puzzleObj = &BoardPlacement{}.ApplyTo(root);
-    board.drawnLinesManager = &root.Add<DrawnLinesManager>(host);
+    board.drawnLinesManager = &root.Add<DrawnLinesManager>(*board.puzzleObj, puzzle);
     board.stateOwner = &root.Add<PlayStateOwner>();
   };
   const BoardSite site{Instantiate(rootPrefab, puzzleContainer), puzzle};

@@ -24,6 +24,8 @@ struct BoardObjects {
 
   // Null off the board.
   CellObject* CellAt(GridPosition position) const;
+  // Shows the cells and the drawn lines of a move from the history, in place of the current ones.
+  void ShowMove(const PlayState& move) const;
 };
 
 // Lays out everything that shows a puzzle under a new child "Puzzle" of `puzzleContainer`. The

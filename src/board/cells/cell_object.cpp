@@ -197,15 +197,12 @@ void CellObject::UpdateFog() {
   views.outlineSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedGridLine : BoardOrder::kGridLine);
 }
 
-void CellObject::OnGameStateChanged() { history_.Record(Own()); }
-
-void CellObject::Load(const CellEntries* entries) {
-  if (!entries) return;
+void CellObject::Load(const CellEntries& entries) {
   // The digit goes in last, which tells the host whether it changed.
   const int shown = Own().value;
-  Own() = *entries;
+  Own() = entries;
   Own().value = shown;
-  SetValue(entries->value, true);
+  SetValue(entries.value, true);
 }
 
 }  // namespace lanternfold

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "board/board_host.h"
-#include "board/history/game_state_update_listener.h"
-#include "board/history/move_history.h"
 #include "board/tool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -27,7 +25,7 @@ class MarkedLine;
 class Text;
 
 // One cell of the board: what the player put in it, how that looks, and its undo history.
-class CellObject : public Component, public ThemeListener, public GameStateUpdateListener {
+class CellObject : public Component, public ThemeListener {
  public:
   using NotesNotation = lanternfold::NotesNotation;
 
@@ -137,13 +135,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void AddBorderCollider(CellObjectBorderCollider& borderCollider);
   void UpdateBorderColliders(Tool tool, HighlighterType highlighterType, bool lineCenter);
 
-  void OnGameStateChanged() override;
   // Everything that the player put in the cell.
   const CellEntries& Entries() const { return Own(); }
-
-  void UndoGameState() override { Load(history_.Undo()); }
-  bool CanRedoGameState() const override { return history_.CanRedo(); }
-  void RedoGameState() override { Load(history_.Redo()); }
+  // Shows the entries of a move from the history.
+  void Load(const CellEntries& entries);
 
   void OnThemeChanged(const Theme& theme) override;
   void Start() override;
@@ -159,7 +154,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   bool ShowsGiven() const { return Own().ShowsGiven(Rules()); }
   // Whether there was something to remove; empty for a tool that writes nothing.
   std::optional<bool> RemoveLayer(Tool tool);
-  void Load(const CellEntries* entries);
 
   bool ShowsPrimaryListInCenter() const { return Own().ShowsPrimaryListInCenter(Rules()); }
 
@@ -174,8 +168,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   std::vector<Color> CoatsOfLinesUnder();
   bool HasOwnColor() const;
   Color StyleColor() const;
-
-  MoveHistory<CellEntries> history_;
 
   Color backgroundColor_ = kWhite;
   Color styleColor_;  // Kept, because the easing asks for it every frame.

@@ -70,6 +70,7 @@ bool LineDrawing::SaveLine() {
       RemoveAt(*segment);
     }
   }
+  DrawLines();
   linePositions_.clear();
   RemovePreview();
   SetCellColliders(1);
@@ -85,22 +86,17 @@ bool LineDrawing::RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& p
   for (std::size_t place = countBefore; place-- > 0;) {
     if (LiesOn(Lines()[place], positions)) RemoveAt(place);
   }
+  DrawLines();
   return Lines().size() != countBefore;
 }
 
 void LineDrawing::InitializeDrawnLine(Line line) {
   line.index = lineIndex_++;
   Keep(std::move(line));
+  DrawLines();
 }
 
 std::vector<Line> LineDrawing::GetDrawnLines() const { return Lines(); }
-
-void LineDrawing::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
-  for (LineObject* view : views_) view->Object().Destroy();
-  views_.clear();
-  Lines().clear();
-  for (const Line& line : lines) Keep(line);
-}
 
 // Only lines of the kind being drawn count.
 std::optional<std::size_t> LineDrawing::FindSegment(GridPosition from, GridPosition to) const {
@@ -116,31 +112,23 @@ std::optional<std::size_t> LineDrawing::FindSegment(GridPosition from, GridPosit
 }
 
 void LineDrawing::RemoveAt(std::size_t place) {
-  views_[place]->Object().Destroy();
-  views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(place));
   Lines().erase(Lines().begin() + static_cast<std::ptrdiff_t>(place));
 }
+
+void LineDrawing::DrawLines() const { board_.drawnLinesManager->Draw(Lines()); }
 
 Line LineDrawing::LineThrough(std::vector<GridPosition> points) const {
   return MakeDrawnLine(std::move(points), tools_.lineHighlighterIndex, !ContextOptions::lineCenter);
 }
 
-LineObject& LineDrawing::MakeView(const Line& line) const {
-  auto& view = Instantiate<LineObject>(LineObjectPrefab, *board_.puzzleObj);
-  view.puzzle = board_.puzzle.get();  // Drawn lines stop short where a basic line ends.
-  view.Initialize(line);
-  return view;
-}
-
 void LineDrawing::Keep(Line line) {
   line.SetGrid(board_.puzzle);
-  views_.push_back(&MakeView(line));
   Lines().push_back(std::move(line));
 }
 
 void LineDrawing::ShowPreview() {
   RemovePreview();
-  tempLine_ = &MakeView(LineThrough(linePositions_));
+  tempLine_ = &board_.drawnLinesManager->MakeView(LineThrough(linePositions_));
   tempLine_->SetThickness(kPreviewThickness);
   tempLine_->SetColor(IsDrawnLineEraser() ? kErasingColor
                                           : tempLine_->GetColor().WithAlpha(kPreviewAlpha));
