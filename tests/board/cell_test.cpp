@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using enum CellObject::NotesNotation;
+using enum NotesNotation;
 
 class CellTest : public BoardTest {
  protected:
