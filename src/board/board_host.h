@@ -40,10 +40,6 @@ class BoardHost {
   virtual bool IsPaintAdded() const = 0;
   virtual int ChosenStampColorIndex() const = 0;
 
-  virtual std::vector<Line> GetDrawnLines() const = 0;
-  // Replaces all drawn lines, keeping the given lines' indices.
-  virtual void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) = 0;
-
  protected:
   ~BoardHost() = default;
 };

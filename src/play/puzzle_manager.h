@@ -58,6 +58,8 @@ class PuzzleManager : public Component,
   std::vector<GridPosition> GetCurrentFogPositions() const;
   // Placed as often as the grid is wide, rightly or not.
   bool IsDigitComplete(int digit) const;
+  // What the player has done on the board. Only once the board is built.
+  PlayState& GetPlayState() const;
 
   // Selection.
   const std::vector<CellObject*>& GetSelectedCells() const;
@@ -134,8 +136,7 @@ class PuzzleManager : public Component,
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
-  std::vector<Line> GetDrawnLines() const override;
-  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) override;
+  std::vector<Line> GetDrawnLines() const;
 
   // For the hint panel.
   const PuzzleGrid& GetPuzzle() const override { return *puzzle; }

@@ -38,11 +38,9 @@ bool PuzzleManager::IsDigitComplete(int digit) const {
   return play_->completeDigits.Contains(digit);
 }
 
-std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
+PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner->state; }
 
-void PuzzleManager::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
-  play_->lines.InitializeDrawnLinesFromGameState(lines);
-}
+std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
 
 // The pointer
 
@@ -259,17 +257,17 @@ void PuzzleManager::FillInSolution() {
 // History
 
 void PuzzleManager::OnGameStateChanged() {
-  history::RecordMove();
+  history::RecordMove(play_->board);
   UpdateFog();
 }
 
 void PuzzleManager::UndoMove() {
-  history::Undo();
+  history::Undo(play_->board);
   UpdateFog();
 }
 
 void PuzzleManager::RedoMove() {
-  history::Redo();
+  history::Redo(play_->board);
   UpdateFog();
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using enum CellObject::NotesNotation;
+using enum NotesNotation;
 
 class CellTest : public BoardTest {
  protected:
@@ -102,9 +102,9 @@ TEST_F(CellTest, DoubleNotationKeepsTwoLists) {
   EXPECT_EQ(cell.GetCornerNoteCount(), 2);
   EXPECT_EQ(cell.GetCenterNoteCount(), 1);
   cell.RemoveNote(kOneNineNote, true);
-  EXPECT_EQ(cell.notesType, NotesCenter);
+  EXPECT_EQ(cell.NotesType(), NotesCenter);
   cell.RemoveNote(4, true);
-  EXPECT_EQ(cell.notesType, NotesCorner);
+  EXPECT_EQ(cell.NotesType(), NotesCorner);
 }
 
 TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
@@ -120,7 +120,7 @@ TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
 
   EXPECT_FALSE(cell.Delete(Tool::NoteCorner, false));
   EXPECT_TRUE(cell.Delete(Tool::NoteCenter, false));
-  EXPECT_EQ(cell.notesType, NotesCorner);
+  EXPECT_EQ(cell.NotesType(), NotesCorner);
 }
 
 TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
@@ -136,7 +136,7 @@ TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
     EXPECT_TRUE(cell.Delete(tool, true)) << static_cast<int>(tool);
     EXPECT_FALSE(cell.Delete(tool, true)) << static_cast<int>(tool);
   }
-  cell.UndoGameState();
+  host->Undo();
   EXPECT_EQ(cell.GetValue(), 4);
 }
 
@@ -235,7 +235,7 @@ TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
   EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().givenText);
   EXPECT_TRUE(At(3, 3).IsCoveredByFog());
 
-  Broadcast(&GameStateUpdateListener::UndoGameState);
+  host->Undo();
   host->UpdateFog();
   EXPECT_EQ(given.GetValue(), 0);
   EXPECT_TRUE(given.views.fogSR->IsVisible());

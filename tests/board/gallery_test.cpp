@@ -16,7 +16,7 @@ class GalleryTest : public BoardTest {
       cell.SetNotesNotation(kind);
       for (const int digit : notes) cell.AddNote(digit);
     };
-    using enum CellObject::NotesNotation;
+    using enum NotesNotation;
     note(At(1, 1), NotesCorner, {1, 2, 5, 7, 9});
     note(At(1, 2), NotesCorner, {3, -8});
     note(At(1, 3), NotesCorner, {1, 2, 3, 4, 5, 6, 7, 8, 9});

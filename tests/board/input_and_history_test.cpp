@@ -108,15 +108,12 @@ class HistoryTest : public BoardTest {
     host->OnGameStateChanged();
   }
   void Draw(const std::string& type) {
-    host->drawnLines = {Line({{1, 1}, {1, 2}}, type)};
+    host->DrawnLines() = {Line({{1, 1}, {1, 2}}, type)};
     host->OnGameStateChanged();
   }
-  static void Undo() { Broadcast(&GameStateUpdateListener::UndoGameState); }
-  static void Redo() { Broadcast(&GameStateUpdateListener::RedoGameState); }
-  static bool CanRedo() {
-    return std::ranges::any_of(FindAll<GameStateUpdateListener>(),
-                               &GameStateUpdateListener::CanRedoGameState);
-  }
+  void Undo() const { host->Undo(); }
+  void Redo() const { host->Redo(); }
+  bool CanRedo() const { return host->board.stateOwner->CanRedo(); }
 };
 
 TEST_F(HistoryTest, CellsAndDrawnLinesMoveInStep) {
@@ -129,9 +126,9 @@ TEST_F(HistoryTest, CellsAndDrawnLinesMoveInStep) {
   Undo();
   EXPECT_EQ(At(1, 2).GetValue(), 0);
   Undo();
-  EXPECT_EQ(host->drawnLines.at(0).lineType, "drawnLine:2");
+  EXPECT_EQ(host->DrawnLines().at(0).lineType, "drawnLine:2");
   Undo();
-  EXPECT_THAT(host->drawnLines, IsEmpty());
+  EXPECT_THAT(host->DrawnLines(), IsEmpty());
   EXPECT_EQ(At(1, 1).GetValue(), 5);
   Undo();
   Undo();

@@ -24,7 +24,6 @@ class PlainHost : public Component, public BoardHost {
   bool paintAdd = true;
   int valueChanges = 0;
   std::vector<const CellObject*> selection;
-  std::vector<Line> drawnLines;
   std::vector<std::string> events;
 
   void Build(std::shared_ptr<const PuzzleGrid> shown) {
@@ -77,11 +76,16 @@ class PlainHost : public Component, public BoardHost {
 
   void OnCellValueChanged() override { ++valueChanges; }
   void OnGameStateChanged() override {
-    for (auto* listener : Object().GetAllInChildren<GameStateUpdateListener>()) {
-      listener->OnGameStateChanged();
-    }
+    board.stateOwner->Record();
     UpdateFog();
   }
+  void Undo() const {
+    if (const auto move = board.stateOwner->Undo()) board.ShowMove(*move);
+  }
+  void Redo() const {
+    if (const auto move = board.stateOwner->Redo()) board.ShowMove(*move);
+  }
+  std::vector<Line>& DrawnLines() const { return board.stateOwner->state.drawnLines; }
   // A selected cell sees its row and its column.
   void UpdateHighlights() override {
     const Theme& theme = CurrentTheme();
@@ -96,10 +100,6 @@ class PlainHost : public Component, public BoardHost {
   void UpdateNumberButtons() override {}
   bool IsPaintAdded() const override { return paintAdd; }
   int ChosenStampColorIndex() const override { return 2; }
-  std::vector<Line> GetDrawnLines() const override { return drawnLines; }
-  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) override {
-    drawnLines = lines;
-  }
 
  private:
   void Note(const std::string& event, GridPosition position) {

@@ -14,10 +14,15 @@ namespace {
 Vec2 ToVec2(GridPoint point) { return {point.x, point.y}; }
 
 void BuildCells(const BoardSite& site, BoardHost& host, BoardObjects& board) {
+  PlayState& state = board.stateOwner->state;
+  state.cells.reserve(site.puzzle.cells.size());
   for (const auto& [position, cell] : site.puzzle.cells) {
     auto& view = site.Place<CellObject>(CellObjectPrefab, CellCentre(position));
     view.manager = &host;
     view.puzzle = &site.puzzle;
+    view.playState = &state;
+    view.stateIndex = state.cells.size();
+    state.cells.emplace_back();
     view.Initialize(cell);
     view.SetFog(site.puzzle.IsStartingFog(position));
     board.cells.push_back(&view);
@@ -37,14 +42,20 @@ Template ClueTemplate(std::string_view clueType) {
 }
 
 void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
+  PlayState& state = board.stateOwner->state;
   for (const auto& [position, clue] : site.puzzle.clues) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
-    if (auto* sandwich = dynamic_cast<PCO_Sandwich*>(&view)) {
-      sandwich->gridSize = site.puzzle.GetGridSize();
-    }
+    auto* const sandwich = dynamic_cast<PCO_Sandwich*>(&view);
+    if (sandwich) sandwich->gridSize = site.puzzle.GetGridSize();
+    state.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
+    view.Attach(state, state.clues.size() - 1);
     view.Initialize(clue);
-    if (!view.IsDestroyed()) board.clueObjects.push_back(&view);
+    if (view.IsDestroyed()) {
+      state.clues.pop_back();
+    } else {
+      board.clueObjects.push_back(&view);
+    }
   }
 }
 
@@ -80,6 +91,15 @@ void BuildCages(const PuzzleGrid& puzzle, const BoardObjects& board) {
 
 }  // namespace
 
+void BoardObjects::ShowMove(const PlayState& move) const {
+  PlayState& state = stateOwner->state;
+  state.drawnLines = move.drawnLines;
+  drawnLinesManager->Draw(state.drawnLines);
+  for (std::size_t cell = 0; cell < cells.size() && cell < move.cells.size(); ++cell) {
+    cells[cell]->Load(move.cells[cell]);
+  }
+}
+
 CellObject* BoardObjects::CellAt(GridPosition position) const {
   const auto found = std::ranges::find(cells, position, &CellObject::GetPosition);
   return found == cells.end() ? nullptr : *found;
@@ -102,7 +122,8 @@ BoardObjects BuildBoard(const PuzzleGrid& puzzle, BoardHost& host, SceneObject& 
   const auto rootPrefab = [&](SceneObject& root) {
     root.SetName("Puzzle");
     board.puzzleObj = &BoardPlacement{}.ApplyTo(root);
-    board.drawnLinesManager = &root.Add<DrawnLinesManager>(host);
+    board.drawnLinesManager = &root.Add<DrawnLinesManager>(*board.puzzleObj, puzzle);
+    board.stateOwner = &root.Add<PlayStateOwner>();
   };
   const BoardSite site{Instantiate(rootPrefab, puzzleContainer), puzzle};
 

@@ -5,6 +5,7 @@
 #include "board/board_host.h"
 #include "board/cells/cell_object.h"
 #include "board/history/drawn_lines_manager.h"
+#include "board/history/play_state_owner.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "board/marks/puzzle_marks.h"
 
@@ -19,9 +20,12 @@ struct BoardObjects {
   std::vector<PuzzleCellDataObject*> cellDataObjects;
   std::vector<PuzzleEdgeObject> edgeObjects;
   DrawnLinesManager* drawnLinesManager = nullptr;
+  PlayStateOwner* stateOwner = nullptr;  // On the root.
 
   // Null off the board.
   CellObject* CellAt(GridPosition position) const;
+  // Shows the cells and the drawn lines of a move from the history, in place of the current ones.
+  void ShowMove(const PlayState& move) const;
 };
 
 // Lays out everything that shows a puzzle under a new child "Puzzle" of `puzzleContainer`. The

@@ -34,7 +34,7 @@ void EnlargeNotes(Text& notes) {
 void CellObject::Initialize(const Cell& c) {
   cell = c;
   styleColor_ = StyleColor();
-  ResetNotesType();
+  Own().ResetNotation(Rules());
   if (SettingsManager::instance->notesSize == SettingsManager::NotesSize::Large) {
     EnlargeNotes(*views.notesText);
     EnlargeNotes(*views.secondaryNotesText);
@@ -65,7 +65,7 @@ void CellObject::OnThemeChanged(const Theme& theme) {
 void CellObject::UpdateVisuals() {
   const bool isInGivenInk = cell.isGiven && (!isFog_ || IsValueCorrect());
   Text& digit = *views.valueText;
-  digit.SetText(value_ == 0 ? "" : std::to_string(value_));
+  digit.SetText(Own().value == 0 ? "" : std::to_string(Own().value));
   digit.Set(&TextStyle::weight, isInGivenInk ? FontWeight::Medium : FontWeight::Regular);
 
   UpdateNoteTexts();
@@ -73,47 +73,57 @@ void CellObject::UpdateVisuals() {
   UpdateHighlightColors();
 }
 
-bool CellObject::ShowsGiven() const { return cell.isGiven && value_ > 0 && IsValueCorrect(); }
+CellRules CellObject::Rules() const {
+  const SettingsManager& settings = *SettingsManager::instance;
+  constexpr int kSmallBoard = 6;
+  return {.isGiven = cell.isGiven,
+          .solution = cell.value,
+          .isSingleNotation =
+              settings.doubleNoteNotation == SettingsManager::DoubleNoteNotation::Single,
+          .preferredNotation = settings.defaultNoteType == SettingsManager::DefaultNoteType::Corner
+                                   ? NotesNotation::NotesCorner
+                                   : NotesNotation::NotesCenter,
+          .highestDigit = puzzle && puzzle->GetGridSize() == kSmallBoard ? kSmallBoard : kMaxDigit};
+}
 
 void CellObject::SetValue(int n, bool overrideValue) {
   if (ShowsGiven() && !overrideValue) return;
-  if (n != value_) manager->OnCellValueChanged();
-  value_ = n;
-  if (n > 0) pencilMarks_.clear();
+  if (n != Own().value) manager->OnCellValueChanged();
+  Own().SetValue(n);
   UpdateVisuals();
 }
 
 void CellObject::SetStamp(int stampIndex, bool toggle, int stampColorIndex) {
   if (stampIndex < 0 || stampIndex > kStampCount) return;
-  stampIndex_ = toggle && stampIndex == stampIndex_ ? 0 : stampIndex;
-  stampColorIndex_ = stampColorIndex < 0 ? manager->ChosenStampColorIndex() : stampColorIndex;
+  Own().SetStamp(stampIndex, toggle,
+                 stampColorIndex < 0 ? manager->ChosenStampColorIndex() : stampColorIndex);
   UpdateVisuals();
 }
 
-void CellObject::SetBackgroundX(bool x) { SetStamp(x ? kXStamp : 0, false, stampColorIndex_); }
+void CellObject::SetBackgroundX(bool x) { SetStamp(x ? kXStamp : 0, false, Own().stampColorIndex); }
 
-bool CellObject::IsBackgroundX() const { return stampIndex_ == kXStamp; }
+bool CellObject::IsBackgroundX() const { return Own().stampIndex == kXStamp; }
 
 void CellObject::UpdateStamp() {
   using DisplayX = SettingsManager::DisplayX;
   const DisplayX display = SettingsManager::instance->displayX;
-  const bool isHidden = stampIndex_ == 0 || (display != DisplayX::Always && value_ > 0) ||
-                        (display == DisplayX::EmptyCellsOnly && !pencilMarks_.empty());
+  const bool isHidden = Own().stampIndex == 0 || (display != DisplayX::Always && Own().value > 0) ||
+                        (display == DisplayX::EmptyCellsOnly && !Own().notes.empty());
   CellStamp& stamp = *views.stampSR;
-  stamp.SetSprite(StampSprite(stampIndex_));
-  stamp.SetColor(isHidden ? kClear : StampColor(stampColorIndex_));
+  stamp.SetSprite(StampSprite(Own().stampIndex));
+  stamp.SetColor(isHidden ? kClear : StampColor(Own().stampColorIndex));
   stamp.SetGround(CurrentTheme().cellBackground);
   stamp.SetSortingOrder(!isHidden && IsCoveredByFog() ? BoardOrder::kMark : BoardOrder::kCellShape);
 }
 
 void CellObject::Clear(bool saveGameState) {
-  if (pencilMarks_.empty() && secondaryPencilMarks_.empty() && value_ == 0 &&
-      highlightIndices_.empty()) {
+  if (Own().notes.empty() && Own().secondaryNotes.empty() && Own().value == 0 &&
+      Own().highlights.empty()) {
     return;
   }
   ClearNotes();
   SetValue(0);
-  highlightIndices_.clear();
+  Own().highlights.clear();
   if (saveGameState) manager->OnGameStateChanged();
   UpdateHighlightColors();
   manager->UpdateHighlights();
@@ -132,26 +142,26 @@ bool CellObject::Delete(Tool tool, bool saveGameState) {
 
 std::optional<bool> CellObject::RemoveLayer(Tool tool) {
   const auto removePrimaryNotes = [&] {
-    ResetNotesType();
-    return !std::exchange(pencilMarks_, {}).empty();
+    Own().ResetNotation(Rules());
+    return !std::exchange(Own().notes, {}).empty();
   };
   bool wasThere = false;
   switch (tool) {
     case Tool::FillCell:
-      wasThere = value_ != 0;
+      wasThere = Own().value != 0;
       SetValue(0);
       return wasThere;
     case Tool::NoteCorner:
       return !ShowsPrimaryListInCenter() && removePrimaryNotes();
     case Tool::NoteCenter:
       if (ShowsPrimaryListInCenter()) return removePrimaryNotes();
-      return !std::exchange(secondaryPencilMarks_, {}).empty();
+      return !std::exchange(Own().secondaryNotes, {}).empty();
     case Tool::Highlighter:
-      wasThere = !highlightIndices_.empty();
+      wasThere = !Own().highlights.empty();
       SetHighlight(0);
       return wasThere;
     case Tool::XTool:
-      wasThere = stampIndex_ != 0;
+      wasThere = Own().stampIndex != 0;
       SetStamp(0, true);
       return wasThere;
     default:
@@ -173,7 +183,7 @@ void CellObject::UpdateFog() {
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.
   views.fogSR->SetColor(isCovered ? kFogShade : kClear);
-  if (isCovered && hasChanged && cell.isGiven) value_ = 0;
+  if (isCovered && hasChanged && cell.isGiven) Own().value = 0;
   if (!isCovered && cell.isGiven && !IsValueCorrect()) {
     errorState_ = false;
     SetValue(cell.value);
@@ -187,29 +197,12 @@ void CellObject::UpdateFog() {
   views.outlineSR->SetSortingOrder(isCovered ? BoardOrder::kFoggedGridLine : BoardOrder::kGridLine);
 }
 
-bool CellObject::CellObjectState::operator==(const CellObjectState& other) const {
-  return value == other.value && highlightIndex == other.highlightIndex &&
-         stampIndex == other.stampIndex && stampColorIndex == other.stampColorIndex &&
-         notation == other.notation && highlightIndices == other.highlightIndices &&
-         std::ranges::is_permutation(pencilMarks, other.pencilMarks) &&
-         std::ranges::is_permutation(secondaryPencilMarks, other.secondaryPencilMarks);
-}
-
-void CellObject::OnGameStateChanged() {
-  history_.Record({value_, highlightIndex_, highlightIndices_, pencilMarks_, secondaryPencilMarks_,
-                   stampIndex_, stampColorIndex_, notesType});
-}
-
-void CellObject::Load(const CellObjectState* state) {
-  if (!state) return;
-  notesType = state->notation;
-  pencilMarks_ = state->pencilMarks;
-  secondaryPencilMarks_ = state->secondaryPencilMarks;
-  highlightIndex_ = state->highlightIndex;
-  highlightIndices_ = state->highlightIndices;
-  stampIndex_ = state->stampIndex;
-  stampColorIndex_ = state->stampColorIndex;
-  SetValue(state->value, true);
+void CellObject::Load(const CellEntries& entries) {
+  // The digit goes in last, which tells the host whether it changed.
+  const int shown = Own().value;
+  Own() = entries;
+  Own().value = shown;
+  SetValue(entries.value, true);
 }
 
 }  // namespace lanternfold

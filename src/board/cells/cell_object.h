@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "board/board_host.h"
-#include "board/history/game_state_update_listener.h"
-#include "board/history/move_history.h"
 #include "board/tool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "model/play_state.h"
 #include "model/puzzle_grid.h"
 #include "services/theme/theme.h"
 
@@ -25,13 +24,10 @@ class Drawable;
 class MarkedLine;
 class Text;
 
-// The note of the 1/9 tool, which stands for both digits.
-inline constexpr int kOneNineNote = 10;
-
 // One cell of the board: what the player put in it, how that looks, and its undo history.
-class CellObject : public Component, public ThemeListener, public GameStateUpdateListener {
+class CellObject : public Component, public ThemeListener {
  public:
-  enum class NotesNotation { NotesCorner, NotesCenter };
+  using NotesNotation = lanternfold::NotesNotation;
 
   // The pieces that the template wires up.
   struct Views {
@@ -46,15 +42,16 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
     BoxCollider* boxCollider = nullptr;
   };
 
-  // The creator sets these before Initialize. Both outlive the cell.
+  // The creator sets these before Initialize. They outlive the cell. What the player put in the
+  // cell is `playState->cells[stateIndex]`.
   BoardHost* manager = nullptr;
   const PuzzleGrid* puzzle = nullptr;
+  PlayState* playState = nullptr;
+  std::size_t stateIndex = 0;
 
   Views views;
   Cell cell;
   const Cage* cage = nullptr;
-  // The kind of note that the cell takes next, and under single notation the kind it shows.
-  NotesNotation notesType = NotesNotation::NotesCorner;
 
   void Initialize(const Cell& c);
   // A cell around this one, whose right digit lifts the fog here.
@@ -64,8 +61,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
 
   // The digit; 0 is none. A given that shows its digit changes only with `overrideValue`.
   void SetValue(int n, bool overrideValue = false);
-  int GetValue() const { return value_; }
-  bool IsValueCorrect() const { return value_ == cell.value; }
+  int GetValue() const { return Own().value; }
+  bool IsValueCorrect() const { return Own().value == cell.value; }
   bool IsGiven() const { return cell.isGiven; }
   const Cell& GetCell() const { return cell; }
   GridPosition GetPosition() const { return cell.position; }
@@ -77,6 +74,8 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void AddNote(int n);
   void RemoveNote(int n, bool removeFromBoth = false);
   void SetNotesNotation(NotesNotation notation);
+  // The kind of note that the cell takes next, and under single notation the kind it shows.
+  NotesNotation NotesType() const { return Own().notation; }
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
@@ -84,10 +83,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
-  int GetNumNotes() const { return static_cast<int>(pencilMarks_.size()); }
-  int GetNumSecondaryNotes() const { return static_cast<int>(secondaryPencilMarks_.size()); }
-  const std::vector<int>& GetNotes() const { return pencilMarks_; }
-  const std::vector<int>& GetSecondaryNotes() const { return secondaryPencilMarks_; }
+  int GetNumNotes() const { return static_cast<int>(Own().notes.size()); }
+  int GetNumSecondaryNotes() const { return static_cast<int>(Own().secondaryNotes.size()); }
+  const std::vector<int>& GetNotes() const { return Own().notes; }
+  const std::vector<int>& GetSecondaryNotes() const { return Own().secondaryNotes; }
   void ClearNotes();
   void ClearCenterNotes();
 
@@ -97,13 +96,13 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void SetHighlight(std::string_view indicesString);
   bool ContainsHighlight(Color c) const;
   std::string GetHighlightIndices() const;  // "2;5", or "0" without marks.
-  const std::vector<int>& GetHighlights() const { return highlightIndices_; }
-  int GetNumHighlights() const { return static_cast<int>(highlightIndices_.size()); }
+  const std::vector<int>& GetHighlights() const { return Own().highlights; }
+  int GetNumHighlights() const { return static_cast<int>(Own().highlights.size()); }
 
   // The stamp; 0 is none, and an unknown one is ignored. A negative colour is the host's choice.
   void SetStamp(int stampIndex, bool toggle, int stampColorIndex = -1);
-  int GetStampIndex() const { return stampIndex_; }
-  int GetStampColorIndex() const { return stampColorIndex_; }
+  int GetStampIndex() const { return Own().stampIndex; }
+  int GetStampColorIndex() const { return Own().stampColorIndex; }
   void SetBackgroundX(bool x);
   bool IsBackgroundX() const;
 
@@ -136,10 +135,10 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void AddBorderCollider(CellObjectBorderCollider& borderCollider);
   void UpdateBorderColliders(Tool tool, HighlighterType highlighterType, bool lineCenter);
 
-  void OnGameStateChanged() override;
-  void UndoGameState() override { Load(history_.Undo()); }
-  bool CanRedoGameState() const override { return history_.CanRedo(); }
-  void RedoGameState() override { Load(history_.Redo()); }
+  // Everything that the player put in the cell.
+  const CellEntries& Entries() const { return Own(); }
+  // Shows the entries of a move from the history.
+  void Load(const CellEntries& entries);
 
   void OnThemeChanged(const Theme& theme) override;
   void Start() override;
@@ -149,24 +148,14 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   void OnPointerOver() override;
 
  private:
-  struct CellObjectState {
-    int value;
-    int highlightIndex;
-    std::vector<int> highlightIndices, pencilMarks, secondaryPencilMarks;
-    int stampIndex, stampColorIndex;
-    NotesNotation notation;
-
-    bool operator==(const CellObjectState& other) const;
-  };
-
-  bool ShowsGiven() const;
+  CellEntries& Own() { return playState->cells[stateIndex]; }
+  const CellEntries& Own() const { return playState->cells[stateIndex]; }
+  CellRules Rules() const;
+  bool ShowsGiven() const { return Own().ShowsGiven(Rules()); }
   // Whether there was something to remove; empty for a tool that writes nothing.
   std::optional<bool> RemoveLayer(Tool tool);
-  void Load(const CellObjectState* state);
 
-  bool ShowsPrimaryListInCenter() const;
-  bool TakesSecondaryNotes() const;
-  void ResetNotesType();
+  bool ShowsPrimaryListInCenter() const { return Own().ShowsPrimaryListInCenter(Rules()); }
 
   void UpdateNoteTexts();
   bool HasCornerLabel() const;  // A cage's sum or a corner text.
@@ -179,14 +168,6 @@ class CellObject : public Component, public ThemeListener, public GameStateUpdat
   std::vector<Color> CoatsOfLinesUnder();
   bool HasOwnColor() const;
   Color StyleColor() const;
-
-  int value_ = 0;
-  std::vector<int> pencilMarks_, secondaryPencilMarks_;
-  int highlightIndex_ = 0;
-  std::vector<int> highlightIndices_;  // Ascending.
-  int stampIndex_ = 0;
-  int stampColorIndex_ = 1;
-  MoveHistory<CellObjectState> history_;
 
   Color backgroundColor_ = kWhite;
   Color styleColor_;  // Kept, because the easing asks for it every frame.

@@ -155,11 +155,7 @@ void CellObject::SetHighlight(int index, bool overrideAdd) {
   const int paletteSize = static_cast<int>(ThemeManager::GetHighlightColors().size());
   if (index < -paletteSize || index > paletteSize) return;
 
-  if (index == 0 || !(overrideAdd || manager->IsPaintAdded())) highlightIndices_.clear();
-  highlightIndex_ = index;
-  if (index < 0) std::erase(highlightIndices_, -index);
-  if (index > 0) AddUnique(highlightIndices_, index);
-  std::ranges::sort(highlightIndices_);
+  Own().SetHighlight(index, overrideAdd || manager->IsPaintAdded());
   UpdateHighlightColors();
 }
 
@@ -170,17 +166,17 @@ void CellObject::SetHighlight(std::string_view indicesString) {
 }
 
 bool CellObject::ContainsHighlight(Color c) const {
-  return ListContains(ColorsOfMarks(highlightIndices_), c);
+  return ListContains(ColorsOfMarks(Own().highlights), c);
 }
 
 std::string CellObject::GetHighlightIndices() const {
-  if (highlightIndices_.empty()) return "0";
-  return Join(highlightIndices_, ";", [](int index) { return std::to_string(index); });
+  if (Own().highlights.empty()) return "0";
+  return Join(Own().highlights, ";", [](int index) { return std::to_string(index); });
 }
 
 void CellObject::UpdateHighlightColors() {
   std::vector<Color> marks;
-  if (!errorState_) marks = ColorsOfMarks(highlightIndices_);
+  if (!errorState_) marks = ColorsOfMarks(Own().highlights);
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
   if (marks.empty()) marks = {errorState_ ? CurrentTheme().errorColor : GetCellColor()};
   views.sr->SetParts(std::move(marks));

@@ -20,17 +20,8 @@ bool IsSingleNotation() {
          SettingsManager::DoubleNoteNotation::Single;
 }
 
-// `highest` is the second digit of kOneNineNote.
-Notes EntriesOf(int note, int highest) {
-  return note == kOneNineNote ? Notes{1, highest} : Notes{note};
-}
-
-bool Holds(const Notes& notes, int note, int highest = kMaxDigit) {
-  if (note == kOneNineNote) return Holds(notes, 1) && Holds(notes, highest);
-  return ListContains(notes, note);
-}
-
-bool Mentions(const Notes& notes, int digit) { return Holds(notes, digit) || Holds(notes, -digit); }
+bool Holds(const Notes& notes, int note) { return HoldsNote(notes, note); }
+bool Mentions(const Notes& notes, int digit) { return MentionsDigit(notes, digit); }
 
 // `ink` is the colour of struck-out notes.
 std::string NegativeForm(int digit, Color ink) {
@@ -85,106 +76,62 @@ constexpr std::string_view kRoomForLabel = "     ";
 
 void CellObject::AddNote(int n) {
   if (ShowsGiven()) return;
-  if (IsSingleNotation() && value_ > 0) {
-    const int digit = value_;
-    SetValue(0);
-    AddUnique(pencilMarks_, digit);
-  }
-  for (const int entry : EntriesOf(n, HighestDigit())) {
-    AddUnique(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, entry);
-  }
+  if (IsSingleNotation() && Own().value > 0) manager->OnCellValueChanged();
+  Own().AddNote(n, Rules());
   UpdateVisuals();
 }
 
 void CellObject::RemoveNote(int n, bool removeFromBoth) {
-  for (const int entry : EntriesOf(n, HighestDigit())) {
-    if (removeFromBoth || !TakesSecondaryNotes()) std::erase(pencilMarks_, entry);
-    if (removeFromBoth || TakesSecondaryNotes()) std::erase(secondaryPencilMarks_, entry);
-  }
+  Own().RemoveNote(n, removeFromBoth, Rules());
   UpdateVisuals();
-  if (pencilMarks_.empty() && (IsSingleNotation() || secondaryPencilMarks_.empty())) {
-    ResetNotesType();
-  }
 }
 
 void CellObject::SetNotesNotation(NotesNotation notation) {
   DebugLog("setting notes notation to: ",
            notation == NotesNotation::NotesCorner ? "NotesCorner" : "NotesCenter");
-  notesType = notation;
+  Own().notation = notation;
   UpdateVisuals();
 }
 
 bool CellObject::ContainsNote(int n, bool matchNotationType) const {
-  if (matchNotationType) {
-    return Holds(TakesSecondaryNotes() ? secondaryPencilMarks_ : pencilMarks_, n, HighestDigit());
-  }
-  if (n == kOneNineNote) return ContainsNote(1) && ContainsNote(HighestDigit());
-  return Holds(pencilMarks_, n) || Holds(secondaryPencilMarks_, n);
+  return Own().ContainsNote(n, matchNotationType, Rules());
 }
 
-bool CellObject::ContainsCornerNote(int n) const {
-  return !ShowsPrimaryListInCenter() && Holds(pencilMarks_, n, HighestDigit());
-}
+bool CellObject::ContainsCornerNote(int n) const { return Own().ContainsCornerNote(n, Rules()); }
 
-int CellObject::HighestDigit() const {
-  constexpr int kSmallBoard = 6;
-  return puzzle && puzzle->GetGridSize() == kSmallBoard ? kSmallBoard : kMaxDigit;
-}
+bool CellObject::ContainsCenterNote(int n) const { return Own().ContainsCenterNote(n, Rules()); }
 
-bool CellObject::ContainsCenterNote(int n) const {
-  if (!IsSingleNotation()) return Holds(secondaryPencilMarks_, n, HighestDigit());
-  return ShowsPrimaryListInCenter() && Holds(pencilMarks_, n, HighestDigit());
-}
+int CellObject::HighestDigit() const { return Rules().highestDigit; }
 
-int CellObject::GetCornerNoteCount() const {
-  return ShowsPrimaryListInCenter() ? 0 : GetNumNotes();
-}
+int CellObject::GetCornerNoteCount() const { return Own().CornerNoteCount(Rules()); }
 
-int CellObject::GetCenterNoteCount() const {
-  if (!IsSingleNotation()) return GetNumSecondaryNotes();
-  return ShowsPrimaryListInCenter() ? GetNumNotes() : 0;
-}
+int CellObject::GetCenterNoteCount() const { return Own().CenterNoteCount(Rules()); }
 
 void CellObject::ClearNotes() {
-  pencilMarks_.clear();
-  ClearCenterNotes();
+  Own().ClearNotes(Rules());
+  UpdateVisuals();
 }
 
 void CellObject::ClearCenterNotes() {
-  if (ShowsPrimaryListInCenter()) pencilMarks_.clear();
-  secondaryPencilMarks_.clear();
+  Own().ClearCenterNotes(Rules());
   UpdateVisuals();
-  ResetNotesType();
-}
-
-bool CellObject::ShowsPrimaryListInCenter() const {
-  return IsSingleNotation() && notesType == NotesNotation::NotesCenter;
-}
-
-bool CellObject::TakesSecondaryNotes() const {
-  return !IsSingleNotation() && notesType == NotesNotation::NotesCenter;
-}
-
-void CellObject::ResetNotesType() {
-  const bool prefersCorner =
-      SettingsManager::instance->defaultNoteType == SettingsManager::DefaultNoteType::Corner;
-  notesType = prefersCorner ? NotesNotation::NotesCorner : NotesNotation::NotesCenter;
 }
 
 void CellObject::UpdateNoteTexts() {
   const bool isCentred = ShowsPrimaryListInCenter();
   std::string primary;
-  if (value_ <= 0 && !pencilMarks_.empty()) {
+  const CellEntries& entries = Own();
+  if (entries.value <= 0 && !entries.notes.empty()) {
     primary = isCentred
-                  ? CenterText(pencilMarks_, negativeInk_)
+                  ? CenterText(entries.notes, negativeInk_)
                   : std::string(HasCornerLabel() ? kRoomForLabel : "") +
-                        (IsSingleNotation() ? BlockText : CornerText)(pencilMarks_, negativeInk_);
+                        (IsSingleNotation() ? BlockText : CornerText)(entries.notes, negativeInk_);
   }
   views.notesText->SetText(std::move(primary));
   views.notesText->Set(&TextStyle::horizontal,
                        isCentred ? HorizontalAlign::Center : HorizontalAlign::Flush);
-  views.secondaryNotesText->SetText(value_ <= 0 ? CenterText(secondaryPencilMarks_, negativeInk_)
-                                                : "");
+  views.secondaryNotesText->SetText(
+      entries.value <= 0 ? CenterText(entries.secondaryNotes, negativeInk_) : "");
 }
 
 bool CellObject::HasCornerLabel() const {

@@ -2,25 +2,36 @@
 
 #include <algorithm>
 
+#include "board/lines/line_object.h"
+#include "engine/scene/scene.h"
+
 namespace lanternfold {
+namespace {
 
-bool DrawnLinesManager::DrawnLinesState::operator==(const DrawnLinesState& other) const {
-  return std::ranges::equal(lines, other.lines, [](const auto& mine, const auto& theirs) {
-    return mine == theirs && mine.second.lineType == theirs.second.lineType;
-  });
+bool IsSame(const Line& mine, const Line& theirs) {
+  return mine.index == theirs.index && mine == theirs && mine.lineType == theirs.lineType &&
+         mine.onEdge == theirs.onEdge;
 }
 
-void DrawnLinesManager::OnGameStateChanged() {
-  DrawnLinesState state;
-  for (const Line& line : manager_.GetDrawnLines()) state.AddLine(line);
-  history_.Record(std::move(state));
+}  // namespace
+
+void DrawnLinesManager::Draw(const std::vector<Line>& lines) {
+  // Later views are drawn over earlier ones, so every view after a change is made again.
+  const std::size_t kept =
+      static_cast<std::size_t>(std::ranges::mismatch(drawn_, lines, IsSame).in1 - drawn_.begin());
+  for (std::size_t place = kept; place < views_.size(); ++place) views_[place]->Object().Destroy();
+  views_.resize(kept);
+  for (std::size_t place = kept; place < lines.size(); ++place) {
+    views_.push_back(&MakeView(lines[place]));
+  }
+  drawn_ = lines;
 }
 
-void DrawnLinesManager::Restore(const DrawnLinesState* state) {
-  if (!state) return;
-  std::vector<Line> lines;
-  for (const auto& [index, line] : state->lines) lines.push_back(line);
-  manager_.InitializeDrawnLinesFromGameState(lines);
+LineObject& DrawnLinesManager::MakeView(const Line& line) const {
+  auto& view = Instantiate<LineObject>(LineObjectPrefab, board_);
+  view.puzzle = &puzzle_;  // Drawn lines stop short where a basic line ends.
+  view.Initialize(line);
+  return view;
 }
 
 }  // namespace lanternfold

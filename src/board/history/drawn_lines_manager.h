@@ -1,36 +1,32 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
-#include "board/board_host.h"
-#include "board/history/game_state_update_listener.h"
-#include "board/history/move_history.h"
 #include "engine/scene/component.h"
+#include "model/line.h"
 
 namespace lanternfold {
 
-// The undo history of the lines that the player draws. The lines themselves are the host's.
-class DrawnLinesManager : public Component, public GameStateUpdateListener {
- public:
-  explicit DrawnLinesManager(BoardHost& manager) : manager_(manager) {}
+class LineObject;
+class PuzzleGrid;
 
-  void OnGameStateChanged() override;
-  void UndoGameState() override { Restore(history_.Undo()); }
-  bool CanRedoGameState() const override { return history_.CanRedo(); }
-  void RedoGameState() override { Restore(history_.Redo()); }
+// Draws the lines that the player drew, as the play state lists them.
+class DrawnLinesManager : public Component {
+ public:
+  // The views go under `board`, whose units are the board's.
+  DrawnLinesManager(SceneObject& board, const PuzzleGrid& puzzle)
+      : board_(board), puzzle_(puzzle) {}
+
+  // Shows `lines` in their order. The views of an unchanged beginning stay.
+  void Draw(const std::vector<Line>& lines);
+  // A view that the manager does not keep, for the line being dragged.
+  LineObject& MakeView(const Line& line) const;
 
  private:
-  struct DrawnLinesState {
-    std::map<int, Line> lines;
-
-    void AddLine(const Line& line) { lines[line.index] = line; }
-    bool operator==(const DrawnLinesState& other) const;
-  };
-
-  void Restore(const DrawnLinesState* state);
-
-  BoardHost& manager_;
-  MoveHistory<DrawnLinesState> history_;
+  SceneObject& board_;
+  const PuzzleGrid& puzzle_;
+  std::vector<Line> drawn_;
+  std::vector<LineObject*> views_;  // One for each of `drawn_`.
 };
 
 }  // namespace lanternfold

@@ -42,11 +42,12 @@ void PCO_Sandwich::Initialize(const PuzzleClue& shown) {
   if (RemoveIfPlaceholder()) return;
   std::vector<int> taken;
   CollectSets(taken, ParseInt(clue.value).value_or(0), possible_);
-  considered_.assign(possible_.size(), true);
+  Work().considered.assign(possible_.size(), true);
 }
 
 void PCO_Sandwich::ToggleConsideredCombination(int index) {
-  if (index >= 0 && index < std::ssize(considered_)) considered_[index].flip();
+  std::vector<bool>& considered = Work().considered;
+  if (index >= 0 && index < std::ssize(considered)) considered[index].flip();
 }
 
 void PCO_Sandwich::ShowLineHighlight() {

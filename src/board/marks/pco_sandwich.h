@@ -24,7 +24,7 @@ class PCO_Sandwich : public PuzzleClueObject {
 
   // Each set is ascending, and the sets are in dictionary order.
   const std::vector<std::vector<int>>& GetPossibleCombinations() const { return possible_; }
-  const std::vector<bool>& GetConsideredCombinations() const { return considered_; }
+  const std::vector<bool>& GetConsideredCombinations() const { return Work().considered; }
   // An index that names no set is ignored.
   void ToggleConsideredCombination(int index);
 
@@ -38,7 +38,6 @@ class PCO_Sandwich : public PuzzleClueObject {
   void OnSecondaryPress() override;
 
   std::vector<std::vector<int>> possible_;
-  std::vector<bool> considered_;
   Handle<Drawable> lineHighlight_;
 };
 

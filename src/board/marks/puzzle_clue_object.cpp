@@ -22,7 +22,7 @@ void PuzzleClueObject::Initialize(const PuzzleClue& shown) {
 }
 
 void PuzzleClueObject::ToggleMarkedDone() {
-  isMarkedDone_ = !isMarkedDone_;
+  Work().isMarkedDone = !Work().isMarkedDone;
   Repaint(CurrentTheme());
 }
 
@@ -38,7 +38,7 @@ bool PuzzleClueObject::RemoveIfPlaceholder() {
 }
 
 void PuzzleClueObject::Repaint(const Theme& theme) {
-  valueText->SetColor(theme.clueText.WithAlpha(isMarkedDone_ ? kDoneAlpha : 1));
+  valueText->SetColor(theme.clueText.WithAlpha(Work().isMarkedDone ? kDoneAlpha : 1));
 }
 
 void PCO_LittleKiller::Initialize(const PuzzleClue& shown) {

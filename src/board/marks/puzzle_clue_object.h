@@ -5,6 +5,7 @@
 #include "board/board_host.h"
 #include "engine/scene/component.h"
 #include "model/marks.h"
+#include "model/play_state.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {
@@ -19,10 +20,15 @@ class PuzzleClueObject : public Component, public ThemeListener {
   Text* valueText = nullptr;
   PuzzleClue clue;
 
+  // The player's work on the clue is `state.clues[index]`. Before Initialize.
+  void Attach(PlayState& state, std::size_t index) {
+    state_ = &state;
+    stateIndex_ = index;
+  }
   virtual void Initialize(const PuzzleClue& shown);
 
   void ToggleMarkedDone();
-  bool IsMarkedDone() const { return isMarkedDone_; }
+  bool IsMarkedDone() const { return Work().isMarkedDone; }
   GridPosition GetPosition() const { return clue.position; }
   const std::string& GetText() const { return clue.value; }
 
@@ -31,6 +37,8 @@ class PuzzleClueObject : public Component, public ThemeListener {
   void OnPointerOver() override;
 
  protected:
+  ClueWork& Work() { return state_->clues[stateIndex_]; }
+  const ClueWork& Work() const { return state_->clues[stateIndex_]; }
   virtual void OnSecondaryPress() { ToggleMarkedDone(); }
   // The value "x" holds a place without giving anything away. True when it removed the object.
   bool RemoveIfPlaceholder();
@@ -38,7 +46,8 @@ class PuzzleClueObject : public Component, public ThemeListener {
  private:
   void Repaint(const Theme& theme);
 
-  bool isMarkedDone_ = false;
+  PlayState* state_ = nullptr;
+  std::size_t stateIndex_ = 0;
 };
 
 // The sum of a diagonal, with an arrow along it.

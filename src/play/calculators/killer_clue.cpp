@@ -15,22 +15,23 @@ std::string Sized(int number, const char* size) {
 
 }  // namespace
 
-KillerClue::KillerClue(int value, int digits, GridPosition pos, int largestDigit)
-    : value(value), digits(digits), pos(pos) {
+KillerClue::KillerClue(int value, int digits, GridPosition pos, PlayState& state, int largestDigit)
+    : value(value), digits(digits), pos(pos), state_(&state), stateIndex_(state.cages.size()) {
   for (DigitSet set : solving::GetPossibleKillerCombinations(value, digits)) {
     if (set.Highest() <= largestDigit) onTheGrid_.push_back(static_cast<int>(possible_.size()));
     possible_.push_back(set.ToVector());
   }
-  considered_.assign(possible_.size(), true);
+  state.cages.push_back({.position = pos, .considered = std::vector<bool>(possible_.size(), true)});
 }
 
 void KillerClue::ToggleConsideredCombination(int index) {
-  if (index >= 0 && index < std::ssize(considered_)) considered_[index].flip();
+  std::vector<bool>& considered = Work().considered;
+  if (index >= 0 && index < std::ssize(considered)) considered[index].flip();
 }
 
 std::string KillerClue::Summary() const {
   const auto considered =
-      std::ranges::count_if(onTheGrid_, [&](int set) { return considered_[set]; });
+      std::ranges::count_if(onTheGrid_, [&](int set) { return Work().considered[set]; });
   return "sum: " + std::to_string(value) + "\n" + std::to_string(considered) + "/" +
          std::to_string(onTheGrid_.size()) + " combinations";
 }

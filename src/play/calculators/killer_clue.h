@@ -5,6 +5,7 @@
 
 #include "model/digit_set.h"
 #include "model/grid_position.h"
+#include "model/play_state.h"
 
 namespace lanternfold {
 
@@ -15,13 +16,15 @@ class KillerClue {
   int digits;
   GridPosition pos;  // The cage's top-left cell, by which a save finds the clue again.
 
-  // A grid of six takes only the digits up to `largestDigit`.
-  KillerClue(int value, int digits, GridPosition pos, int largestDigit = kMaxDigit);
+  // A grid of six takes only the digits up to `largestDigit`. The player's strike-outs are kept in
+  // `state.cages`, where the clue adds its own.
+  KillerClue(int value, int digits, GridPosition pos, PlayState& state,
+             int largestDigit = kMaxDigit);
 
   // Every set of the digits 1 to 9, ascending, the sets in dictionary order. Saves keep a flag for
   // each by its place here, whatever the grid's size, so that an older save still means the same.
   const std::vector<std::vector<int>>& GetPossibleCombinations() const { return possible_; }
-  const std::vector<bool>& GetConsideredCombinations() const { return considered_; }
+  const std::vector<bool>& GetConsideredCombinations() const { return Work().considered; }
   // An index that names no set is ignored.
   void ToggleConsideredCombination(int index);
 
@@ -32,9 +35,13 @@ class KillerClue {
   std::string Summary() const;
 
  private:
+  ClueWork& Work() { return state_->cages[stateIndex_]; }
+  const ClueWork& Work() const { return state_->cages[stateIndex_]; }
+
   std::vector<std::vector<int>> possible_;
-  std::vector<bool> considered_;
   std::vector<int> onTheGrid_;
+  PlayState* state_;
+  std::size_t stateIndex_;
 };
 
 // The total of several cages, and how far it lies from the multiples of 45 around it: the sums of

@@ -40,9 +40,12 @@ void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
   manager_ = &manager;
   const PuzzleGrid& puzzle = *manager.puzzle;
   largestDigit_ = PadDigitCount(puzzle);
+  PlayState& state = manager.GetPlayState();
+  state.cages.clear();
+  clues_.clear();
   for (const Cage& cage : puzzle.cages) {
     clues_.emplace_back(puzzle.GetCageValue(cage), cage.GetNumCells(),
-                        cage.GetTopLeftPosition().value_or(GridPosition{}), largestDigit_);
+                        cage.GetTopLeftPosition().value_or(GridPosition{}), state, largestDigit_);
   }
   Clear();
 }
@@ -124,7 +127,10 @@ void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages
 }
 
 void KillerCombinationContainer::ShowCalculation() {
-  const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {}, largestDigit_);
+  // The free calculator's sets are struck out nowhere that lasts.
+  PlayState scratch;
+  const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {}, scratch,
+                        largestDigit_);
   clue_ = nullptr;
   if (clue.SetsOnTheGrid().empty()) {
     ShowText("", "no possible combination of " + std::to_string(clue.digits) + " digits sums to " +

@@ -12,18 +12,18 @@ namespace {
 
 using Notation = CellObject::NotesNotation;
 
-SavedCell Capture(const CellObject& cell) {
-  SavedCell saved{.position = cell.GetPosition(),
-                  .value = cell.GetValue(),
-                  .notes = cell.GetNotes(),
-                  .secondaryNotes = cell.GetSecondaryNotes(),
-                  .colors = cell.GetHighlights(),
-                  .stampIndex = cell.GetStampIndex(),
-                  .stampColorIndex = cell.GetStampColorIndex(),
-                  .isStartingDigit = cell.IsGiven() && !cell.IsStartingFog()};
+SavedCell Capture(const CellEntries& entries, const Cell& cell, const PuzzleGrid& puzzle) {
+  SavedCell saved{.position = cell.position,
+                  .value = entries.value,
+                  .notes = entries.notes,
+                  .secondaryNotes = entries.secondaryNotes,
+                  .colors = entries.highlights,
+                  .stampIndex = entries.stampIndex,
+                  .stampColorIndex = entries.stampColorIndex,
+                  .isStartingDigit = cell.isGiven && !puzzle.IsStartingFog(cell.position)};
   if (!saved.notes.empty() || !saved.secondaryNotes.empty()) {
-    saved.noteType = cell.notesType == Notation::NotesCorner ? SavedCell::NoteType::Corner
-                                                             : SavedCell::NoteType::Center;
+    saved.noteType = entries.notation == Notation::NotesCorner ? SavedCell::NoteType::Corner
+                                                               : SavedCell::NoteType::Center;
   }
   return saved;
 }
@@ -56,27 +56,30 @@ void RestoreStrikeOuts(Clue& clue, const std::vector<bool>& saved) {
 
 }  // namespace
 
-LevelSave BoardSaver::CaptureSave() const {
-  LevelSave save{.elapsedSeconds = clock_.Elapsed()};
-  for (const CellObject* cell : board_.cells) save.cells.push_back(Capture(*cell));
-  for (const PuzzleClueObject* clue : board_.clueObjects) {
-    if (const auto* sandwich = dynamic_cast<const PCO_Sandwich*>(clue)) {
-      save.sandwichClues.push_back(
-          {clue->GetPosition(), clue->IsMarkedDone(), sandwich->GetConsideredCombinations()});
-    } else {
-      save.otherClues.push_back({clue->GetPosition(), clue->IsMarkedDone(), {}});
-    }
+LevelSave CaptureSave(const PlayState& state, const PuzzleGrid& puzzle, float elapsedSeconds) {
+  LevelSave save{.elapsedSeconds = elapsedSeconds};
+  auto entries = state.cells.begin();
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (entries == state.cells.end()) break;
+    save.cells.push_back(Capture(*entries++, cell, puzzle));
   }
-  if (const auto* calculator = Find<KillerCombinationContainer>()) {
-    for (const KillerClue& clue : calculator->GetClues()) {
-      save.killerClues.push_back({clue.pos, false, clue.GetConsideredCombinations()});
-    }
+  for (const ClueWork& clue : state.clues) {
+    (clue.isSandwich ? save.sandwichClues : save.otherClues)
+        .push_back({clue.position, clue.isMarkedDone,
+                    clue.isSandwich ? clue.considered : std::vector<bool>{}});
   }
-  for (const Line& line : lines_.GetDrawnLines()) {
+  for (const ClueWork& cage : state.cages) {
+    save.killerClues.push_back({cage.position, false, cage.considered});
+  }
+  for (const Line& line : state.drawnLines) {
     save.drawnLines.push_back({line.GetStartingPosition(), line.GetEndingPosition(),
                                DrawnLineColorNumber(line), line.onEdge});
   }
   return save;
+}
+
+LevelSave BoardSaver::CaptureSave() const {
+  return lanternfold::CaptureSave(board_.stateOwner->state, *board_.puzzle, clock_.Elapsed());
 }
 
 void BoardSaver::RestoreSave(const LevelSave& save) {

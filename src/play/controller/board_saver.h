@@ -10,8 +10,10 @@
 
 namespace lanternfold {
 
-// Reads the board, the calculators' strike-outs, the drawn lines and the clock into a save, and
-// replays a save onto them.
+// The save of a board on which the player has done `state`, with the clock at `elapsedSeconds`.
+LevelSave CaptureSave(const PlayState& state, const PuzzleGrid& puzzle, float elapsedSeconds);
+
+// Reads the play state and the clock into a save, and replays a save onto the board.
 class BoardSaver : public Component, public LiveBoard {
  public:
   BoardSaver(std::string levelId, const PlayBoard& board, LineDrawing& lines, PlayClock& clock)

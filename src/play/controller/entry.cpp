@@ -15,14 +15,14 @@ bool KeepsNoteKindsApart() {
 
 Notation NotationFor(const CellObject& cell, const ToolState& tools) {
   if (const Tool tool = tools.InEffect(); IsNoteTool(tool)) return NotationOf(tool);
-  if (!KeepsNoteKindsApart()) return cell.notesType;
+  if (!KeepsNoteKindsApart()) return cell.NotesType();
   return tools.currentNoteType == Settings::DefaultNoteType::Center ? Notation::NotesCenter
                                                                     : Notation::NotesCorner;
 }
 
 void AddNoteInPlaceOfOpposite(CellObject& cell, int note) {
   // A cell that loses its last note forgets its notation.
-  const Notation notation = cell.notesType;
+  const Notation notation = cell.NotesType();
   cell.RemoveNote(-note);
   cell.SetNotesNotation(notation);
   cell.AddNote(note);

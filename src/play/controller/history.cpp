@@ -1,22 +1,19 @@
 #include "play/controller/history.h"
 
-#include <algorithm>
-
-#include "board/history/game_state_update_listener.h"
-#include "engine/scene/scene.h"
-
 namespace lanternfold::history {
 
-using Listener = GameStateUpdateListener;
+void RecordMove(const BoardObjects& board) {
+  if (board.stateOwner) board.stateOwner->Record();
+}
 
-void RecordMove() { Broadcast(&Listener::OnGameStateChanged); }
+void Undo(const BoardObjects& board) {
+  if (!board.stateOwner) return;
+  if (const std::optional<PlayState> move = board.stateOwner->Undo()) board.ShowMove(*move);
+}
 
-void Undo() { Broadcast(&Listener::UndoGameState); }
-
-void Redo() {
-  if (std::ranges::any_of(FindAll<Listener>(), &Listener::CanRedoGameState)) {
-    Broadcast(&Listener::RedoGameState);
-  }
+void Redo(const BoardObjects& board) {
+  if (!board.stateOwner) return;
+  if (const std::optional<PlayState> move = board.stateOwner->Redo()) board.ShowMove(*move);
 }
 
 }  // namespace lanternfold::history

@@ -1,13 +1,15 @@
 #pragma once
 
-// Undo and redo. The cells and the drawn lines each keep their own snapshots; these calls reach
-// all of them, which keeps their move counts equal. Move 0 is the board as the scene starts.
+#include "board/builder/board_builder.h"
+
+// Undo and redo. The board's play state has one history of whole states, by move; move 0 is the
+// board as the scene starts. A board that was never built has none.
 
 namespace lanternfold::history {
 
-void RecordMove();
-void Undo();
+void RecordMove(const BoardObjects& board);
+void Undo(const BoardObjects& board);
 // Does nothing when there is no move to redo.
-void Redo();
+void Redo(const BoardObjects& board);
 
 }  // namespace lanternfold::history

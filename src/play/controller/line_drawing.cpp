@@ -60,81 +60,75 @@ void LineDrawing::DrawLine(GridPosition point) {
 bool LineDrawing::SaveLine() {
   if (linePositions_.empty()) return false;
   const bool erasing = IsDrawnLineEraser();
-  const std::size_t countBefore = drawnLines_.size();
+  const std::size_t countBefore = Lines().size();
   for (std::size_t next = 1; next < linePositions_.size(); ++next) {
     const GridPosition from = linePositions_[next - 1], to = linePositions_[next];
-    const Segment segment = FindSegment(from, to);
-    if (segment == drawnLines_.end()) {
+    const std::optional<std::size_t> segment = FindSegment(from, to);
+    if (!segment) {
       if (!erasing) InitializeDrawnLine(LineThrough({from, to}));
     } else if (erasing) {
-      segment->view->Object().Destroy();
-      drawnLines_.erase(segment);
+      RemoveAt(*segment);
     }
   }
+  DrawLines();
   linePositions_.clear();
   RemovePreview();
   SetCellColliders(1);
-  return drawnLines_.size() != countBefore;
+  return Lines().size() != countBefore;
 }
 
 bool LineDrawing::IsDrawnLineEraser() const {
-  return linePositions_.size() >= 2 &&
-         FindSegment(linePositions_[0], linePositions_[1]) != drawnLines_.end();
+  return linePositions_.size() >= 2 && FindSegment(linePositions_[0], linePositions_[1]);
 }
 
 bool LineDrawing::RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& positions) {
-  const auto goes = [&](const DrawnLine& drawn) { return LiesOn(drawn.line, positions); };
-  for (const DrawnLine& drawn : drawnLines_) {
-    if (goes(drawn)) drawn.view->Object().Destroy();
+  const std::size_t countBefore = Lines().size();
+  for (std::size_t place = countBefore; place-- > 0;) {
+    if (LiesOn(Lines()[place], positions)) RemoveAt(place);
   }
-  return std::erase_if(drawnLines_, goes) > 0;
+  DrawLines();
+  return Lines().size() != countBefore;
 }
 
 void LineDrawing::InitializeDrawnLine(Line line) {
   line.index = lineIndex_++;
   Keep(std::move(line));
+  DrawLines();
 }
 
-std::vector<Line> LineDrawing::GetDrawnLines() const {
-  std::vector<Line> lines;
-  for (const DrawnLine& drawn : drawnLines_) lines.push_back(drawn.line);
-  return lines;
-}
-
-void LineDrawing::InitializeDrawnLinesFromGameState(const std::vector<Line>& lines) {
-  for (const DrawnLine& drawn : drawnLines_) drawn.view->Object().Destroy();
-  drawnLines_.clear();
-  for (const Line& line : lines) Keep(line);
-}
+std::vector<Line> LineDrawing::GetDrawnLines() const { return Lines(); }
 
 // Only lines of the kind being drawn count.
-LineDrawing::Segment LineDrawing::FindSegment(GridPosition from, GridPosition to) const {
-  return std::ranges::find_if(drawnLines_, [&](const DrawnLine& drawn) {
-    return drawn.line.onEdge != ContextOptions::lineCenter && drawn.line.ContainsPosition(from) &&
-           drawn.line.ContainsPosition(to);
-  });
+std::optional<std::size_t> LineDrawing::FindSegment(GridPosition from, GridPosition to) const {
+  const std::vector<Line>& lines = Lines();
+  for (std::size_t place = 0; place < lines.size(); ++place) {
+    const Line& line = lines[place];
+    if (line.onEdge != ContextOptions::lineCenter && line.ContainsPosition(from) &&
+        line.ContainsPosition(to)) {
+      return place;
+    }
+  }
+  return std::nullopt;
 }
+
+void LineDrawing::RemoveAt(std::size_t place) {
+  Lines().erase(Lines().begin() + static_cast<std::ptrdiff_t>(place));
+}
+
+void LineDrawing::DrawLines() const { board_.drawnLinesManager->Draw(Lines()); }
 
 Line LineDrawing::LineThrough(std::vector<GridPosition> points) const {
   return MakeDrawnLine(std::move(points), tools_.lineHighlighterIndex, !ContextOptions::lineCenter);
 }
 
-LineObject& LineDrawing::MakeView(const Line& line) const {
-  auto& view = Instantiate<LineObject>(LineObjectPrefab, *board_.puzzleObj);
-  view.puzzle = board_.puzzle.get();  // Drawn lines stop short where a basic line ends.
-  view.Initialize(line);
-  return view;
-}
-
 void LineDrawing::Keep(Line line) {
   line.SetGrid(board_.puzzle);
-  LineObject& view = MakeView(line);
-  drawnLines_.push_back({std::move(line), &view});
+  Lines().push_back(std::move(line));
 }
 
 void LineDrawing::ShowPreview() {
   RemovePreview();
-  tempLine_ = &MakeView(LineThrough(linePositions_));
+  tempLine_ = &board_.drawnLinesManager->MakeView(LineThrough(linePositions_));
   tempLine_->SetThickness(kPreviewThickness);
   tempLine_->SetColor(IsDrawnLineEraser() ? kErasingColor
                                           : tempLine_->GetColor().WithAlpha(kPreviewAlpha));

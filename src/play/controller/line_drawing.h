@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "play/controller/play_board.h"
@@ -32,19 +33,15 @@ class LineDrawing {
   // Adds a finished segment under the next index.
   void InitializeDrawnLine(Line line);
   std::vector<Line> GetDrawnLines() const;
-  // Replaces all segments. The given ones keep their indices.
-  void InitializeDrawnLinesFromGameState(const std::vector<Line>& lines);
 
  private:
-  struct DrawnLine {
-    Line line;
-    LineObject* view;
-  };
-  using Segment = std::vector<DrawnLine>::const_iterator;
-
-  Segment FindSegment(GridPosition from, GridPosition to) const;
+  // The finished segments are the play state's, and the board draws them.
+  std::vector<Line>& Lines() const { return board_.stateOwner->state.drawnLines; }
+  void DrawLines() const;
+  // The place of a segment of the kind being drawn, or none.
+  std::optional<std::size_t> FindSegment(GridPosition from, GridPosition to) const;
+  void RemoveAt(std::size_t place);
   Line LineThrough(std::vector<GridPosition> points) const;
-  LineObject& MakeView(const Line& line) const;
   void Keep(Line line);
   void ShowPreview();
   void RemovePreview();
@@ -52,7 +49,6 @@ class LineDrawing {
 
   const PlayBoard& board_;
   const ToolState& tools_;
-  std::vector<DrawnLine> drawnLines_;
   int lineIndex_ = 0;
 
   std::vector<GridPosition> linePositions_;

@@ -46,7 +46,7 @@ DigitSet PlayBoard::CompleteDigits() const {
 }
 
 bool PlayBoard::IsSolved() const {
-  return !cells.empty() && std::ranges::all_of(cells, &CellObject::IsValueCorrect);
+  return stateOwner && lanternfold::IsSolved(stateOwner->state, *puzzle);
 }
 
 }  // namespace lanternfold

@@ -4,23 +4,27 @@
 
 namespace lanternfold {
 
-const std::vector<std::string>& SmartHints::For(const PlayBoard& board) {
-  if (STATE_CHANGED) UpdateSmartHints(board);
-  return smartHints_;
-}
-
-void SmartHints::UpdateSmartHints(const PlayBoard& board) {
-  PE_PuzzleGrid grid = PE_PuzzleGrid::ConvertPuzzleGrid(*board.puzzle);
+std::vector<std::string> SmartHintFor(const PlayState& state, const PuzzleGrid& puzzle) {
+  PE_PuzzleGrid grid = PE_PuzzleGrid::ConvertPuzzleGrid(puzzle);
   std::vector<GridPosition> wrong;
-  for (const CellObject* cell : board.cells) {
-    if (cell->GetValue() == 0) continue;
-    const GridPosition position = cell->GetPosition();
-    if (!cell->IsValueCorrect()) wrong.push_back(position);
+  auto entries = state.cells.begin();
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (entries == state.cells.end()) break;
+    const int value = (entries++)->value;
+    if (value == 0) continue;
+    if (value != cell.value) wrong.push_back(position);
     if (position.IsOnStandardGrid()) grid.givens[position] = true;
   }
-  smartHints_ = wrong.empty() ? PE_PuzzleHints::GetHint(grid)
-                              : std::vector{PE_PuzzleHints::GetHintErrorMessage(wrong)};
-  STATE_CHANGED = false;
+  return wrong.empty() ? PE_PuzzleHints::GetHint(grid)
+                       : std::vector{PE_PuzzleHints::GetHintErrorMessage(wrong)};
+}
+
+const std::vector<std::string>& SmartHints::For(const PlayBoard& board) {
+  if (STATE_CHANGED) {
+    smartHints_ = SmartHintFor(board.stateOwner->state, *board.puzzle);
+    STATE_CHANGED = false;
+  }
+  return smartHints_;
 }
 
 }  // namespace lanternfold

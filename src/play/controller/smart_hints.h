@@ -7,6 +7,9 @@
 
 namespace lanternfold {
 
+// One sentence naming the wrong digits in `state`, or else the steps to the next digit.
+std::vector<std::string> SmartHintFor(const PlayState& state, const PuzzleGrid& puzzle);
+
 // The smart hint for the digits on the board, kept until one of them changes.
 class SmartHints {
  public:
@@ -20,8 +23,6 @@ class SmartHints {
   const std::vector<std::string>& For(const PlayBoard& board);
 
  private:
-  void UpdateSmartHints(const PlayBoard& board);
-
   std::vector<std::string> smartHints_;
 };
 

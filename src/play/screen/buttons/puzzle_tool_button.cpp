@@ -89,7 +89,7 @@ void PuzzleToolButton::Apply() {
   if (tool_ == Tool::MultipleSelection && IsToolMode()) return;
   if (tool_ == Tool::PuzzleSpecific && !IsMode(ControlMode::Classic)) return;
   if (IsNoteTool(tool_)) {
-    using enum CellObject::NotesNotation;
+    using enum NotesNotation;
     manager_->ChangeSelectedNoteNotation(tool_ == Tool::NoteCorner ? NotesCorner : NotesCenter);
   }
   manager_->OnToolSelected(tool_);

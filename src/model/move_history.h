@@ -5,7 +5,8 @@
 
 namespace lanternfold {
 
-// The states that one listener went through, by move. A move that changed nothing stores nothing.
+// The states that one part of the board went through, by move. A move that left the part as it was
+// stores nothing for it.
 template <class State>
 class MoveHistory {
  public:

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "model/play_history.h"
+#include "model/play_state.h"
+
+namespace lanternfold {
+
+// The one home of the player's work on a board, and of its history. The cells, the clues, the
+// drawn lines and the calculators read and change their part of `state`; they only draw it.
+class PlayStateOwner : public Component {
+ public:
+  PlayState state;
+
+  // Records a move: `state` as it is now.
+  void Record() { history_.Record(state); }
+  // The cells and the drawn lines to show for the move before or after; none when there is none.
+  std::optional<PlayState> Undo() { return history_.Undo(); }
+  std::optional<PlayState> Redo() { return history_.Redo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+
+ private:
+  PlayHistory history_;
+};
+
+}  // namespace lanternfold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/move_history.h"
+#include "model/play_state.h"
+
+namespace lanternfold {
+
+// The play states that a board went through, one for each move; move 0 is the board as play
+// starts. Each cell and the drawn lines keep their own snapshots, taken only when they changed. The
+// clues' marks and the calculators' strike-outs are the player's working and not moves, so the
+// states given back hold none, and undo leaves them as they are.
+class PlayHistory {
+ public:
+  // Counts a move, and forgets whatever could have been redone.
+  void Record(const PlayState& state);
+  // The cells and the drawn lines of the move before or after the current one; none when there is
+  // no such move. A move after which nothing had changed cannot be redone.
+  std::optional<PlayState> Undo();
+  std::optional<PlayState> Redo();
+  bool CanRedo() const;
+
+ private:
+  // The drawn lines by index, with their types.
+  struct DrawnLines {
+    std::vector<Line> lines;
+
+    bool operator==(const DrawnLines& other) const;
+  };
+
+  std::optional<PlayState> Assemble(const DrawnLines* lines, std::vector<const CellEntries*> cells);
+
+  std::vector<MoveHistory<CellEntries>> cells_;
+  MoveHistory<DrawnLines> lines_;
+};
+
+}  // namespace lanternfold

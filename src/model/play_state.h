@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "model/cell_entries.h"
+#include "model/grid_position.h"
+#include "model/line.h"
+
+namespace lanternfold {
+
+class PuzzleGrid;
+
+// The player's work on a clue beside the board, or on a cage in the cage calculator.
+struct ClueWork {
+  GridPosition position;  // The clue's, or the cage's top-left cell.
+  bool isSandwich = false;
+  bool isMarkedDone = false;  // Cages are never marked.
+  // One flag for each of the calculator's sets, in its order; false when struck out.
+  std::vector<bool> considered;
+
+  bool operator==(const ClueWork&) const = default;
+};
+
+// Everything that the player has done on a board, as one value. Its lists keep their length for the
+// life of the board, so that each piece of the board can find its own part by its place.
+struct PlayState {
+  std::vector<CellEntries> cells;  // In the puzzle's order of cells.
+  // The finished segments that the player drew, each under its own index, in the order drawn.
+  std::vector<Line> drawnLines;
+  std::vector<ClueWork> clues;  // The clues shown beside the board, in the puzzle's order.
+  std::vector<ClueWork> cages;  // The cage calculator's, in the puzzle's order of cages.
+};
+
+// Every cell holds its solution digit.
+bool IsSolved(const PlayState& state, const PuzzleGrid& puzzle);
+
+}  // namespace lanternfold

@@ -1,0 +1,62 @@
+// What the game saves and hints from a play state, with no board on screen.
+
+#include <gmock/gmock.h>
+
+#include "model/sample_puzzles.h"
+#include "play/controller/board_saver.h"
+#include "play/controller/line_drawing.h"
+#include "play/controller/smart_hints.h"
+
+namespace lanternfold {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+PlayState Fresh(const PuzzleGrid& puzzle) {
+  PlayState state;
+  for (const auto& [position, cell] : puzzle.cells) {
+    state.cells.push_back({.value = cell.isGiven ? cell.value : 0});
+  }
+  return state;
+}
+
+TEST(Saving, WritesTheCellsCluesCagesAndLinesOfAPlayState) {
+  const auto puzzle = Puzzle("", 6);
+  PlayState state = Fresh(*puzzle);
+  state.cells[6] = {.value = 4, .secondaryNotes = {-2}, .highlights = {1, 3}, .stampIndex = 2};
+  state.cells[7] = {.notes = {5}, .notation = NotesNotation::NotesCenter};
+  state.clues = {{.position = {0, 2}, .isSandwich = true, .considered = {true, false}},
+                 {.position = {7, 1}, .isMarkedDone = true}};
+  state.cages = {{.position = {2, 1}, .considered = {false, true}}};
+  state.drawnLines = {MakeDrawnLine({{1, 1}, {1, 2}}, 3, false)};
+
+  const LevelSave save = CaptureSave(state, *puzzle, 12.5f);
+  EXPECT_EQ(save.elapsedSeconds, 12.5f);
+  ASSERT_EQ(save.cells.size(), 36u);
+  EXPECT_TRUE(save.cells[0].isStartingDigit);
+  EXPECT_EQ(save.cells[0].noteType, std::nullopt);
+  EXPECT_EQ(save.cells[6], (SavedCell{.position = {2, 1},
+                                      .value = 4,
+                                      .secondaryNotes = {-2},
+                                      .noteType = SavedCell::NoteType::Corner,
+                                      .colors = {1, 3},
+                                      .stampIndex = 2}));
+  EXPECT_EQ(save.cells[7].noteType, SavedCell::NoteType::Center);
+  EXPECT_THAT(save.sandwichClues, ElementsAre(SavedClue{{0, 2}, false, {true, false}}));
+  EXPECT_THAT(save.otherClues, ElementsAre(SavedClue{{7, 1}, true, {}}));
+  EXPECT_THAT(save.killerClues, ElementsAre(SavedClue{{2, 1}, false, {false, true}}));
+  EXPECT_THAT(save.drawnLines, ElementsAre(SavedLine{{1, 1}, {1, 2}, 3, false}));
+}
+
+TEST(Saving, TheSmartHintNamesWrongDigitsBeforeAnyStep) {
+  const auto puzzle = Puzzle("");
+  PlayState state = Fresh(*puzzle);
+  EXPECT_THAT(SmartHintFor(state, *puzzle), testing::Not(IsEmpty()));
+  state.cells[9].value = 5;   // r2c1 holds 4.
+  state.cells[10].value = 5;  // r2c2 is right.
+  EXPECT_THAT(SmartHintFor(state, *puzzle), ElementsAre("R2c1 is entered incorrectly."));
+}
+
+}  // namespace
+}  // namespace lanternfold
