@@ -9,10 +9,10 @@
 namespace lanternfold::bench {
 namespace {
 
-template <PE_PuzzleHints::Analysis (*Analyze)(const PE_PuzzleGrid&)>
+template <PE_PuzzleHints::Analysis (*kAnalyze)(const PE_PuzzleGrid&)>
 Measurement TimeAnalysis(const PE_PuzzleGrid& grid) {
   const Stopwatch watch = Stopwatch::StartNew();
-  const PE_PuzzleHints::Analysis analysis = Analyze(grid);
+  const PE_PuzzleHints::Analysis analysis = kAnalyze(grid);
   return {OutcomeWord(analysis.outcome), analysis.data.difficulty, watch.Elapsed()};
 }
 

@@ -14,7 +14,7 @@ void CloseQuestion() {
 
 }  // namespace
 
-void LeaveAfterAsking(std::function<void()> leave) {
+void LeaveAfterAsking(const std::function<void()>& leave) {
   if (PopupNotification::IsNotificationDisplayed()) return;
   UnsavedWork* const work = Find<UnsavedWork>();
   if (!work || !work->HasUnsavedChanges()) return leave();

@@ -19,6 +19,6 @@ class UnsavedWork {
 
 // Runs `leave` at once unless the scene holds unsaved changes. Otherwise it asks first: save and
 // leave, leave without saving, or stay. While a question is up, another way out does nothing.
-void LeaveAfterAsking(std::function<void()> leave);
+void LeaveAfterAsking(const std::function<void()>& leave);
 
 }  // namespace lanternfold

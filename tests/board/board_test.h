@@ -24,23 +24,23 @@ class BoardTest : public AppTest {
   void Show(std::string_view lines = {}, int size = kGridSize) {
     Open([&](SceneObject& scene) {
       BackgroundPrefab(scene.AddChild());
-      host = &scene.AddChild("Container").Add<PlainHost>();
+      host_ = &scene.AddChild("Container").Add<PlainHost>();
     });
-    host->Build(BoardOf(lines, size));
+    host_->Build(BoardOf(lines, size));
     // Room for clues on every side.
-    host->Object().SetScale(9.8f /
-                            static_cast<float>(size + (host->puzzle->clues.empty() ? 0.4 : 2)));
-    host->board.puzzleObj->SetPosition(ToVec3(-BoardCentre(size)));
+    host_->Object().SetScale(9.8f /
+                             static_cast<float>(size + (host_->puzzle->clues.empty() ? 0.4 : 2)));
+    host_->board.puzzleObj->SetPosition(ToVec3(-BoardCentre(size)));
     Frames();
   }
 
-  CellObject& At(int row, int column) const { return host->At(row, column); }
-  Vec2 World(Vec2 onBoard) const { return host->board.puzzleObj->ToWorld().Map(onBoard); }
+  CellObject& At(int row, int column) const { return host_->At(row, column); }
+  Vec2 World(Vec2 onBoard) const { return host_->board.puzzleObj->ToWorld().Map(onBoard); }
   Vec2 World(int row, int column) const { return World(CellCentre({row, column})); }
 
   // The children of the board's root that have this name.
   std::vector<SceneObject*> Named(std::string_view name) const {
-    std::vector<SceneObject*> objects = host->board.puzzleObj->Children();
+    std::vector<SceneObject*> objects = host_->board.puzzleObj->Children();
     std::erase_if(objects, [&](SceneObject* object) {
       return object->IsDestroyed() || object->Name() != name;
     });
@@ -54,7 +54,7 @@ class BoardTest : public AppTest {
 
   static Settings& TheSettings() { return *SettingsManager::instance; }
 
-  PlainHost* host = nullptr;
+  PlainHost* host_ = nullptr;
 };
 
 }  // namespace lanternfold

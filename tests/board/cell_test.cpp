@@ -34,16 +34,16 @@ TEST_F(CellTest, AShownGivenTakesNoDigitAndNoNote) {
   UseSingleNotation();
   Show();
   CellObject& given = At(2, 2);
-  const int changes = host->valueChanges;
+  const int changes = host_->valueChanges;
   given.SetValue(3);
   given.AddNote(3);
   EXPECT_EQ(given.GetValue(), 7);
   EXPECT_THAT(given.GetNotes(), IsEmpty());
-  EXPECT_EQ(host->valueChanges, changes);
+  EXPECT_EQ(host_->valueChanges, changes);
 
   given.SetValue(3, true);
   EXPECT_EQ(given.views.valueText->GetText(), "3");
-  EXPECT_EQ(host->valueChanges, changes + 1);
+  EXPECT_EQ(host_->valueChanges, changes + 1);
 }
 
 TEST_F(CellTest, ADigitWipesCornerNotesAndOnlyHidesCentreNotes) {
@@ -136,7 +136,7 @@ TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
     EXPECT_TRUE(cell.Delete(tool, true)) << static_cast<int>(tool);
     EXPECT_FALSE(cell.Delete(tool, true)) << static_cast<int>(tool);
   }
-  host->Undo();
+  host_->Undo();
   EXPECT_EQ(cell.GetValue(), 4);
 }
 
@@ -155,7 +155,7 @@ TEST_F(CellTest, ColourMarksAddReplaceAndIgnoreBadNumbers) {
   EXPECT_THAT(cell.views.sr->Parts(), ElementsAre(CurrentTheme().errorColor));
   cell.SetHighlight(-3);
   EXPECT_EQ(cell.GetHighlightIndices(), "1;10");
-  host->paintAdd = false;
+  host_->paintAdd = false;
   cell.SetHighlight(5);
   EXPECT_EQ(cell.GetHighlightIndices(), "5");
   cell.SetHighlight("0");
@@ -173,7 +173,7 @@ TEST_F(CellTest, StampsToggleAndHideByTheSetting) {
   cell.SetStamp(3, true);
   cell.SetStamp(kStampCount + 1, false, 1);
   EXPECT_EQ(cell.GetStampIndex(), 3);
-  EXPECT_EQ(cell.GetStampColorIndex(), host->ChosenStampColorIndex());
+  EXPECT_EQ(cell.GetStampColorIndex(), host_->ChosenStampColorIndex());
 
   cell.AddNote(1);
   EXPECT_FALSE(isShownUnder(Settings::DisplayX::EmptyCellsOnly));
@@ -204,7 +204,7 @@ TEST_F(CellTest, TheSelectionEasesToItsGoalAndThenRests) {
   Show();
   const Drawable& selection = *At(1, 1).views.selectionHighlightSR;
   const Color before = selection.GetColor();
-  host->OnCellPressed(At(1, 1));
+  host_->OnCellPressed(At(1, 1));
   Frames();
   EXPECT_NEAR((selection.GetColor().ToVec4() - before.ToVec4()).Length(), 7 * kFrameSeconds, 1e-4);
   Advance(0.3);
@@ -269,7 +269,7 @@ TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
 
   const auto enter = [&](int digit) {
     At(5, 5).SetValue(digit);
-    host->OnGameStateChanged();
+    host_->OnGameStateChanged();
   };
   enter(1);
   EXPECT_TRUE(given.IsCoveredByFog());
@@ -278,8 +278,8 @@ TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
   EXPECT_EQ(given.views.valueText->GetColor(), CurrentTheme().givenText);
   EXPECT_TRUE(At(3, 3).IsCoveredByFog());
 
-  host->Undo();
-  host->UpdateFog();
+  host_->Undo();
+  host_->UpdateFog();
   EXPECT_EQ(given.GetValue(), 0);
   EXPECT_TRUE(given.views.fogSR->IsVisible());
 }

@@ -182,7 +182,7 @@ class ContrastTest : public BoardTest {
 
   void PaintCells(Content content, bool withMarks) {
     const Theme& theme = CurrentTheme();
-    for (CellObject* cell : host->board.cells) {
+    for (CellObject* cell : host_->board.cells) {
       const GridPosition position = cell->GetPosition();
       cell->Clear(false);
       cell->SetError(false);
@@ -200,9 +200,9 @@ class ContrastTest : public BoardTest {
       if (withMarks) cell->SetHighlight(MarksOf(position));
       cell->SetError(isMistake);
     }
-    host->OnGameStateChanged();
+    host_->OnGameStateChanged();
     // Last, since clearing a cell or lifting fog lets the host repaint the selection.
-    for (CellObject* cell : host->board.cells) {
+    for (CellObject* cell : host_->board.cells) {
       const GridPosition position = cell->GetPosition();
       Color background = theme.cellBackground.WithAlpha(0);
       for (const State state : StateOf(position)) {
@@ -220,7 +220,7 @@ class ContrastTest : public BoardTest {
   void DrawLines() {
     for (const Line& line : {Line({{2, 1}, {2, 5}, {2, 9}}, "drawnLine:2"),
                              Line({{5, 1}, {5, 5}, {5, 9}}, "drawnLine:7")}) {
-      Instantiate<LineObject>(LineObjectPrefab, *host->board.puzzleObj).Initialize(line);
+      Instantiate<LineObject>(LineObjectPrefab, *host_->board.puzzleObj).Initialize(line);
     }
   }
 
@@ -232,7 +232,7 @@ class ContrastTest : public BoardTest {
       Resize(screen);
       const float width =
           10.0f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
-      host->Object().SetScale(std::min(9.8f, width - 0.2f) / (kGridSize + 0.4f));
+      host_->Object().SetScale(std::min(9.8f, width - 0.2f) / (kGridSize + 0.4f));
       Frames();
       Screenshot(name + shape);
     }
@@ -245,9 +245,9 @@ class ContrastTest : public BoardTest {
   };
 
   void Measure(Lowest& lowest) {
-    const std::vector<MarkedLine*> lines = host->board.puzzleObj->GetAllInChildren<MarkedLine>();
+    const std::vector<MarkedLine*> lines = host_->board.puzzleObj->GetAllInChildren<MarkedLine>();
     const std::vector<const MarkedLine*> shown(lines.begin(), lines.end());
-    for (CellObject* cell : host->board.cells) {
+    for (CellObject* cell : host_->board.cells) {
       const GridPosition position = cell->GetPosition();
       for (const Text* text : cell->Object().GetAllInChildren<Text>()) {
         if (text->GetText().empty()) continue;

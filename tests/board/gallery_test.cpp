@@ -12,7 +12,8 @@ class GalleryTest : public BoardTest {
  protected:
   // What a player may have done halfway through.
   void Play() {
-    const auto note = [](CellObject& cell, CellObject::NotesNotation kind, std::vector<int> notes) {
+    const auto note = [](CellObject& cell, CellObject::NotesNotation kind,
+                         const std::vector<int>& notes) {
       cell.SetNotesNotation(kind);
       for (const int digit : notes) cell.AddNote(digit);
     };
@@ -29,8 +30,8 @@ class GalleryTest : public BoardTest {
     At(5, 1).SetValue(9);
     At(5, 1).SetError(true);
     At(6, 5).SetHighlight("3;7;8");
-    host->OnCellPressed(At(5, 5));
-    host->OnGameStateChanged();
+    host_->OnCellPressed(At(5, 5));
+    host_->OnGameStateChanged();
   }
 
   void Decorate() {
@@ -44,7 +45,7 @@ class GalleryTest : public BoardTest {
     Line alongEdge({{3, 8}, {3, 9}, {4, 9}}, "drawnLine:6");
     alongEdge.onEdge = true;
     for (const Line& line : {alongEdge, Line({{1, 7}, {1, 8}, {2, 9}}, "drawnLine:8")}) {
-      Instantiate<LineObject>(LineObjectPrefab, *host->board.puzzleObj).Initialize(line);
+      Instantiate<LineObject>(LineObjectPrefab, *host_->board.puzzleObj).Initialize(line);
     }
   }
 };
@@ -59,7 +60,7 @@ TEST_F(GalleryTest, EveryKindOfObjectIsBuiltAndPaintedInALightAndADarkTheme) {
       Play();
       Advance(0.3);
       Screenshot("board-" + std::string(board.name) + "-" + suffix);
-      for (const SceneObject* child : host->board.puzzleObj->Children()) {
+      for (const SceneObject* child : host_->board.puzzleObj->Children()) {
         built.insert(child->Name());
         // Several families share one kind of view.
         if (const auto* view = child->Get<LineView>()) {

@@ -19,9 +19,9 @@ TEST_F(BoardInputTest, ADragPressesEachCellOnceUnlessPaused) {
     MovePointer(World(1, 3));
   };
   drag();
-  host->paused = true;
+  host_->paused = true;
   drag();
-  EXPECT_THAT(host->events, ElementsAre("press r1c1", "press r1c2"));
+  EXPECT_THAT(host_->events, ElementsAre("press r1c1", "press r1c2"));
 }
 
 TEST_F(BoardInputTest, OnlyAQuickTapDeselectsTheOnlySelectedCell) {
@@ -30,9 +30,9 @@ TEST_F(BoardInputTest, OnlyAQuickTapDeselectsTheOnlySelectedCell) {
   PointerDown();
   Advance(0.3);
   PointerUp();
-  EXPECT_EQ(host->GetNumSelected(), 1);
+  EXPECT_EQ(host_->GetNumSelected(), 1);
   Click(World(1, 1));
-  EXPECT_EQ(host->GetNumSelected(), 0);
+  EXPECT_EQ(host_->GetNumSelected(), 0);
 }
 
 TEST_F(BoardInputTest, TheSecondaryButtonClearsAllButAShownGiven) {
@@ -50,7 +50,7 @@ TEST_F(BoardInputTest, TheSecondaryButtonClearsAllButAShownGiven) {
 TEST_F(BoardInputTest, EveryGridCornerTakesPressesWhileCornerLinesAreDrawn) {
   Show({}, 6);
   const auto useCentreLines = [&](bool lineCenter) {
-    for (CellObject* cell : host->board.cells) {
+    for (CellObject* cell : host_->board.cells) {
       cell->UpdateBorderColliders(Tool::Highlighter, HighlighterType::Line, lineCenter);
     }
     Frames();
@@ -58,26 +58,26 @@ TEST_F(BoardInputTest, EveryGridCornerTakesPressesWhileCornerLinesAreDrawn) {
   useCentreLines(false);
   for (const GridPosition corner : {GridPosition{1, 1}, {3, 4}, {1, 7}, {4, 7}, {7, 1}, {7, 7}}) {
     Click(World(CellCentre(corner) + kToTopLeftCorner));
-    EXPECT_THAT(std::exchange(host->events, {}),
+    EXPECT_THAT(std::exchange(host_->events, {}),
                 ElementsAre("corner " + corner.ToStringHintNotation()));
   }
   useCentreLines(true);
   Click(World({1.6f, -1.6f}));
-  EXPECT_THAT(host->events, ElementsAre("press r2c2"));
+  EXPECT_THAT(host_->events, ElementsAre("press r2c2"));
 }
 
 TEST_F(BoardInputTest, CluesAreMarkedDoneAndStayDimmedThroughAThemeBroadcast) {
   Show("clue:0:1:12:outside\nclue:0:3:10\nclue:0:4:x\nclue:0:5:x:little_killer");
-  ASSERT_EQ(host->board.clueObjects.size(), 2u);
+  ASSERT_EQ(host_->board.clueObjects.size(), 2u);
   Click(World(0, 1));
   Click(World(0, 3));
-  EXPECT_FALSE(host->board.clueObjects[1]->IsMarkedDone());
+  EXPECT_FALSE(host_->board.clueObjects[1]->IsMarkedDone());
   Click(World(0, 3), MouseButton::Secondary);
   Click(World(0, 4));
-  EXPECT_THAT(host->events, ElementsAre("clue r0c3", "done r0c3", "background"));
+  EXPECT_THAT(host_->events, ElementsAre("clue r0c3", "done r0c3", "background"));
 
   ThemeManager::instance->OnThemeChanged();
-  for (const PuzzleClueObject* clue : host->board.clueObjects) {
+  for (const PuzzleClueObject* clue : host_->board.clueObjects) {
     EXPECT_EQ(clue->valueText->GetColor().a, 0.25f);
   }
 }
@@ -98,22 +98,22 @@ TEST_F(BoardInputTest, TheBackgroundCoversTheScreenAndRestsUnderTheBatterySaver)
 
   Resize({2400, 600});
   Click(Camera::VisibleRect().At({0.01f, 0.5f}));
-  EXPECT_THAT(host->events, ElementsAre("background"));
+  EXPECT_THAT(host_->events, ElementsAre("background"));
 }
 
 class HistoryTest : public BoardTest {
  protected:
   void Enter(int column, int digit) {
     At(1, column).SetValue(digit);
-    host->OnGameStateChanged();
+    host_->OnGameStateChanged();
   }
   void Draw(const std::string& type) {
-    host->DrawnLines() = {Line({{1, 1}, {1, 2}}, type)};
-    host->OnGameStateChanged();
+    host_->DrawnLines() = {Line({{1, 1}, {1, 2}}, type)};
+    host_->OnGameStateChanged();
   }
-  void Undo() const { host->Undo(); }
-  void Redo() const { host->Redo(); }
-  bool CanRedo() const { return host->board.stateOwner->CanRedo(); }
+  void Undo() const { host_->Undo(); }
+  void Redo() const { host_->Redo(); }
+  bool CanRedo() const { return host_->board.stateOwner->CanRedo(); }
 };
 
 TEST_F(HistoryTest, CellsAndDrawnLinesMoveInStep) {
@@ -126,9 +126,9 @@ TEST_F(HistoryTest, CellsAndDrawnLinesMoveInStep) {
   Undo();
   EXPECT_EQ(At(1, 2).GetValue(), 0);
   Undo();
-  EXPECT_EQ(host->DrawnLines().at(0).lineType, "drawnLine:2");
+  EXPECT_EQ(host_->DrawnLines().at(0).lineType, "drawnLine:2");
   Undo();
-  EXPECT_THAT(host->DrawnLines(), IsEmpty());
+  EXPECT_THAT(host_->DrawnLines(), IsEmpty());
   EXPECT_EQ(At(1, 1).GetValue(), 5);
   Undo();
   Undo();
@@ -148,7 +148,7 @@ TEST_F(HistoryTest, ASnapshotHoldsEveryLayerButNotTheOrderOfNotes) {
   cell.AddNote(2);
   cell.SetHighlight("2;5");
   cell.SetStamp(4, false, 3);
-  host->OnGameStateChanged();
+  host_->OnGameStateChanged();
   Undo();
   EXPECT_EQ(cell.GetStampIndex(), 0);
   Redo();
@@ -158,7 +158,7 @@ TEST_F(HistoryTest, ASnapshotHoldsEveryLayerButNotTheOrderOfNotes) {
 
   cell.RemoveNote(1);
   cell.AddNote(1);
-  host->OnGameStateChanged();
+  host_->OnGameStateChanged();
   Undo();
   EXPECT_FALSE(CanRedo());
 }

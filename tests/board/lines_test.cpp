@@ -73,7 +73,7 @@ TEST_F(LinesTest, ACellInksItsTextsForTheWideLinesThroughItWhileTheyLast) {
 
   // The player draws a line, takes it away and draws another in its place.
   const auto draw = [&] {
-    auto& drawn = Instantiate<LineObject>(LineObjectPrefab, *host->board.puzzleObj);
+    auto& drawn = Instantiate<LineObject>(LineObjectPrefab, *host_->board.puzzleObj);
     drawn.Initialize(Line({{3, 3}, {3, 4}}, "drawnLine:2"));
     Frames();
     return &drawn.Object();
@@ -146,6 +146,7 @@ TEST_F(LinesTest, AThemeBroadcastKeepsTheColoursThatLinesHaveOfTheirOwn) {
       "line:renban_thermo:5,1:5,2");
   ThemeManager::instance->SetThemeByName("LNF Default Dark");
   std::vector<Color> colors;
+  colors.reserve(lines.size());
   for (const MarkedLine* line : lines) colors.push_back(line->GetColor());
   const Color own = Color::Bytes(1, 2, 3, 128 / 255.0f);
   EXPECT_THAT(colors, ElementsAre(own, own, OverlayColor(), Color::Bytes(145, 231, 220, 0.75f),

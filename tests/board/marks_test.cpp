@@ -55,9 +55,9 @@ TEST_F(MarksTest, QuadruplesArrangeTheirNumbers) {
   };
   for (const auto& [info, plain, inFog] : kCases) {
     Show("cornerData:quadruple:2,3:" + info, 6);
-    EXPECT_EQ(host->board.cornerObjects.at(0)->text->GetText(), plain);
+    EXPECT_EQ(host_->board.cornerObjects.at(0)->text->GetText(), plain);
     Show("fogPositions:6,6\ncornerData:exclusion:2,3:" + info, 6);
-    EXPECT_EQ(host->board.cornerObjects.at(0)->text->GetText(), inFog);
+    EXPECT_EQ(host_->board.cornerObjects.at(0)->text->GetText(), inFog);
   }
   EXPECT_THAT(PlacesOf("CornerMark"), ElementsAre(IsAt(3.5, -2.5)));
 }
@@ -70,8 +70,8 @@ TEST_F(MarksTest, OnlyCornerTextsAreShownInCells) {
 TEST_F(MarksTest, EdgeMarksAreMadeOncePerPairAndNeedTheirStyle) {
   const std::string edges = "edgeType:2:1:1:1:blackDot\nedgeType:1:2:1:3:xEdge\n";
   Show(edges + "style:partial_kropki");
-  ASSERT_EQ(host->board.edgeObjects.size(), 1u);
-  EXPECT_EQ(host->board.edgeObjects[0].pos1, GridPosition(1, 1));
+  ASSERT_EQ(host_->board.edgeObjects.size(), 1u);
+  EXPECT_EQ(host_->board.edgeObjects[0].pos1, GridPosition(1, 1));
   EXPECT_THAT(PlacesOf("BlackDot"), ElementsAre(IsAt(1, -1.5)));
 
   Show(edges + "style:partial_xv\nfogPositions:9,9");

@@ -17,9 +17,9 @@ class InputTest : public AppTest {
   SceneObject& AddTarget(const std::string& name, Vec3 position, int order = 0) {
     SceneObject& object = SceneRoot().AddChild(name).SetPosition(position);
     object.Add<BoxCollider>().SetSortingOrder(order);
-    object.Add<Probe>(trace, name);
+    object.Add<Probe>(trace_, name);
     Frames();
-    trace.clear();
+    trace_.clear();
     return object;
   }
 
@@ -28,7 +28,7 @@ class InputTest : public AppTest {
     return Input::HoveredObject() ? Input::HoveredObject()->Name() : "";
   }
 
-  Trace trace;
+  Trace trace_;
 };
 
 TEST_F(InputTest, TheTopmostColliderIsHitByOrderThenDepthThenAge) {
@@ -59,11 +59,11 @@ TEST_F(InputTest, ARestingPointerFindsWhatIsUnderItInTheFrameAfterAChange) {
   SceneObject& above = AddTarget("above", {});
   MovePointer({});
   Frames(3);
-  trace.clear();
+  trace_.clear();
 
   above.Get<Probe>()->StartRoutine(HideAtTheFramesEnd(&above));
   Frames(2);
-  EXPECT_THAT(trace, ElementsAre("below enter"));
+  EXPECT_THAT(trace_, ElementsAre("below enter"));
 }
 
 TEST_F(InputTest, ADragEntersOthersAndIsNoClick) {
@@ -71,20 +71,20 @@ TEST_F(InputTest, ADragEntersOthersAndIsNoClick) {
   AddTarget("b", {2, 0});
   Drag({{0, 0}, {2, 0}});
   Click({2, 0});
-  EXPECT_THAT(trace, ElementsAre("a enter", "a down", "a exit", "b enter", "a up", "b down",
-                                 "b click", "b up"));
+  EXPECT_THAT(trace_, ElementsAre("a enter", "a down", "a exit", "b enter", "a up", "b down",
+                                  "b click", "b up"));
 }
 
 TEST_F(InputTest, ATargetMayDestroyItselfInItsPress) {
   SceneObject& target = AddTarget("a", {});
   target.Get<Probe>()->on["down"] = [&] { target.Destroy(); };
   Click(Vec2{});
-  EXPECT_THAT(trace, ElementsAre("a enter", "a down", "a destroy"));
+  EXPECT_THAT(trace_, ElementsAre("a enter", "a down", "a destroy"));
 }
 
 TEST_F(InputTest, ABurstOfKeysKeepsItsOrderAndItsModifiers) {
   Trace typed;
-  SceneRoot().Add<Probe>(trace, "reader").on["update"] = [&] {
+  SceneRoot().Add<Probe>(trace_, "reader").on["update"] = [&] {
     for (int digit = 1; digit <= 9; ++digit) {
       if (!Input::WasPressed(Key::Digit0 + digit)) continue;
       typed.push_back((Input::IsShiftHeld() ? "shift " : "") + std::to_string(digit));

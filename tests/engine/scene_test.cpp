@@ -16,18 +16,18 @@ class SceneTest : public AppTest {
   SceneTest() { Boot(); }
 
   Probe& AddProbe(const std::string& name, SceneObject& parent = SceneRoot()) {
-    return parent.AddChild(name).Add<Probe>(trace, name);
+    return parent.AddChild(name).Add<Probe>(trace_, name);
   }
-  Trace TakeTrace() { return std::exchange(trace, {}); }
+  Trace TakeTrace() { return std::exchange(trace_, {}); }
 
-  Trace trace;
+  Trace trace_;
 };
 
 TEST_F(SceneTest, CreationWaitsForTheWholeTemplateAndStartForTheFrame) {
   Instantiate([&](SceneObject& root) {
     AddProbe("a", root).on["start"] = [&] { AddProbe("late"); };
     AddProbe("b", root);
-    trace.push_back("wired");
+    trace_.push_back("wired");
   });
   EXPECT_THAT(TakeTrace(), ElementsAre("wired", "a created", "b created"));
 
@@ -59,7 +59,7 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
   AddProbe("bad").on["start"] = [] { throw std::runtime_error("broken"); };
   AddProbe("good");
   Frames();
-  EXPECT_EQ(trace.back(), "good start");
+  EXPECT_EQ(trace_.back(), "good start");
   EXPECT_THAT(TakeHookFailures(), ElementsAre("broken"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(SceneTest, AFailedTemplateLeavesNothingRunning) {
   };
   EXPECT_THROW(Instantiate(build), std::runtime_error);
   Frames();
-  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_THAT(trace_, IsEmpty());
 }
 
 TEST_F(SceneTest, ALoadComesAtTheFramesEndAndSparesWhatIsKept) {
@@ -82,7 +82,7 @@ TEST_F(SceneTest, ALoadComesAtTheFramesEndAndSparesWhatIsKept) {
 
   RequestScene("Nowhere");
   Frames();
-  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_THAT(trace_, IsEmpty());
 
   RequestScene("Next");
   Frames(2);
@@ -97,12 +97,12 @@ TEST_F(SceneTest, InactiveObjectsSleepUntilWoken) {
   Probe& probe = AddProbe("p", parent);
   Frames();
   EXPECT_EQ(Find<Probe>(), nullptr);
-  EXPECT_THAT(trace, ElementsAre("p created"));
+  EXPECT_THAT(trace_, ElementsAre("p created"));
 
   parent.SetActive(true);
   Frames();
   EXPECT_EQ(Find<Probe>(), &probe);
-  EXPECT_EQ(trace.back(), "p start");
+  EXPECT_EQ(trace_.back(), "p start");
 }
 
 TEST_F(SceneTest, AComponentAtRestIsPassedByUntilWokenAndUpdatesOnceAFrame) {
@@ -161,7 +161,7 @@ Routine Sequence(Trace* trace) {
 }
 
 TEST_F(SceneTest, AParentRoutineGoesOnInTheFrameInWhichItsChildEnds) {
-  SceneRoot().Add<Component>().StartRoutine(Sequence(&trace));
+  SceneRoot().Add<Component>().StartRoutine(Sequence(&trace_));
   Advance(0.9);
   EXPECT_THAT(TakeTrace(), ElementsAre("quick begins", "quick ends", "slow begins"));
   Skip(0.2);
@@ -171,14 +171,14 @@ TEST_F(SceneTest, AParentRoutineGoesOnInTheFrameInWhichItsChildEnds) {
 TEST_F(SceneTest, RoutinesEndWithTheirOwnerOrWhenStopped) {
   Component& destroyed = SceneRoot().AddChild().Add<Component>();
   Component& stopped = SceneRoot().AddChild().Add<Component>();
-  destroyed.StartRoutine(Sequence(&trace));
-  stopped.StartRoutine(Sequence(&trace));
+  destroyed.StartRoutine(Sequence(&trace_));
+  stopped.StartRoutine(Sequence(&trace_));
   TakeTrace();
 
   destroyed.Object().Destroy();
   stopped.StopAllRoutines();
   Advance(2);
-  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_THAT(trace_, IsEmpty());
 }
 
 Routine Fail() {
@@ -192,9 +192,9 @@ Routine AwaitFailure(Trace* trace) {
 }
 
 TEST_F(SceneTest, AChildsExceptionEndsItsParent) {
-  SceneRoot().Add<Component>().StartRoutine(AwaitFailure(&trace));
+  SceneRoot().Add<Component>().StartRoutine(AwaitFailure(&trace_));
   Frames(4);
-  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_THAT(trace_, IsEmpty());
   EXPECT_THAT(TakeHookFailures(), ElementsAre("child failed"));
 }
 

@@ -15,35 +15,35 @@ class WidgetsTest : public AppTest {
  protected:
   WidgetsTest() {
     Boot();
-    column = &ui::AddCard(ui::AddCanvas(SceneRoot())).SetWidth(260);
+    column_ = &ui::AddCard(ui::AddCanvas(SceneRoot())).SetWidth(260);
   }
 
-  SceneObject* column;
-  Trace events;
+  SceneObject* column_;
+  Trace events_;
 };
 
 TEST_F(WidgetsTest, SizesTravelDownAndUpTheLayouts) {
-  SceneObject& inner = ui::AddColumn(*column, 0);
+  SceneObject& inner = ui::AddColumn(*column_, 0);
   const Text& paragraph = ui::AddParagraph(inner, "A paragraph long enough to need a second line.");
-  SceneObject& grid = column->AddChild();
+  SceneObject& grid = column_->AddChild();
   grid.Add<GridLayout>(GridLayout::Options{.cellSize = {100, 30}, .fitsContent = true});
   for (int i = 0; i < 3; ++i) grid.AddChild();
   Frames();
   const float twoLines = paragraph.Object().Size().y;
-  EXPECT_FLOAT_EQ(column->Size().y, 14 + twoLines + ui::kGap + 2 * 30 + 14);
+  EXPECT_FLOAT_EQ(column_->Size().y, 14 + twoLines + ui::kGap + 2 * 30 + 14);
 
-  column->SetWidth(500);
+  column_->SetWidth(500);
   Frames();
   EXPECT_LT(paragraph.Object().Size().y, twoLines * 0.6f);
-  EXPECT_FLOAT_EQ(column->Size().y, 14 + paragraph.Object().Size().y + ui::kGap + 30 + 14);
+  EXPECT_FLOAT_EQ(column_->Size().y, 14 + paragraph.Object().Size().y + ui::kGap + 30 + 14);
 }
 
 TEST_F(WidgetsTest, AFieldEditsByCharacterAndSwallowsKeys) {
-  TextField& field = ui::AddTextField(*column, "Name");
-  field.onSubmit = [&](const std::string& text) { events.push_back(text); };
+  TextField& field = ui::AddTextField(*column_, "Name");
+  field.onSubmit = [&](const std::string& text) { events_.push_back(text); };
   Trace ignored;
   SceneRoot().Add<Probe>(ignored, "game").on["update"] = [&] {
-    if (Input::IsAnyKeyHeld()) events.push_back("the game saw a key");
+    if (Input::IsAnyKeyHeld()) events_.push_back("the game saw a key");
   };
   Frames();
   Click(field.Object());
@@ -57,15 +57,16 @@ TEST_F(WidgetsTest, AFieldEditsByCharacterAndSwallowsKeys) {
   platform.clipboard = "e\nau";
   Press(Key::V, {Key::LeftControl});
   Press(Key::Return);
-  EXPECT_THAT(events, ElementsAre("cafeau"));
+  EXPECT_THAT(events_, ElementsAre("cafeau"));
   EXPECT_FALSE(Input::IsTyping());
   Quit();
 }
 
 TEST_F(WidgetsTest, ADropdownScrollsAndFiresOnlyForThePlayer) {
-  Dropdown& dropdown = ui::AddDropdown(*column);
-  dropdown.onValueChanged = [&](int) { events.push_back(dropdown.ValueText()); };
+  Dropdown& dropdown = ui::AddDropdown(*column_);
+  dropdown.onValueChanged = [&](int) { events_.push_back(dropdown.ValueText()); };
   std::vector<std::string> options;
+  options.reserve(30);
   for (int i = 0; i < 30; ++i) options.push_back("Option " + std::to_string(i));
   dropdown.SetOptions(options);
   dropdown.SetValue(1);
@@ -74,23 +75,23 @@ TEST_F(WidgetsTest, ADropdownScrollsAndFiresOnlyForThePlayer) {
   Click(dropdown.Object());
   Click({-5, 4});
   EXPECT_FALSE(dropdown.IsOpen());
-  EXPECT_THAT(events, IsEmpty());
+  EXPECT_THAT(events_, IsEmpty());
 
   Click(dropdown.Object());
   ClickText("Option 27");
-  EXPECT_THAT(events, ElementsAre("Option 27"));
+  EXPECT_THAT(events_, ElementsAre("Option 27"));
   EXPECT_FALSE(dropdown.IsOpen());
 }
 
 TEST_F(WidgetsTest, DraggingAListScrollsItWithoutPressingItsButtons) {
-  ScrollView& scroll = ui::AddScrollView(*column);
+  ScrollView& scroll = ui::AddScrollView(*column_);
   for (int i = 0; i < 20; ++i)
-    ui::AddButton(*scroll.content, "Row", [&] { events.push_back("row"); });
+    ui::AddButton(*scroll.content, "Row", [&] { events_.push_back("row"); });
   Frames();
 
   Drag({{0, 0}, {0, 0.5f}, {0, 1}});
   EXPECT_GE(scroll.Offset(), 60);
-  EXPECT_THAT(events, IsEmpty());
+  EXPECT_THAT(events_, IsEmpty());
 
   Wheel(-100);
   Advance(1);
@@ -98,11 +99,11 @@ TEST_F(WidgetsTest, DraggingAListScrollsItWithoutPressingItsButtons) {
 }
 
 TEST_F(WidgetsTest, SlidersAndTogglesFollowThePointer) {
-  Slider& slider = ui::AddSlider(*column, {.min = 0, .max = 10, .step = 1});
-  Toggle& toggle = ui::AddToggle(*column, "Rotate");
-  ui::AddTextField(*column, "Level name");
-  ui::AddDropdown(*column, "Choose a style");
-  ui::AddButton(*column, "Generate", {});
+  Slider& slider = ui::AddSlider(*column_, {.min = 0, .max = 10, .step = 1});
+  Toggle& toggle = ui::AddToggle(*column_, "Rotate");
+  ui::AddTextField(*column_, "Level name");
+  ui::AddDropdown(*column_, "Choose a style");
+  ui::AddButton(*column_, "Generate", {});
   Frames();
 
   const Vec2 middle = slider.Object().WorldPosition().XY();

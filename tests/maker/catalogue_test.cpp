@@ -31,8 +31,8 @@ class Catalogue : public AppTest {
  protected:
   void SetUp() override {
     Boot(GameID::Lanternfold);
-    packs = ReadPackList(LoadAsset).packs;
-    ASSERT_EQ(packs.size(), 23);
+    packs_ = ReadPackList(LoadAsset).packs;
+    ASSERT_EQ(packs_.size(), 23);
   }
 
   static std::shared_ptr<PuzzleGrid> Load(const LevelSelect& pack, const LevelInfo& level) {
@@ -43,7 +43,7 @@ class Catalogue : public AppTest {
 
   template <class Check>
   void ForEachLevel(Check check) const {
-    for (const LevelSelect& pack : packs) {
+    for (const LevelSelect& pack : packs_) {
       for (const LevelInfo& level : pack.levels) {
         SCOPED_TRACE(level.levelName);
         check(level, *Load(pack, level));
@@ -51,7 +51,7 @@ class Catalogue : public AppTest {
     }
   }
 
-  std::vector<LevelSelect> packs;
+  std::vector<LevelSelect> packs_;
 };
 
 TEST_F(Catalogue, EveryPuzzleObeysItsRulesHasOneSolutionAndNeedsItsVariant) {
@@ -106,7 +106,7 @@ TEST_F(Catalogue, LevelsAreDistinctAndFullyDescribed) {
 }
 
 TEST_F(Catalogue, PacksRiseFromAGentleStartAndOpenInOrder) {
-  for (const LevelSelect& pack : packs) {
+  for (const LevelSelect& pack : packs_) {
     SCOPED_TRACE(pack.levelSelectID);
     const bool isStylePack = ListContains(kStylePacks, pack.levelSelectID);
     ASSERT_GE(pack.levels.size(), isStylePack ? 25 : 8);
@@ -129,7 +129,7 @@ TEST_F(Catalogue, PacksRiseFromAGentleStartAndOpenInOrder) {
 TEST_F(Catalogue, EveryBoardIsBuiltWithEachOfItsClues) {
   SceneObject* root = nullptr;
   Open([&](SceneObject& scene) { root = &scene; });
-  for (const LevelSelect& pack : packs) {
+  for (const LevelSelect& pack : packs_) {
     for (const LevelInfo& level : pack.levels) {
       PlainHost& host = root->AddChild().Add<PlainHost>();
       host.Build(Load(pack, level));

@@ -74,7 +74,7 @@ TEST(AnalysisRecord, ReadsOlderLengthsAndNoOthers) {
 
 TEST(PackagedPuzzles, AreFoundByEditionAndOpenPack) {
   const PuzzleGrid::PackCatalogue catalogue = [](std::string_view id) {
-    return id == "king" || id == "six_by_six" || id == "../x" || id == "";
+    return id == "king" || id == "six_by_six" || id == "../x" || id.empty();
   };
   const struct {
     GameID edition;

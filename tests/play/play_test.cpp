@@ -51,6 +51,7 @@ Vec2 PlayTest::CornerOf(GridPosition cell) { return OnBoard(CellCentre(cell) + V
 
 void PlayTest::Sweep(const std::vector<GridPosition>& cells) {
   std::vector<Vec2> path;
+  path.reserve(cells.size());
   for (GridPosition cell : cells) path.push_back(At(cell));
   Drag(path);
 }

@@ -82,18 +82,18 @@ class FailedSaves : public StorageTest {
   }
 
   void SaveWith(int digit) {
-    board->content.cells = {{.position = {1, 1}, .value = digit}};
+    board_->content.cells = {{.position = {1, 1}, .value = digit}};
     Storage().SaveLevel();
   }
 
-  FakeBoard* board = nullptr;
+  FakeBoard* board_ = nullptr;
 };
 
 TEST_F(FailedSaves, AreToldOnceAndAgainOnlyAfterASaveWorked) {
   const std::string old = "levelName:red_1\ntimestamp:5\ncell,pos:1:1,value:3\n";
   Put("red_1.txt", old);
   Boot();
-  board = &OpenBoard("red_1");
+  board_ = &OpenBoard("red_1");
   StandardError standardError;
   {
     const FullDisk full;

@@ -49,11 +49,11 @@ int FromEnvironment(const char* name, int otherwise) {
 // A round sets the monkey down in each scene in turn, from where it wanders as it likes.
 class MonkeyTest : public AppTest {
  protected:
-  void SetUp() override { SharedRandom().Seed(seed); }
+  void SetUp() override { SharedRandom().Seed(seed_); }
 
   void TearDown() override {
-    const Monkey::Tally& tally = monkey.GetTally();
-    std::cout << "Seed " << seed << ": " << tally.events << " events in " << tally.actions
+    const Monkey::Tally& tally = monkey_.GetTally();
+    std::cout << "Seed " << seed_ << ": " << tally.events << " events in " << tally.actions
               << " actions, " << tally.levelsPlayed.size() << " levels, " << tally.wins
               << " wins; found its own way into " << ::testing::PrintToString(tally.scenesEntered)
               << std::endl;
@@ -61,9 +61,9 @@ class MonkeyTest : public AppTest {
   }
 
   void Play(const std::string& place, int events) {
-    monkey.Play(events);
+    monkey_.Play(events);
     EXPECT_THAT(TakeHookFailures(), IsEmpty())
-        << "from " << place << ", by event " << monkey.GetTally().events;
+        << "from " << place << ", by event " << monkey_.GetTally().events;
   }
 
   void Visit(const std::string& scene, int events) {
@@ -96,33 +96,33 @@ class MonkeyTest : public AppTest {
     for (const LevelSelect* pack : LevelManager::instance->GetLevelSelects()) {
       for (const LevelInfo& level : pack->levels) levels.push_back(level.levelName);
     }
-    random.Shuffle(levels);
+    random_.Shuffle(levels);
     return levels;
   }
 
-  const int seed = FromEnvironment("LANTERNFOLD_MONKEY_SEED", 1);
-  const int rounds = FromEnvironment("LANTERNFOLD_MONKEY_ROUNDS", 1);
-  Random random = Random(seed);
-  Monkey monkey = Monkey(*this, seed);
+  const int seed_ = FromEnvironment("LANTERNFOLD_MONKEY_SEED", 1);
+  const int rounds_ = FromEnvironment("LANTERNFOLD_MONKEY_ROUNDS", 1);
+  Random random_ = Random(seed_);
+  Monkey monkey_ = Monkey(*this, seed_);
 };
 
 TEST_F(MonkeyTest, TheGameSurvives) {
   Launch();
   const Names levels = ShuffledLevels();
   size_t dealt = 0;
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < rounds_; ++round) {
     for (const std::string& scene : kGameScenes) {
-      Choose(*random.Pick(LevelManager::instance->GetLevelSelects()));
+      Choose(*random_.Pick(LevelManager::instance->GetLevelSelects()));
       Visit(scene, kEventsInAMenu);
     }
     for (int i = 0; i < kLevelsInARound; ++i) PlayShippedLevel(levels[dealt++ % levels.size()]);
   }
-  EXPECT_THAT(monkey.GetTally().scenesUsed, IsSupersetOf(kGameScenes));
+  EXPECT_THAT(monkey_.GetTally().scenesUsed, IsSupersetOf(kGameScenes));
 }
 
 TEST_F(MonkeyTest, TheEditorSurvives) {
   Launch(GameID::Dune);
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < rounds_; ++round) {
     for (const std::string& scene : kEditorScenes) {
       // Whichever project the monkey is in has a puzzle to list, hint and play.
       const Project project = Project::Current();
@@ -134,7 +134,7 @@ TEST_F(MonkeyTest, TheEditorSurvives) {
     }
     Visit("EditorPuzzleEditor", 10 * kEventsInAnEditorScene);
   }
-  EXPECT_THAT(monkey.GetTally().scenesUsed, IsSupersetOf(kEditorScenes));
+  EXPECT_THAT(monkey_.GetTally().scenesUsed, IsSupersetOf(kEditorScenes));
 }
 
 }  // namespace

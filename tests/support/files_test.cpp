@@ -22,22 +22,22 @@ using ::testing::UnorderedElementsAre;
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(::mkdtemp(folder.data()), nullptr); }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string Path() const { return folder + "/save.txt"; }
+  void SetUp() override { ASSERT_NE(::mkdtemp(folder_.data()), nullptr); }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Path() const { return folder_ + "/save.txt"; }
 
-  std::string folder = ::testing::TempDir() + "lanternfold-XXXXXX";
+  std::string folder_ = ::testing::TempDir() + "lanternfold-XXXXXX";
 };
 
 TEST_F(Files, AreWrittenListedReadAndRemoved) {
   const std::string text("a\r\n\0b", 5);
   EXPECT_EQ(ReadWholeFile(Path()), std::nullopt);
-  EXPECT_FALSE(WriteFileAtomically(folder + "/deep/file", text));
-  ASSERT_TRUE(CreateFolders(folder + "/deep/deeper"));
+  EXPECT_FALSE(WriteFileAtomically(folder_ + "/deep/file", text));
+  ASSERT_TRUE(CreateFolders(folder_ + "/deep/deeper"));
   ASSERT_TRUE(WriteFileAtomically(Path(), text));
   EXPECT_EQ(ReadWholeFile(Path()), text);
-  EXPECT_THAT(ListFiles(folder), ElementsAre("save.txt"));
-  EXPECT_THAT(ListFolders(folder), ElementsAre("deep"));
+  EXPECT_THAT(ListFiles(folder_), ElementsAre("save.txt"));
+  EXPECT_THAT(ListFolders(folder_), ElementsAre("deep"));
   EXPECT_TRUE(RemoveFile(Path()));
   EXPECT_FALSE(PathExists(Path()));
 }
@@ -48,8 +48,8 @@ TEST_F(Files, APipeExistsButIsNeverRead) {
   // Opening it for reading would wait for a writer that never comes.
   EXPECT_EQ(ReadWholeFile(Path()), std::nullopt);
   // A link to it is no better.
-  ASSERT_EQ(::symlink(Path().c_str(), (folder + "/link.txt").c_str()), 0);
-  EXPECT_EQ(ReadWholeFile(folder + "/link.txt"), std::nullopt);
+  ASSERT_EQ(::symlink(Path().c_str(), (folder_ + "/link.txt").c_str()), 0);
+  EXPECT_EQ(ReadWholeFile(folder_ + "/link.txt"), std::nullopt);
 }
 
 TEST_F(Files, AFileBeyondTheLimitIsNotRead) {
@@ -59,7 +59,7 @@ TEST_F(Files, AFileBeyondTheLimitIsNotRead) {
 }
 
 TEST_F(Files, ALockKeepsOutAnotherCopyUntilItIsLetGo) {
-  const std::string lockPath = folder + "/save.lock";
+  const std::string lockPath = folder_ + "/save.lock";
   int held[2];
   int release[2];
   ASSERT_EQ(::pipe(held), 0);
@@ -91,7 +91,7 @@ TEST_F(Files, ALockKeepsOutAnotherCopyUntilItIsLetGo) {
 
 TEST_F(Files, OnlyLeftoversOfWritersThatAreGoneAreRemoved) {
   const auto make = [&](const std::string& name, int secondsAgo) {
-    const std::string path = folder + "/" + name;
+    std::string path = folder_ + "/" + name;
     EXPECT_TRUE(WriteFileAtomically(path, "part"));
     const timespec times[2] = {{::time(nullptr) - secondsAgo, 0},
                                {::time(nullptr) - secondsAgo, 0}};
@@ -102,14 +102,14 @@ TEST_F(Files, OnlyLeftoversOfWritersThatAreGoneAreRemoved) {
   make("fresh.txt.2.partial", 0);
   const std::string held = make("held.txt.3.partial", 3600);
   make("save.txt", 3600);
-  ASSERT_EQ(::mkfifo((folder + "/pipe.txt.4.partial").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((folder_ + "/pipe.txt.4.partial").c_str(), 0600), 0);
   // A writer holds its temporary file's lock; another open file of this process is as good.
   const int writer = ::open(held.c_str(), O_RDONLY);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-  EXPECT_EQ(RemoveLeftoverWrites(folder, std::chrono::minutes(1)), 1);
+  EXPECT_EQ(RemoveLeftoverWrites(folder_, std::chrono::minutes(1)), 1);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
     names.push_back(entry.path().filename());
   EXPECT_THAT(names, UnorderedElementsAre("fresh.txt.2.partial", "held.txt.3.partial",
                                           "pipe.txt.4.partial", "save.txt"));
@@ -126,7 +126,7 @@ TEST_F(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
   };
   EXPECT_EXIT(writeBeyondLimit(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(ReadWholeFile(Path()), "old");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
 TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
@@ -153,10 +153,10 @@ TEST_F(Files, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     const std::optional<std::string> text = ReadWholeFile(Path());
     ASSERT_TRUE(text == versions[0] || text == versions[1]) << "round " << round;
   }
-  EXPECT_THAT(ListFiles(folder), ElementsAre("save.txt"));
+  EXPECT_THAT(ListFiles(folder_), ElementsAre("save.txt"));
   // Some of the kills fell in mid-write.
-  RemoveLeftoverWrites(folder, std::chrono::seconds(0));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  RemoveLeftoverWrites(folder_, std::chrono::seconds(0));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ void Monkey::Send(const InputEvent& event) {
 }
 
 void Monkey::Pass(double seconds) {
+  // A copy, since the name that CurrentSceneName refers to changes with the scene.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string before = CurrentSceneName();
   app_.Skip(seconds);
   if (CurrentSceneName() != before) tally_.scenesEntered.insert(CurrentSceneName());

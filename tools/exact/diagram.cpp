@@ -99,27 +99,27 @@ Diagram::Diagram(const Condition& condition, int length, int size, std::uint32_t
 
 std::optional<int> Diagram::Narrow(const Cells& cells, Masks& candidates) const {
   if (edges_.empty()) return std::nullopt;
-  enum : char { kUnseen, kReached, kOnPath };
+  enum : char { Unseen, Reached, OnPath };
   static std::vector<char> marks;
   static std::vector<const Edge*> reached;
-  marks.assign(nodeCount_, kUnseen);
+  marks.assign(nodeCount_, Unseen);
   reached.clear();
 
-  marks.back() = kReached;
+  marks.back() = Reached;
   for (auto edge = edges_.rbegin(); edge != edges_.rend(); ++edge) {
-    if (marks[edge->from] == kUnseen || !(edge->digits & candidates[cells[edge->layer]])) continue;
-    marks[edge->to] = kReached;
+    if (marks[edge->from] == Unseen || !(edge->digits & candidates[cells[edge->layer]])) continue;
+    marks[edge->to] = Reached;
     reached.push_back(&*edge);
   }
-  if (marks.front() == kUnseen) return std::nullopt;
+  if (marks.front() == Unseen) return std::nullopt;
 
   Masks onPath{};
   int nodesOnPath = 0;
-  marks.front() = kOnPath;
+  marks.front() = OnPath;
   for (auto entry = reached.rbegin(); entry != reached.rend(); ++entry) {
     const Edge& edge = **entry;
-    if (marks[edge.to] != kOnPath) continue;
-    nodesOnPath += std::exchange(marks[edge.from], kOnPath) != kOnPath;
+    if (marks[edge.to] != OnPath) continue;
+    nodesOnPath += std::exchange(marks[edge.from], OnPath) != OnPath;
     onPath[cells[edge.layer]] |= edge.digits;
   }
   for (int cell : cells) candidates[cell] &= onPath[cell];

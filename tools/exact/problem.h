@@ -11,7 +11,7 @@ namespace lanternfold::exact {
 
 // Cells that hold every digit exactly once.
 struct Unit {
-  enum class Kind { kRegion, kRow, kColumn };
+  enum class Kind { Region, Row, Column };
 
   Kind kind;
   std::string name;  // As a sentence would call it: "row 3".

@@ -24,10 +24,10 @@ ProblemBuilder::ProblemBuilder(const PuzzleGrid& grid) : grid_(grid) {
     if (Contains(position)) problem_.fog.set(CellAt(position));
   }
   for (int row = 1; row <= size; ++row) {
-    AddUnit({Unit::Kind::kRow, "row " + std::to_string(row), Ray({row, 0}, {0, 1})});
+    AddUnit({Unit::Kind::Row, "row " + std::to_string(row), Ray({row, 0}, {0, 1})});
   }
   for (int column = 1; column <= size; ++column) {
-    AddUnit({Unit::Kind::kColumn, "column " + std::to_string(column), Ray({0, column}, {1, 0})});
+    AddUnit({Unit::Kind::Column, "column " + std::to_string(column), Ray({0, column}, {1, 0})});
   }
   // The reader puts the boxes after the text's own regions; here they come first.
   const int boxCount = grid.HasStyleConstraint("irregular") ? 0 : size;
@@ -69,7 +69,7 @@ Cells ProblemBuilder::Ray(GridPosition start, GridPosition step) const {
 
 int ProblemBuilder::RegionOf(int cell) const {
   const auto holdsCell = [cell](const Unit& unit) {
-    return unit.kind == Unit::Kind::kRegion && ListContains(unit.cells, cell);
+    return unit.kind == Unit::Kind::Region && ListContains(unit.cells, cell);
   };
   return std::find_if(Units().begin(), Units().end(), holdsCell) - Units().begin();
 }
@@ -95,7 +95,7 @@ Clue ProblemBuilder::Span(std::string_view noun, const Cells& cells) const {
 
 void ProblemBuilder::AddRegion(std::string name, const Cells& cells) {
   if (std::ssize(cells) == Size()) {
-    AddUnit({Unit::Kind::kRegion, std::move(name), cells});
+    AddUnit({Unit::Kind::Region, std::move(name), cells});
   } else {
     AddPeers(cells);
   }

@@ -29,15 +29,15 @@ Shape ImagesOf(Point point, Symmetry symmetry, int size) {
   const int farRow = 2 * (size + 1) - row;
   const int farColumn = 2 * (size + 1) - column;
   switch (symmetry) {
-    case Symmetry::kHalfTurn:
+    case Symmetry::HalfTurn:
       return {point, {farRow, farColumn}};
-    case Symmetry::kQuarterTurn:
+    case Symmetry::QuarterTurn:
       return {point, {farRow, farColumn}, {column, farRow}, {farColumn, row}};
-    case Symmetry::kMirror:
+    case Symmetry::Mirror:
       return {point, {row, farColumn}};
-    case Symmetry::kTwoMirrors:
+    case Symmetry::TwoMirrors:
       return {point, {farRow, farColumn}, {row, farColumn}, {farRow, column}};
-    case Symmetry::kDiagonal:
+    case Symmetry::Diagonal:
       return {point, {column, row}};
   }
   return {point};
@@ -72,16 +72,16 @@ bool Canvas::ClaimAlone(const Shape& shape) {
 }
 
 Shape Canvas::RandomPath(int length, Steps steps) const {
-  const std::optional<Point> start = RandomStart(Packing::kSpread);
+  const std::optional<Point> start = RandomStart(Packing::Spread);
   if (!start) return {};
   Shape path = {*start};
   int heading = Dice().Range(0, kHeadingCount);
-  if (steps == Steps::kOrthogonal) heading -= heading % 2;
+  if (steps == Steps::Orthogonal) heading -= heading % 2;
   for (int tries = 0; std::ssize(path) < 2 * length - 1; ++tries) {
     if (tries == kTriesPerStep * length) return {};
-    const int turn = steps == Steps::kOrthogonal ? Dice().Pick(kOrthogonalTurns)
-                     : heading % 2 == 0          ? Dice().Pick(kAnyTurns)
-                                                 : Dice().Pick(kTurnsOffDiagonal);
+    const int turn = steps == Steps::Orthogonal ? Dice().Pick(kOrthogonalTurns)
+                     : heading % 2 == 0         ? Dice().Pick(kAnyTurns)
+                                                : Dice().Pick(kTurnsOffDiagonal);
     const int turned = (heading + turn + kHeadingCount) % kHeadingCount;
     const Point crossing = path.back().AddPosition(kHeadings[turned]);
     const Point next = crossing.AddPosition(kHeadings[turned]);
@@ -133,7 +133,7 @@ std::optional<Point> Canvas::RandomStart(Packing packing) const {
     }
   }
   if (free.empty()) return std::nullopt;
-  const bool isTight = packing == Packing::kTight;
+  const bool isTight = packing == Packing::Tight;
   Point best = Dice().Pick(free);
   for (int rivals = isTight ? 20 : Dice().Range(0, 2); rivals > 0; --rivals) {
     const Point rival = Dice().Pick(free);

@@ -20,13 +20,13 @@ constexpr Point PointOf(GridPosition cell) { return {2 * cell.row, 2 * cell.colu
 constexpr GridPosition CellOf(Point point) { return {point.row / 2, point.column / 2}; }
 constexpr bool IsCentre(Point point) { return point.row % 2 == 0 && point.column % 2 == 0; }
 
-enum class Symmetry { kHalfTurn, kQuarterTurn, kMirror, kTwoMirrors, kDiagonal };
+enum class Symmetry { HalfTurn, QuarterTurn, Mirror, TwoMirrors, Diagonal };
 
 // The point and its images under the symmetry, which may coincide. The first two are already
 // symmetric on their own.
 Shape ImagesOf(Point point, Symmetry symmetry, int size);
 
-enum class Steps { kOrthogonal, kAny };
+enum class Steps { Orthogonal, Any };
 
 // The board while clues are laid out on it: which places are taken, and the digits so far.
 class Canvas {
@@ -51,7 +51,7 @@ class Canvas {
   // Empty when it runs into a dead end.
   Shape RandomPath(int length, Steps steps) const;
 
-  enum class Packing { kSpread, kTight };
+  enum class Packing { Spread, Tight };
   // The centres, in reading order, of connected free cells. An area that meets its own image is
   // joined with it. Empty when it does not come to `length` cells.
   Shape RandomArea(int length, Packing packing) const;

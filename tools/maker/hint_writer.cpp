@@ -78,7 +78,7 @@ Reason ReasonFor(const Step& placement, std::span<const Step> eliminations) {
   }
   if (reason.step == nullptr) return reason;
   // A clue that settles a cell outright is best told by that cell.
-  if (reason.step->technique == Technique::kClue && placement.unit != nullptr) {
+  if (reason.step->technique == Technique::Clue && placement.unit != nullptr) {
     const int tightest = CellStruck(*reason.step, CellsReadBy(*reason.step), kAnyDigit).value();
     if (reason.step->candidates[tightest] == placement.digits) reason.cell = tightest;
   }
@@ -114,25 +114,25 @@ std::string Explain(const exact::Problem& problem, const Moment& moment) {
   const Mask left = step.candidates[moment.reason.cell];
   const bool listsCandidates = exact::Count(left) <= kMostCandidatesListed;
   switch (step.technique) {
-    case Technique::kClue:
+    case Technique::Clue:
       return "work through " + step.constraint->name + ": " +
              (listsCandidates ? cell + " can only be " + ListOf(left, "or") + "." : effect);
-    case Technique::kRequiredDigit:
+    case Technique::RequiredDigit:
       return "the cells of " + step.constraint->name + " must include the digit " + digits +
              ", so " + effect;
-    case Technique::kLockedDigit:
+    case Technique::LockedDigit:
       return "see where the " + digits + " of " + step.unit->name + " can go. Wherever it is, " +
              effect;
-    case Technique::kNakedSet:
+    case Technique::NakedSet:
       return "find the cells of " + step.unit->name + " that can only be " +
              ListOf(step.digits, "or") + ". They use those digits up, so " + effect;
-    case Technique::kHiddenSet:
+    case Technique::HiddenSet:
       return "see how few places " + digits + " have in " + step.unit->name +
              ". They fill those cells, so " + effect;
-    case Technique::kFish:
+    case Technique::Fish:
       return "look for a few rows or columns whose " + digits + "s line up. They show that " +
              effect;
-    case Technique::kYWing:
+    case Technique::YWing:
       return "try both candidates of " + problem.NameOf(step.cell) + " (a Y-Wing). Either way, " +
              effect;
     default:
@@ -153,7 +153,7 @@ std::string Tell(const exact::Problem& problem, const Moment& moment) {
     if (!groundwork.empty())
       text += "pencil in what you can from " + Join(groundwork, " and ") + ". Now ";
     text += Explain(problem, moment);
-    const bool namesTheDigit = step->technique == Technique::kClue && cell == placement.cell &&
+    const bool namesTheDigit = step->technique == Technique::Clue && cell == placement.cell &&
                                exact::IsSingle(step->candidates[cell]);
     if (namesTheDigit) return text;
     text += " Then ";

@@ -54,11 +54,11 @@ int BoxOf(Point centre, int size) {
 
 bool Follows(const Shape& path, Course course, int size) {
   switch (course) {
-    case Course::kAcrossBoxes:
+    case Course::AcrossBoxes:
       return BoxOf(path.front(), size) != BoxOf(path.back(), size);
-    case Course::kWithMiddle:
+    case Course::WithMiddle:
       return IsCentre(path[path.size() / 2]);
-    case Course::kFromPill:
+    case Course::FromPill:
       return path[0].IsAligned(path[2]);
     default:
       return true;
@@ -99,8 +99,8 @@ Shape AllCentres(int size) {
 
 Pen Lines(std::string key, Course course) {
   return [=](Canvas& canvas, Request request) {
-    const Shape path = canvas.RandomPath(request.length,
-                                         course == Course::kSlanting ? Steps::kAny : request.steps);
+    const Shape path =
+        canvas.RandomPath(request.length, course == Course::Slanting ? Steps::Any : request.steps);
     if (path.empty() || !Follows(path, course, canvas.Size())) return Drawing();
     return DrawImages(canvas, path, [&](const Shape& image) { return Record(key, image); });
   };
@@ -108,7 +108,7 @@ Pen Lines(std::string key, Course course) {
 
 Pen DotChains(std::vector<std::string> names) {
   return [=](Canvas& canvas, Request request) {
-    const Shape chain = canvas.RandomPath(request.length, Steps::kOrthogonal);
+    const Shape chain = canvas.RandomPath(request.length, Steps::Orthogonal);
     return DrawImages(canvas, chain, [&](const Shape& image) {
       std::string text;
       for (std::size_t edge = 1; edge < image.size(); edge += 2) {
@@ -123,7 +123,7 @@ Pen DotChains(std::vector<std::string> names) {
 Pen CellMarks(const std::vector<std::string>& keys) {
   return [=](Canvas& canvas, Request request) {
     const std::string& key = canvas.Dice().Pick(keys);
-    const Shape patch = canvas.RandomArea(request.length, Canvas::Packing::kSpread);
+    const Shape patch = canvas.RandomArea(request.length, Canvas::Packing::Spread);
     return DrawImages(canvas, patch, [&](const Shape& image) {
       std::string text;
       for (Point centre : image) text += key + Field(centre, ':') + "\n";
@@ -193,7 +193,7 @@ Drawing DrawLittleKillers(Canvas& canvas, Request request) {
 Drawing DrawCages(Canvas& canvas, Request request) {
   const bool fills = request.count == kFillTheBoard;
   const Shape area =
-      canvas.RandomArea(request.length, fills ? Canvas::Packing::kTight : Canvas::Packing::kSpread);
+      canvas.RandomArea(request.length, fills ? Canvas::Packing::Tight : Canvas::Packing::Spread);
   int doubledDeviation = 0;
   const Drawing drawing = DrawImages(canvas, area, [&](const Shape& image) {
     const std::vector<int> digits = DigitsAt(canvas, image);
@@ -207,7 +207,7 @@ Drawing DrawCages(Canvas& canvas, Request request) {
 
 // The cage gives the region its shading, and the container makes the game highlight it.
 Drawing DrawExtraRegions(Canvas& canvas, Request) {
-  const Shape area = canvas.RandomArea(canvas.Size(), Canvas::Packing::kSpread);
+  const Shape area = canvas.RandomArea(canvas.Size(), Canvas::Packing::Spread);
   return DrawImages(canvas, area, [](const Shape& image) {
     return Record("cage:hideSum", image) + Record("cellContainer", image);
   });
@@ -215,7 +215,7 @@ Drawing DrawExtraRegions(Canvas& canvas, Request) {
 
 // An area, and its copy as far from the bottom right corner as the area is from the top left.
 Drawing DrawClones(Canvas& canvas, Request request) {
-  const Shape area = canvas.RandomArea(request.length, Canvas::Packing::kSpread);
+  const Shape area = canvas.RandomArea(request.length, Canvas::Packing::Spread);
   if (area.empty()) return {};
   const auto [left, right] = std::minmax_element(
       area.begin(), area.end(), [](Point a, Point b) { return a.column < b.column; });

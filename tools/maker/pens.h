@@ -14,7 +14,7 @@ namespace lanternfold::maker {
 struct Request {
   int count = 0;   // Clues wanted in all.
   int length = 0;  // Of this clue: its cells, or the digits that it lists.
-  Steps steps = Steps::kAny;
+  Steps steps = Steps::Any;
 };
 
 // A count that stands for "as many as fit".
@@ -24,9 +24,9 @@ inline constexpr int kFillTheBoard = 99;
 using Drawing = std::vector<std::string>;
 using Pen = std::function<Drawing(Canvas& canvas, Request request)>;
 
-enum class Course { kAny, kSlanting, kAcrossBoxes, kWithMiddle, kFromPill };
+enum class Course { Any, Slanting, AcrossBoxes, WithMiddle, FromPill };
 // A line whose text begins with `key`.
-Pen Lines(std::string key, Course course = Course::kAny);
+Pen Lines(std::string key, Course course = Course::Any);
 
 // A chain of cells with a mark from `names` on each edge.
 Pen DotChains(std::vector<std::string> names);

@@ -12,9 +12,9 @@ namespace {
 using exact::CellSet;
 
 constexpr Symmetry kUsualSymmetries[] = {
-    Symmetry::kHalfTurn,    Symmetry::kHalfTurn,   Symmetry::kQuarterTurn,
-    Symmetry::kQuarterTurn, Symmetry::kMirror,     Symmetry::kMirror,
-    Symmetry::kQuarterTurn, Symmetry::kTwoMirrors, Symmetry::kTwoMirrors};
+    Symmetry::HalfTurn,    Symmetry::HalfTurn,   Symmetry::QuarterTurn,
+    Symmetry::QuarterTurn, Symmetry::Mirror,     Symmetry::Mirror,
+    Symmetry::QuarterTurn, Symmetry::TwoMirrors, Symmetry::TwoMirrors};
 // From this many givens on they follow the whole symmetry; fewer would be wasted in fours.
 constexpr int kPlentyOfGivens = 20;
 // Harder puzzles are rarer, so each point of difficulty earns a layout more rounds.

@@ -11,11 +11,11 @@ namespace lanternfold::maker {
 namespace {
 
 constexpr std::pair<std::string_view, Symmetry> kSymmetries[] = {
-    {"half_turn", Symmetry::kHalfTurn},
-    {"quarter_turn", Symmetry::kQuarterTurn},
-    {"mirror", Symmetry::kMirror},
-    {"two_mirrors", Symmetry::kTwoMirrors},
-    {"diagonal_mirror", Symmetry::kDiagonal}};
+    {"half_turn", Symmetry::HalfTurn},
+    {"quarter_turn", Symmetry::QuarterTurn},
+    {"mirror", Symmetry::Mirror},
+    {"two_mirrors", Symmetry::TwoMirrors},
+    {"diagonal_mirror", Symmetry::Diagonal}};
 
 // A level's seed is its pack's, its number and its take, side by side in decimal.
 constexpr int kSeedPlace = 1000;

@@ -64,7 +64,7 @@ std::optional<Sketch> LayOut(const LevelRecipe& recipe, Symmetry symmetry, Rando
   sketch.solution.fill(1);
   if (!Satisfy(sketch, kGuessesPerRule, random)) return std::nullopt;
   Canvas canvas(recipe.size, symmetry, random);
-  const Steps steps = random.Range(0, 2) == 0 ? Steps::kOrthogonal : Steps::kAny;
+  const Steps steps = random.Range(0, 2) == 0 ? Steps::Orthogonal : Steps::Any;
   for (const Ingredient& ingredient : recipe.ingredients) {
     AddUnique(sketch.variants, ingredient.variant);
     const bool fits = ingredient.variant->pen ? AddClues(sketch, canvas, ingredient, steps)

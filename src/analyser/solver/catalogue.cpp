@@ -14,16 +14,16 @@ using enum Bound;
 using enum Mark;
 using enum UnitKind;
 
-template <auto search, auto... arguments>
+template <auto kSearch, auto... kArguments>
 bool With(SolveState& state) {
-  return search(state, arguments...);
+  return kSearch(state, kArguments...);
 }
 
 // The same search for nines alone: in boxes, then in rows, then in columns.
-template <auto search, auto... arguments>
+template <auto kSearch, auto... kArguments>
 bool ForNines(SolveState& state) {
   for (UnitKind kind : kUnitKinds) {
-    if (search(state, kind, arguments..., kMaxDigit)) return true;
+    if (kSearch(state, kind, kArguments..., kMaxDigit)) return true;
   }
   return false;
 }

@@ -157,7 +157,7 @@ void PE_PuzzleManager::LoadLevelFromDropdown() {
   }
 }
 
-void PE_PuzzleManager::Save(AfterSave next, std::function<void()> afterWrite) {
+void PE_PuzzleManager::Save(AfterSave next, const std::function<void()>& afterWrite) {
   if (GameManager::IsSceneChangePending()) return;
   const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
   if (!typed.name) return Fail(typed.refusal);

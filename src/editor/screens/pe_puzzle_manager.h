@@ -60,9 +60,7 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
 
   // True when saving would write other than what was last loaded or saved. A display never has any.
   bool HasUnsavedChanges() const override;
-  void SaveChanges(std::function<void()> leave) override {
-    Save(AfterSave::Stay, std::move(leave));
-  }
+  void SaveChanges(std::function<void()> leave) override { Save(AfterSave::Stay, leave); }
 
   void OnCreated() override;
   void Start() override;
@@ -90,7 +88,7 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   enum class AfterSave { Stay, Play, Generate };
   enum class Replacing { Nothing, SavedPuzzle };
   // `afterWrite` runs once the level's file is written, when the author stays.
-  void Save(AfterSave next, std::function<void()> afterWrite = {});
+  void Save(AfterSave next, const std::function<void()>& afterWrite = {});
   void Write(const std::string& name, AfterSave next, Replacing replacing,
              const std::function<void()>& afterWrite);
 

@@ -24,10 +24,10 @@ constexpr std::array kHighlighterRing{HighlighterType::Normal, HighlighterType::
                                       HighlighterType::Line};
 
 // A value that is not in the ring counts as its last one.
-template <class T, std::size_t size>
-T Around(const std::array<T, size>& ring, T from, int steps) {
+template <class T, std::size_t kSize>
+T Around(const std::array<T, kSize>& ring, T from, int steps) {
   const auto place = std::find(ring.begin(), ring.end() - 1, from) - ring.begin();
-  return ring[(place + size + steps) % size];
+  return ring[(place + kSize + steps) % kSize];
 }
 
 // Turning one switch on turns the others off; the pad learns of it through the chosen number.

@@ -12,7 +12,7 @@
 namespace lanternfold::solving {
 
 // An ordered list of small numbers (cells, digits, unit numbers) that never allocates.
-template <int Capacity>
+template <int kCapacity>
 class ShortList {
  public:
   using value_type = int;
@@ -28,7 +28,7 @@ class ShortList {
   }
 
   constexpr void Add(int item) {
-    assert(size_ < Capacity);
+    assert(size_ < kCapacity);
     items_[size_++] = static_cast<std::uint8_t>(item);
   }
   constexpr void AddOnce(int item) {
@@ -62,7 +62,7 @@ class ShortList {
   friend constexpr bool operator==(const ShortList&, const ShortList&) = default;
 
  private:
-  std::array<std::uint8_t, Capacity> items_{};
+  std::array<std::uint8_t, kCapacity> items_{};
   std::uint8_t size_ = 0;
 };
 

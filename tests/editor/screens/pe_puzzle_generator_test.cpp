@@ -33,7 +33,7 @@ class GeneratorTest : public AppTest {
       auto& generator = root.Add<PE_PuzzleGenerator>();
       generator.levelName = "temp";
       generator.levelInfo = &root.Add<Text>();
-      generator.showGrid = [this](const PE_PuzzleGrid&) { ++gridsShown; };
+      generator.showGrid = [this](const PE_PuzzleGrid&) { ++gridsShown_; };
     });
     return *Find<PE_PuzzleGenerator>();
   }
@@ -41,7 +41,7 @@ class GeneratorTest : public AppTest {
   static std::string Panel() { return Find<PE_PuzzleGenerator>()->levelInfo->GetText(); }
   static int Files() { return Project::Current().GetNumGeneratedForLevel("temp"); }
 
-  int gridsShown = 0;
+  int gridsShown_ = 0;
 };
 
 TEST_F(GeneratorTest, SavesAndCountsPuzzlesUntilStopped) {
@@ -54,13 +54,13 @@ TEST_F(GeneratorTest, SavesAndCountsPuzzlesUntilStopped) {
   EXPECT_NE(generator.Info().previousElapsed, "00:00:00");
 
   Advance(0.3);
-  const int shownBefore = gridsShown;
+  const int shownBefore = gridsShown_;
   Frames(5);
-  EXPECT_EQ(gridsShown, shownBefore + 5) << "one run, one step a frame";
+  EXPECT_EQ(gridsShown_, shownBefore + 5) << "one run, one step a frame";
 
   generator.StopGenerating();
   Advance(2);
-  EXPECT_EQ(gridsShown, shownBefore + 5);
+  EXPECT_EQ(gridsShown_, shownBefore + 5);
   EXPECT_EQ(Files(), 2);
   EXPECT_EQ(Panel(),
             "<b>temp</b>\nclassic\nsum: 12\n\n0 (2) generated puzzles\n\ngiven matches: 0\n"

@@ -23,23 +23,23 @@ class WorkspaceTest : public AppTest {
   WorkspaceTest() { Boot(GameID::Dune); }
 
   void Put(const std::string& folder, const std::string& file, std::string_view text) {
-    ASSERT_TRUE(CreateFolders(root + "/" + folder));
-    ASSERT_TRUE(WriteFileAtomically(root + "/" + folder + "/" + file, text));
+    ASSERT_TRUE(CreateFolders(root_ + "/" + folder));
+    ASSERT_TRUE(WriteFileAtomically(root_ + "/" + folder + "/" + file, text));
   }
 
-  const std::string root = platform.DocumentsFolder() + "/SudokuPuzzles";
+  const std::string root_ = platform.DocumentsFolder() + "/SudokuPuzzles";
 };
 
 TEST_F(WorkspaceTest, ProjectsNeedAFreePlainNameOfFourCharacters) {
   const Workspace workspace = Workspace::Current();
-  CreateFolders(root + "/ValidGrids");
+  CreateFolders(root_ + "/ValidGrids");
   EXPECT_EQ(workspace.CreateProject("  Zinc "), "Zinc");
   EXPECT_EQ(workspace.CreateProject("My ValidGrids"), "My ValidGrids");
   for (const char* refused : {"Zinc", " abc ", "äöü", "../Zinc2", "a:bcd", "validgrids", ""}) {
     EXPECT_EQ(workspace.CreateProject(refused), std::nullopt) << refused;
   }
   EXPECT_THAT(workspace.ListProjects(), ElementsAre("My ValidGrids", "Zinc"));
-  EXPECT_THAT(ListFolders(root + "/Zinc"),
+  EXPECT_THAT(ListFolders(root_ + "/Zinc"),
               ElementsAre("AnalyzedPuzzles", "GeneratedPuzzles", "PartialPuzzles", "SavedPuzzles"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(WorkspaceTest, ARefusedNameWritesNothingAndIsLogged) {
     EXPECT_EQ(log.lines.size(), 5u) << name;
   }
   EXPECT_FALSE(Workspace::Current().GetRandomValidGrid("../up", SharedRandom()));
-  EXPECT_THAT(ListFolders(root), IsEmpty());
+  EXPECT_THAT(ListFolders(root_), IsEmpty());
 }
 
 TEST_F(WorkspaceTest, GeneratedPuzzlesTakeTheFirstFreeNumberAfterTheCount) {
@@ -100,9 +100,9 @@ TEST_F(WorkspaceTest, ACopyNeverReplacesASavedPuzzle) {
   const Project project = Project::Current();
   Put("in", "a.txt", "first");
   Put("in", "b.txt", "second");
-  EXPECT_TRUE(project.CopyIntoSavedPuzzles(root + "/in/a.txt", "kept"));
-  EXPECT_FALSE(project.CopyIntoSavedPuzzles(root + "/in/b.txt", "kept"));
-  EXPECT_FALSE(project.CopyIntoSavedPuzzles(root + "/in/missing.txt", "other"));
+  EXPECT_TRUE(project.CopyIntoSavedPuzzles(root_ + "/in/a.txt", "kept"));
+  EXPECT_FALSE(project.CopyIntoSavedPuzzles(root_ + "/in/b.txt", "kept"));
+  EXPECT_FALSE(project.CopyIntoSavedPuzzles(root_ + "/in/missing.txt", "other"));
   const auto saved = ListFilesBelow(project.SavedPuzzlesFolder());
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(LevelNameOf(saved[0]), "kept");
@@ -113,7 +113,7 @@ TEST_F(WorkspaceTest, AStoredGridIsAnyReadableOneOfItsStyle) {
   const Workspace workspace = Workspace::Current();
   Random random(1);
   EXPECT_FALSE(workspace.GetRandomValidGrid("xv", random));
-  EXPECT_TRUE(FolderExists(root + "/ValidGrids/xv"));
+  EXPECT_TRUE(FolderExists(root_ + "/ValidGrids/xv"));
 
   Put("ValidGrids/xv", "a.txt", "sum:1");
   Put("ValidGrids/xv/more", "b.txt", "sum:2");

@@ -15,6 +15,7 @@ class ViewerTest : public LevelListTest {
     auto cards = Viewer().Previews();
     std::ranges::sort(cards, {}, [](auto* card) { return -card->Object().Position().y; });
     std::vector<int> order;
+    order.reserve(cards.size());
     for (const auto* card : cards) order.push_back(card->Info().releaseOrder);
     return order;
   }

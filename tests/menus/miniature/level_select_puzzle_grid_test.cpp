@@ -138,7 +138,8 @@ TEST_F(MiniatureTest, DrawsEveryShippedPuzzle) {
     int index = 0;
     for (const LevelInfo& level : pack->levels) {
       SceneObject& place = SceneRoot().AddChild().SetScale(3.1f);
-      place.SetPosition({index % 5 * 3.3f - 6.6f, 3.3f - index / 5 * 3.3f, 0});
+      const int row = index / 5;
+      place.SetPosition({index % 5 * 3.3f - 6.6f, 3.3f - row * 3.3f, 0});
       auto& grid = place.Add<LevelSelectPuzzleGrid>();
       grid.SetupGrid(level, kBlack);
       EXPECT_TRUE(grid.IsInitialized()) << level.levelName;

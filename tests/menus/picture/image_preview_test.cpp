@@ -20,7 +20,7 @@ class PicturePreviewTest : public AppTest {
     Open([](SceneObject& scene) { BuildDimOverlay(scene.AddChild()); });
   }
   void Show(int solved, const std::string& id = "lantern_night") {
-    Manager().ShowPreview(id, solved, "Lantern Night", "44% complete!", [this] { ++closed; });
+    Manager().ShowPreview(id, solved, "Lantern Night", "44% complete!", [this] { ++closed_; });
     Settle();
   }
 
@@ -33,7 +33,7 @@ class PicturePreviewTest : public AppTest {
     });
   }
 
-  int closed = 0;
+  int closed_ = 0;
 };
 
 TEST_F(PicturePreviewTest, LightsTheSolvedTilesAndRunsTheCloseActionOnce) {
@@ -47,7 +47,7 @@ TEST_F(PicturePreviewTest, LightsTheSolvedTilesAndRunsTheCloseActionOnce) {
   ClickText("Close");
   Find<ImagePreview_Worm>()->Close();
   Settle();
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(closed_, 1);
   EXPECT_FALSE(Manager().IsAnyPreviewShown() || Dim().IsShowing() || Shows("Lantern Night"));
 }
 
@@ -75,12 +75,12 @@ TEST_F(PicturePreviewTest, ASceneChangeHidesItAndDropsTheAction) {
   OpenDimmableScene();
   EXPECT_FALSE(Manager().IsAnyPreviewShown() || Shows("Lantern Night"));
   Find<ImagePreview_Worm>()->Close();
-  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(closed_, 0);
 }
 
 TEST_F(PicturePreviewTest, AnUnknownSeriesGoesStraightOn) {
   Show(1, "../elsewhere");
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(closed_, 1);
   EXPECT_FALSE(Manager().IsAnyPreviewShown());
 }
 

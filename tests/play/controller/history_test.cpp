@@ -16,6 +16,7 @@ class LineDrawingTest : public PlayTest {
   }
   void SweepCorners(const std::vector<GridPosition>& corners) {
     std::vector<Vec2> path;
+    path.reserve(corners.size());
     for (GridPosition corner : corners) path.push_back(CornerOf(corner));
     Drag(path);
   }

@@ -32,7 +32,7 @@ void ClueReader::OnChanged(const CellSet& cells) {
 std::optional<Step> ClueReader::FindClueStep(int hardest) {
   for (Reading& reading : readings_) {
     if (!IsReadable(reading, hardest) || !reading.narrows) continue;
-    Step step = {.technique = Technique::kClue,
+    Step step = {.technique = Technique::Clue,
                  .constraint = reading.constraint,
                  .candidates = notes_.candidates};
     reading.constraint->diagram->Narrow(reading.constraint->cells, step.candidates);
@@ -53,7 +53,7 @@ std::optional<Step> ClueReader::FindRequiredDigit(int hardest) {
       if (constraint.diagram->Narrow(constraint.cells, without)) continue;
       const auto step =
           notes_.StrikeAround(constraint.cells, digit,
-                              {.technique = Technique::kRequiredDigit, .constraint = &constraint});
+                              {.technique = Technique::RequiredDigit, .constraint = &constraint});
       if (step) return step;
     }
     reading.mayRequireDigit = false;
@@ -93,7 +93,7 @@ bool ClueReader::IsReadable(Reading& reading, int hardest) const {
 
 // Looks only at the cell's peers and its own clues, and follows nothing up.
 std::optional<Step> ClueReader::Refute(int cell, int digit) const {
-  Step step = {Technique::kLookAhead, 0, Bit(digit), cell, nullptr, nullptr, notes_.candidates};
+  Step step = {Technique::LookAhead, 0, Bit(digit), cell, nullptr, nullptr, notes_.candidates};
   step.candidates[cell] &= ~Bit(digit);
   const Problem& problem = notes_.problem;
   Masks trial = notes_.candidates;

@@ -14,9 +14,9 @@ struct Rung {
   std::optional<Step> (*find)(const Notes& notes, ClueReader& clues, int difficulty);
 };
 
-template <auto find, int... size>
+template <auto kFind, int... kSize>
 std::optional<Step> Pattern(const Notes& notes, ClueReader&, int) {
-  return find(notes, size...);
+  return kFind(notes, kSize...);
 }
 std::optional<Step> Clue(const Notes&, ClueReader& clues, int difficulty) {
   return clues.FindClueStep(difficulty);

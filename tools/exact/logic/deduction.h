@@ -9,17 +9,17 @@ namespace lanternfold::exact {
 inline constexpr int kHardest = 10;
 
 enum class Technique {
-  kHiddenSingle,   // `digits` has one place in `unit`: `cell`.
-  kNakedSingle,    // `cell` has one candidate.
-  kClue,           // `constraint` rules candidates out of its own cells.
-  kRequiredDigit,  // `constraint` must hold `digits`, which cells that see all its places cannot.
-  kLockedDigit,    // The same for the places of `digits` in `unit`.
-  kNakedSet,       // In `unit`, on `digits`.
-  kHiddenSet,      // In `unit`, on `digits`.
-  kFish,           // On `digits`.
-  kYWing,          // Around `cell`.
-  kLookAhead,      // `digits` in `cell` would at once break `constraint` or crowd a digit out of
-                   // `unit`.
+  HiddenSingle,   // `digits` has one place in `unit`: `cell`.
+  NakedSingle,    // `cell` has one candidate.
+  Clue,           // `constraint` rules candidates out of its own cells.
+  RequiredDigit,  // `constraint` must hold `digits`, which cells that see all its places cannot.
+  LockedDigit,    // The same for the places of `digits` in `unit`.
+  NakedSet,       // In `unit`, on `digits`.
+  HiddenSet,      // In `unit`, on `digits`.
+  Fish,           // On `digits`.
+  YWing,          // Around `cell`.
+  LookAhead,      // `digits` in `cell` would at once break `constraint` or crowd a digit out of
+                  // `unit`.
 };
 
 // One move of a player who never guesses.
@@ -34,7 +34,7 @@ struct Step {
   Masks removed{};
   Mask crowdedOut = 0;  // By a look ahead.
 
-  bool IsPlacement() const { return technique <= Technique::kNakedSingle; }
+  bool IsPlacement() const { return technique <= Technique::NakedSingle; }
 };
 
 // How far such a player gets. The steps point into the problem.

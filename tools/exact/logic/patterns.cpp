@@ -48,7 +48,7 @@ std::optional<Step> FindLoneDigit(const Notes& notes, IsWanted isWanted) {
     const Mask digit = Bit(Lowest(once & ~twice));
     for (int cell : unit.cells) {
       if (notes.Open(cell) & digit) {
-        return Step{Technique::kHiddenSingle, 0, digit, cell, &unit, nullptr, notes.candidates};
+        return Step{Technique::HiddenSingle, 0, digit, cell, &unit, nullptr, notes.candidates};
       }
     }
   }
@@ -64,7 +64,7 @@ std::optional<Step> FindSetInUnit(const Notes& notes, const Unit& unit, int size
   }
   Step step = {.unit = &unit, .candidates = notes.candidates};
   if (const auto naked = FindClosedGroup(digitsOfPlace, size)) {
-    step.technique = Technique::kNakedSet;
+    step.technique = Technique::NakedSet;
     step.digits = naked->second;
     for (int place = 0; place < notes.problem.size; ++place) {
       if (!Has(naked->first, place)) step.candidates[unit.cells[place]] &= ~step.digits;
@@ -72,7 +72,7 @@ std::optional<Step> FindSetInUnit(const Notes& notes, const Unit& unit, int size
     return step;
   }
   if (const auto hidden = FindClosedGroup(placesOfDigit, size)) {
-    step.technique = Technique::kHiddenSet;
+    step.technique = Technique::HiddenSet;
     step.digits = hidden->first;
     for (int place : Members(hidden->second)) step.candidates[unit.cells[place]] &= step.digits;
     return step;
@@ -97,7 +97,7 @@ std::optional<Step> Notes::StrikeAround(const Cells& cells, int digit, Step step
 
 std::optional<Step> FindPlainSingle(const Notes& notes) {
   return FindLoneDigit(notes, [](const Unit& unit, Mask missing) {
-    return unit.kind == Unit::Kind::kRegion || IsSingle(missing);
+    return unit.kind == Unit::Kind::Region || IsSingle(missing);
   });
 }
 
@@ -108,7 +108,7 @@ std::optional<Step> FindHiddenSingle(const Notes& notes) {
 std::optional<Step> FindNakedSingle(const Notes& notes) {
   for (int cell = 0; cell < notes.problem.CellCount(); ++cell) {
     if (!IsSingle(notes.Open(cell))) continue;
-    return Step{Technique::kNakedSingle, 0, notes.Open(cell), cell, nullptr, nullptr,
+    return Step{Technique::NakedSingle, 0, notes.Open(cell), cell, nullptr, nullptr,
                 notes.candidates};
   }
   return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<Step> FindLockedDigit(const Notes& notes) {
       const int places = Count(PlacesOf(notes, unit, digit));
       if (places == 0 || places > 3) continue;
       const auto step = notes.StrikeAround(unit.cells, digit,
-                                           {.technique = Technique::kLockedDigit, .unit = &unit});
+                                           {.technique = Technique::LockedDigit, .unit = &unit});
       if (step) return step;
     }
   }
@@ -145,7 +145,7 @@ std::optional<Step> FindFish(const Notes& notes, int size) {
       const auto fish = FindClosedGroup(places, size);
       if (!fish) continue;
       Step step = {
-          .technique = Technique::kFish, .digits = Bit(digit), .candidates = notes.candidates};
+          .technique = Technique::Fish, .digits = Bit(digit), .candidates = notes.candidates};
       for (int line = 0; line < lineCount; ++line) {
         if (Has(fish->first, line)) continue;
         for (int place : Members(fish->second))
@@ -170,7 +170,7 @@ std::optional<Step> FindYWing(const Notes& notes) {
         if (!seen[right] || notes.Open(right) != (notes.Open(left) ^ notes.Open(pivot))) continue;
         const int shared = Lowest(notes.Open(left) & notes.Open(right));
         const auto step = notes.StrikeAround({left, right}, shared,
-                                             {.technique = Technique::kYWing, .cell = pivot});
+                                             {.technique = Technique::YWing, .cell = pivot});
         if (step) return step;
       }
     }

@@ -51,9 +51,9 @@ std::vector<Clue> AreasOfWholeUnits(const ProblemBuilder& board) {
   const std::vector<Unit>& units = board.Units();
   for (int first = 0; first < std::ssize(units); ++first) {
     areas.push_back({units[first].name, units[first].cells});
-    if (units[first].kind == Unit::Kind::kRegion) continue;
+    if (units[first].kind == Unit::Kind::Region) continue;
     for (int last = first + 1; last < first + kWidestBand && last % board.Size() != 0; ++last) {
-      const std::string lines = units[first].kind == Unit::Kind::kRow ? "rows " : "columns ";
+      const std::string lines = units[first].kind == Unit::Kind::Row ? "rows " : "columns ";
       Clue band = {lines + std::to_string(first % board.Size() + 1) + " to " +
                        std::to_string(last % board.Size() + 1),
                    areas.back().cells};

@@ -18,20 +18,20 @@ int Ratio(int a, int b) {
   return remainder == 0 ? quotient : -quotient;
 }
 
-template <Measure measure>
+template <Measure kMeasure>
 bool Measures(Tuple pair, Numbers wanted) {
-  return measure(pair[0], pair[1]) == wanted[0];
+  return kMeasure(pair[0], pair[1]) == wanted[0];
 }
 
 // Adds the marks of one kind. Without a `wanted` number, a mark shows the solution's.
-template <Measure measure>
+template <Measure kMeasure>
 void AddMarks(ProblemBuilder& board, IsDrawn isDrawn, std::string_view noun,
               std::optional<int> wanted = {}) {
   ForEachEdge(board, [&](GridPosition a, GridPosition b) {
     if (!(board.Grid().*isDrawn)(a, b)) return;
     const Cells pair = board.CellsAt({a, b});
-    const int shown = std::abs(measure(board.SolutionAt(pair[0]), board.SolutionAt(pair[1])));
-    board.Add(board.Span(noun, pair), {Measures<measure>, {wanted.value_or(shown)}});
+    const int shown = std::abs(kMeasure(board.SolutionAt(pair[0]), board.SolutionAt(pair[1])));
+    board.Add(board.Span(noun, pair), {Measures<kMeasure>, {wanted.value_or(shown)}});
   });
 }
 

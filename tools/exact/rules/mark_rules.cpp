@@ -31,7 +31,7 @@ void Trio(ProblemBuilder& board) {
   }
 }
 
-enum Height { kLower = -1, kHigher = 1 };
+enum Height { Lower = -1, Higher = 1 };
 
 // Each cell of the overlay is higher or lower than its neighbours, except those in `exempt`.
 void AddHeights(ProblemBuilder& board, std::string_view overlay, Height height,
@@ -52,16 +52,16 @@ void AddHeights(ProblemBuilder& board, std::string_view overlay, Height height,
 }
 
 void MinAndMax(ProblemBuilder& board) {
-  AddHeights(board, "min", kLower);
-  AddHeights(board, "max", kHigher);
+  AddHeights(board, "min", Lower);
+  AddHeights(board, "max", Higher);
 }
 
 void Fortress(ProblemBuilder& board) {
-  AddHeights(board, "fortress", kHigher, board.Grid().GetCellOverlays("fortress"));
+  AddHeights(board, "fortress", Higher, board.Grid().GetCellOverlays("fortress"));
 }
 
 void Moat(ProblemBuilder& board) {
-  AddHeights(board, "moat", kLower, board.Grid().GetCellOverlays("moat"));
+  AddHeights(board, "moat", Lower, board.Grid().GetCellOverlays("moat"));
 }
 
 // The condition is told the mask of the digits in the circle.

@@ -30,7 +30,7 @@ std::string NameOf(const ProblemBuilder& board, const PuzzleClue& clue, const Ce
   return name + (column == 0 ? "left" : "right") + " of row " + std::to_string(row);
 }
 
-enum class Reading { kNumber, kDigits };
+enum class Reading { Number, Digits };
 
 // The condition is told the clue's number or the mask of its digits, and the largest digit.
 void AddClues(ProblemBuilder& board, std::string_view type, Reading reading, Condition condition,
@@ -39,7 +39,7 @@ void AddClues(ProblemBuilder& board, std::string_view type, Reading reading, Con
     if (clue.clueType != type || clue.value == "x") continue;
     Cells cells = CellsInView(board, clue);
     const std::optional<int> value =
-        reading == Reading::kNumber ? ParseInt(clue.value) : DigitsIn(clue.value);
+        reading == Reading::Number ? ParseInt(clue.value) : DigitsIn(clue.value);
     if (!value || cells.empty()) throw std::invalid_argument("unreadable " + clue.ToString());
     if (cells.size() > depth) cells.resize(depth);
     condition.numbers = {*value, board.Size()};
@@ -52,7 +52,7 @@ constexpr int kPast = -1;
 
 void Sandwich(ProblemBuilder& board) {
   AddClues(
-      board, "sandwich", Reading::kNumber, +[](Walk walk) {
+      board, "sandwich", Reading::Number, +[](Walk walk) {
         const auto [total, largest] = walk.numbers;
         const bool isCrust = walk.digit == 1 || walk.digit == largest;
         if (walk.state == kPast) return Next(kPast);
@@ -64,7 +64,7 @@ void Sandwich(ProblemBuilder& board) {
 
 void BeforeNine(ProblemBuilder& board) {
   AddClues(
-      board, "before_nine", Reading::kNumber, +[](Walk walk) {
+      board, "before_nine", Reading::Number, +[](Walk walk) {
         if (walk.state == kPast) return Next(kPast);
         if (walk.digit == 9) return If(walk.state == walk.numbers[0], kPast);
         return If(walk.state + walk.digit <= walk.numbers[0], walk.state + walk.digit);
@@ -74,7 +74,7 @@ void BeforeNine(ProblemBuilder& board) {
 // The state is 100 times the number of cells still to add, plus the sum so far.
 void XSums(ProblemBuilder& board) {
   AddClues(
-      board, "x_sums", Reading::kNumber, +[](Walk walk) {
+      board, "x_sums", Reading::Number, +[](Walk walk) {
         if (walk.state == kPast) return Next(kPast);
         const int remaining = (walk.index == 0 ? walk.digit : walk.state / 100) - 1;
         const int sum = walk.state % 100 + walk.digit;
@@ -85,7 +85,7 @@ void XSums(ProblemBuilder& board) {
 // A digit is the 9's neighbour exactly when the clue lists it. The state is the previous digit.
 void NextToNine(ProblemBuilder& board) {
   AddClues(
-      board, "next_to_nine", Reading::kDigits, +[](Walk walk) {
+      board, "next_to_nine", Reading::Digits, +[](Walk walk) {
         const Mask listed = walk.numbers[0];
         const int previous = walk.state;
         if (previous == 9) return If(Has(listed, walk.digit), kPast);
@@ -96,10 +96,10 @@ void NextToNine(ProblemBuilder& board) {
 }
 
 void LittleKiller(ProblemBuilder& board) {
-  AddClues(board, "little_killer", Reading::kNumber, SumsTo);
+  AddClues(board, "little_killer", Reading::Number, SumsTo);
 }
 
-void Outside(ProblemBuilder& board) { AddClues(board, "outside", Reading::kDigits, Includes, 3); }
+void Outside(ProblemBuilder& board) { AddClues(board, "outside", Reading::Digits, Includes, 3); }
 
 constexpr Rule kRules[] = {
     {"sandwich", Sandwich},       {"before_nine", BeforeNine},     {"x_sums", XSums},
