@@ -228,7 +228,7 @@ TEST_F(CellTest, ASettledCellRestsUntilSomethingThatItShowsChanges) {
   ASSERT_TRUE(settles(plain));
 
   const Color unselected = selection(plain).GetColor();
-  host->OnCellPressed(plain);
+  host_->OnCellPressed(plain);
   Frames();
   EXPECT_NE(selection(plain).GetColor(), unselected);
   EXPECT_TRUE(settles(plain));

@@ -110,7 +110,7 @@ TEST_F(SceneTest, AComponentAtRestIsPassedByUntilWokenAndUpdatesOnceAFrame) {
   std::map<std::string, std::function<void()>> then;
   for (auto [probe, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}}) {
     probe->on["update"] = [&, name = std::string(name)] {
-      trace.push_back(name + " update");
+      trace_.push_back(name + " update");
       if (then.contains(name)) then[name]();
     };
   }
