@@ -214,6 +214,49 @@ TEST_F(CellTest, TheSelectionEasesToItsGoalAndThenRests) {
   EXPECT_FALSE(Paint());
 }
 
+// A settled cell leaves the frame alone; each of these must bring it back in the same frame.
+TEST_F(CellTest, ASettledCellRestsUntilSomethingThatItShowsChanges) {
+  Show("variant:extra_regions\ncage:5,5:9,9\nfogPositions:9,9");
+  CellObject &plain = At(1, 1), &tinted = At(5, 5), &fogged = At(9, 9);
+  const auto selection = [](const CellObject& cell) -> const CellPlate& {
+    return *cell.views.selectionHighlightSR;
+  };
+  const auto settles = [&](CellObject& cell) {
+    Advance(1);
+    return cell.IsResting() && selection(cell).GetColor() == cell.GetGoalColor();
+  };
+  ASSERT_TRUE(settles(plain));
+
+  const Color unselected = selection(plain).GetColor();
+  host_->OnCellPressed(plain);
+  Frames();
+  EXPECT_NE(selection(plain).GetColor(), unselected);
+  EXPECT_TRUE(settles(plain));
+  EXPECT_EQ(selection(plain).GetColor(), CurrentTheme().cellMainHighlight);
+
+  plain.SetHighlight(1);
+  Frames();
+  EXPECT_EQ(selection(plain).Rim(),
+            Lerp(CurrentTheme().cellMainHighlight, CurrentTheme().givenText, 0.55f));
+  EXPECT_TRUE(settles(plain));
+
+  // The tint is laid on the theme's cell colour.
+  ASSERT_TRUE(settles(tinted));
+  const Color lightTint = tinted.GetGoalColor();
+  ThemeManager::instance->SetThemeByName("LNF Default Dark");
+  EXPECT_TRUE(settles(tinted));
+  EXPECT_NE(selection(tinted).GetColor(), lightTint);
+
+  // Nothing tells a fog cell that a neighbour's right digit shows its tint.
+  ASSERT_TRUE(fogged.IsCoveredByFog());
+  const Color covered = selection(fogged).GetColor();
+  CellObject& neighbour = At(9, 8);
+  neighbour.SetValue(neighbour.GetCell().value);
+  Advance(1);
+  EXPECT_EQ(selection(fogged).GetColor(), fogged.GetCellColor());
+  EXPECT_NE(selection(fogged).GetColor(), covered);
+}
+
 TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {
   Show("noFogPositions:4,4", 6);
   CellObject& given = At(6, 6);

@@ -105,6 +105,37 @@ TEST_F(SceneTest, InactiveObjectsSleepUntilWoken) {
   EXPECT_EQ(trace_.back(), "p start");
 }
 
+TEST_F(SceneTest, AComponentAtRestIsPassedByUntilWokenAndUpdatesOnceAFrame) {
+  Probe &a = AddProbe("a"), &b = AddProbe("b"), &c = AddProbe("c");
+  std::map<std::string, std::function<void()>> then;
+  for (auto [probe, name] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}}) {
+    probe->on["update"] = [&, name = std::string(name)] {
+      trace_.push_back(name + " update");
+      if (then.contains(name)) then[name]();
+    };
+  }
+  Frames();
+  TakeTrace();
+  b.Rest();
+  c.Rest();
+  Frames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("a update", "a update"));
+
+  // One woken by an earlier one updates in the same frame, one woken by a later one in the next.
+  then["a"] = [&] { c.Wake(); };
+  then["c"] = [&] { b.Wake(); };
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("a update", "c update"));
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("a update", "b update", "c update"));
+
+  // Resting spares only the frame's hooks.
+  then.clear();
+  b.Rest();
+  GetStage().Quit();
+  EXPECT_THAT(TakeTrace(), ElementsAre("a quit", "b quit", "c quit"));
+}
+
 TEST_F(SceneTest, OnlyTheFirstCopyOfAServiceLives) {
   struct Sole : Service<Sole> {};
   const Sole* const first = &SceneRoot().AddChild().Add<Sole>();

@@ -169,7 +169,10 @@ std::optional<bool> CellObject::RemoveLayer(Tool tool) {
   }
 }
 
-void CellObject::SetFog(bool isFog) { isFog_ = isCurrentFog_ = isFog; }
+void CellObject::SetFog(bool isFog) {
+  isFog_ = isCurrentFog_ = isFog;
+  Wake();
+}
 
 bool CellObject::IsCoveredByFog() const {
   return isFog_ && !IsValueCorrect() &&
@@ -179,6 +182,7 @@ bool CellObject::IsCoveredByFog() const {
 }
 
 void CellObject::UpdateFog() {
+  Wake();
   const bool isCovered = IsCoveredByFog();
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.

@@ -112,7 +112,7 @@ class CellObject : public Component, public ThemeListener {
   bool Delete(Tool tool, bool saveGameState);
 
   // The colour of selection and highlighting, which the cell eases towards. Clear shows none.
-  void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+  void SetBackgroundColor(Color c);
   Color GetBackgroundColor() const { return backgroundColor_; }
   void SetError(bool isError);
   bool IsError() const { return errorState_; }
@@ -168,6 +168,8 @@ class CellObject : public Component, public ThemeListener {
   std::vector<Color> CoatsOfLinesUnder();
   bool HasOwnColor() const;
   Color StyleColor() const;
+  // Whether a settled cell can leave its Update until one of its own setters wakes it.
+  bool MayRest(const Theme& theme) const;
 
   Color backgroundColor_ = kWhite;
   Color styleColor_;  // Kept, because the easing asks for it every frame.

@@ -140,10 +140,24 @@ void CellObject::Update() {
     inkGoal_ = goal;
     UpdateInks();
   }
-  if (selection.GetColor() == goal) return;
+  if (selection.GetColor() == goal) {
+    if (MayRest(theme)) Rest();
+    return;
+  }
   selection.SetColor(Color::From(MoveTowards(selection.GetColor().ToVec4(), goal.ToVec4(),
                                              kEasingPerSecond * Time::DeltaTime())));
   FrameManager::RequestFullFramerate(kFullFramerateSeconds);
+}
+
+// Everything that the update reads is changed through the cell, and wakes it, but for three: the
+// colour of a fog cell follows its neighbours' digits, lines change colour without telling the
+// cells under them, and in the mistake's colour the goal follows the selection.
+bool CellObject::MayRest(const Theme& theme) const {
+  return !isFog_ && linesUnder_.empty() && backgroundColor_ != theme.errorColor;
+}
+
+void CellObject::SetBackgroundColor(Color c) {
+  if (std::exchange(backgroundColor_, c) != c) Wake();
 }
 
 void CellObject::SetError(bool isError) {
@@ -175,6 +189,7 @@ std::string CellObject::GetHighlightIndices() const {
 }
 
 void CellObject::UpdateHighlightColors() {
+  Wake();
   std::vector<Color> marks;
   if (!errorState_) marks = ColorsOfMarks(Own().highlights);
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
@@ -186,6 +201,7 @@ void CellObject::UpdateHighlightColors() {
 }
 
 void CellObject::AddLineUnder(MarkedLine& line) {
+  Wake();
   linesUnder_.emplace_back(&line);
   coatStacks_.reset();
 }

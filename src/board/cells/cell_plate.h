@@ -28,6 +28,7 @@ class CellPlate : public Drawable {
   void SetInset(bool isInset);
   bool IsInset() const { return isInset_; }
   void SetRim(Color rim) { Change(rim_, rim); }
+  Color Rim() const { return rim_; }
   // The colours of the lines that are drawn over the plate, under its cell's digits.
   void SetCoats(std::vector<Color> coats) { Change(coats_, std::move(coats)); }
   // For a plate in one colour: what it lies on, which a translucent colour lets through.

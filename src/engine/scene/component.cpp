@@ -15,6 +15,12 @@ void Component::RefreshRunning() {
   running_ = enabled_ && object_->IsActiveInTree() && !IsDestroyed();
 }
 
+void Component::Rest() { Stage::Current().Tree().Rest(*this); }
+
+void Component::Wake() {
+  if (resting_) Stage::Current().Tree().Wake(*this);
+}
+
 void Component::Destroy() { Stage::Current().Tree().Destroy(*this); }
 
 void Component::StartRoutine(Routine routine) {

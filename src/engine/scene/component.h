@@ -7,9 +7,26 @@
 
 namespace lanternfold {
 
+class Component;
 class Routine;
 class SceneObject;
 class SortedComponent;
+
+// Which per-frame hooks a kind of component has. Most have none, and cost an idle frame nothing.
+struct FrameHooks {
+  template <class T>
+  static constexpr FrameHooks Of() {
+    using Inherited = void (Component::*)();
+    return {!requires {requires std::same_as<decltype(&T::Update), Inherited>;
+  }
+  , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};
+}  // namespace lanternfold
+
+bool update = false;
+bool lateUpdate = false;
+}
+;
 
 // A piece of behaviour on a scene object. The stage calls the hooks below; an exception in one is
 // logged and ends only that call. A destroyed component gets no hook but OnDestroy.
@@ -32,6 +49,13 @@ class Component : public Destructible {
   // The routine runs up to its first wait at once, and ends with this component at the latest.
   void StartRoutine(Routine routine);
   void StopAllRoutines();
+
+  // A component whose Update and LateUpdate have nothing to do until something changes may rest:
+  // frames pass it by without looking at it until Wake. Woken by a component that comes before it
+  // in the frame, it still updates in that frame, as it would have without resting.
+  void Rest();
+  void Wake();
+  bool IsResting() const { return resting_; }
 
   // Grows in the order in which components are made.
   std::uint64_t Serial() const { return serial_; }
@@ -74,22 +98,9 @@ class Component : public Destructible {
   bool running_ = false;
   bool created_ = false;
   bool started_ = false;
+  bool resting_ = false;
+  bool inFrameLists_ = false;  // A component at rest leaves them at the next frame's start.
+  FrameHooks hooks_;
 };
-
-// Which per-frame hooks a kind of component has. Most have none, and cost an idle frame nothing.
-struct FrameHooks {
-  template <class T>
-  static constexpr FrameHooks Of() {
-    using Inherited = void (Component::*)();
-    return {!requires {requires std::same_as<decltype(&T::Update), Inherited>;
-  }
-  , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
-};
-}  // namespace lanternfold
-
-bool update;
-bool lateUpdate;
-}
-;
 
 }  // namespace lanternfold

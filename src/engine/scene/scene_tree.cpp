@@ -12,6 +12,8 @@ void SceneTree::Register(Component& component, SceneObject& object, FrameHooks h
   component.object_ = &object;
   component.serial_ = ++lastSerial_;
   component.RefreshRunning();
+  component.hooks_ = hooks;
+  component.inFrameLists_ = true;
   components_.push_back(&component);
   if (hooks.update) updating_.push_back(&component);
   if (hooks.lateUpdate) lateUpdating_.push_back(&component);
@@ -55,6 +57,51 @@ void SceneTree::StartNewComponents() {
     }
     std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
   }
+}
+
+void SceneTree::Update() {
+  // Between frames no hook is under way, and those at rest can leave the lists.
+  if (std::exchange(hasNewRest_, false)) {
+    const auto leaves = [](Component* component) {
+      if (!component->resting_) return false;
+      component->inFrameLists_ = false;
+      return true;
+    };
+    std::erase_if(updating_, leaves);
+    std::erase_if(lateUpdating_, leaves);
+  }
+  CallFrameHook(updating_, &Component::Update);
+}
+
+void SceneTree::CallFrameHook(std::vector<Component*>& list, void (Component::*hook)()) {
+  calling_ = &list;
+  for (callingAt_ = 0; callingAt_ < list.size(); ++callingAt_) {
+    // One that came to rest in this frame is still listed until the next.
+    if (!list[callingAt_]->resting_) Call(*list[callingAt_], hook);
+  }
+  calling_ = nullptr;
+}
+
+void SceneTree::Rest(Component& component) {
+  component.resting_ = true;
+  hasNewRest_ = true;
+}
+
+void SceneTree::Wake(Component& component) {
+  if (!std::exchange(component.resting_, false) || component.inFrameLists_) return;
+  // The lists forget a destroyed component only once.
+  if (component.IsDestroyed()) return;
+  component.inFrameLists_ = true;
+  if (component.hooks_.update) JoinFrameList(updating_, component);
+  if (component.hooks_.lateUpdate) JoinFrameList(lateUpdating_, component);
+}
+
+// The lists go by serial, as the components were made.
+void SceneTree::JoinFrameList(std::vector<Component*>& list, Component& component) {
+  const auto place = std::ranges::lower_bound(list, component.serial_, {}, &Component::serial_);
+  const auto index = static_cast<std::size_t>(place - list.begin());
+  list.insert(place, &component);
+  if (&list == calling_ && index <= callingAt_) ++callingAt_;
 }
 
 void SceneTree::CallOn(SceneObject& object, void (Component::*hook)()) {

@@ -20,8 +20,10 @@ class SceneTree {
   void Register(Component& component, SceneObject& object, FrameHooks hooks);
   void Build(const Template& build, SceneObject& root);
   void StartNewComponents();
-  void Update() { CallEach(updating_, &Component::Update); }
-  void LateUpdate() { CallEach(lateUpdating_, &Component::LateUpdate); }
+  void Update();
+  void LateUpdate() { CallFrameHook(lateUpdating_, &Component::LateUpdate); }
+  void Rest(Component& component);
+  void Wake(Component& component);
 
   // Calls a hook on every started and running component, in the order of their making.
   template <class... Arguments>
@@ -74,6 +76,9 @@ class SceneTree {
                        Arguments... arguments) {
     for (std::size_t i = 0; i < list.size(); ++i) Call(*list[i], hook, arguments...);
   }
+  // Like CallEach, and keeps its place when a woken component joins the list.
+  void CallFrameHook(std::vector<Component*>& list, void (Component::*hook)());
+  void JoinFrameList(std::vector<Component*>& list, Component& component);
   void CreatePending();
   static void FreeDestroyedBelow(SceneObject& object);
 
@@ -83,6 +88,10 @@ class SceneTree {
   std::vector<Component*> updating_, lateUpdating_;
   std::vector<Component*> uncreated_, unstarted_, destroyed_, restyled_;
   std::vector<TypeIndex> indexes_;  // By type slot.
+  // The list whose hook is being called, and the place in it.
+  const std::vector<Component*>* calling_ = nullptr;
+  std::size_t callingAt_ = 0;
+  bool hasNewRest_ = false;
   std::uint64_t lastSerial_ = 0;
   int buildDepth_ = 0;
   bool hasGarbage_ = false;
