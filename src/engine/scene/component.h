@@ -13,20 +13,15 @@ class SceneObject;
 class SortedComponent;
 
 // Which per-frame hooks a kind of component has. Most have none, and cost an idle frame nothing.
+// A hook counts as the kind's own when `&T::Hook` names anything but Component's, even a hook that
+// the kind keeps to itself (which cannot be named from here at all).
 struct FrameHooks {
-  template <class T>
-  static constexpr FrameHooks Of() {
-    using Inherited = void (Component::*)();
-    return {!requires {requires std::same_as<decltype(&T::Update), Inherited>;
-  }
-  , !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
-};
-}  // namespace lanternfold
+  bool update = false;
+  bool lateUpdate = false;
 
-bool update = false;
-bool lateUpdate = false;
-}
-;
+  template <class T>
+  static constexpr FrameHooks Of();
+};
 
 // A piece of behaviour on a scene object. The stage calls the hooks below; an exception in one is
 // logged and ends only that call. A destroyed component gets no hook but OnDestroy.
@@ -102,5 +97,16 @@ class Component : public Destructible {
   bool inFrameLists_ = false;  // A component at rest leaves them at the next frame's start.
   FrameHooks hooks_;
 };
+
+// Version 14 of clang-format takes the braces of a requires-expression for a block's.
+// clang-format off
+template <class T>
+constexpr FrameHooks FrameHooks::Of() {
+  using Inherited = void (Component::*)();
+  return {
+      .update = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
+      .lateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
+}
+// clang-format on
 
 }  // namespace lanternfold
