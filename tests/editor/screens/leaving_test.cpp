@@ -112,11 +112,32 @@ TEST_F(LeavingTest, EscapeLeavesEveryEditorPageAsTheBackArrowDoes) {
   EditWithoutSaving();
   Press(Key::Escape);
   Settle();
+  ASSERT_TRUE(IsAsking());
   Press(Key::Escape);
   Settle();
-  EXPECT_EQ(FindAll<PopupNotification>().size(), 1u) << "one question at a time";
+  EXPECT_FALSE(IsAsking()) << "Escape answers the question as Stay";
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_EQ(Editor().puzzle.cells[0], 4);
+  Press(Key::Escape);
+  Settle();
   Go("Leave without saving");
   EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
+}
+
+TEST_F(LeavingTest, EscapeClosesAnOpenListAndNothingElse) {
+  for (const bool edited : {false, true}) {
+    edited ? EditWithoutSaving() : Open("EditorPuzzleEditor");
+    for (Dropdown* list : {Editor().levelLoadDropdown, Editor().gameStyleDropdown}) {
+      Click(list->Object());
+      Frames();
+      ASSERT_TRUE(list->IsOpen());
+      Press(Key::Escape);
+      Settle();
+      ASSERT_EQ(CurrentSceneName(), "EditorPuzzleEditor") << edited;
+      EXPECT_FALSE(list->IsOpen()) << edited;
+      EXPECT_FALSE(IsAsking()) << edited;
+    }
+  }
 }
 
 }  // namespace
