@@ -31,22 +31,23 @@ void LeaveAfterAsking(const std::function<void()>& leave) {
   if (!work || !work->HasUnsavedChanges()) return leave();
 
   // The panel goes down with the scene, and its actions with it, so they may hold on to `work`.
-  PopupNotification& question = PopupNotification::CreateNotification(std::make_shared<NotificationData>(
-      NotificationData{.titleText = "Unsaved changes",
-                       .notificationText = "This level has changes that are not saved yet.",
-                       .buttonText = "Save",
-                       .onButtonPressed =
-                           [work, leave] {
-                             CloseQuestion();
-                             work->SaveChanges(leave);
-                           },
-                       .secondButtonText = "Leave without saving",
-                       .onSecondButtonPressed =
-                           [leave] {
-                             CloseQuestion();
-                             leave();
-                           },
-                       .closeText = "Stay"}));
+  PopupNotification& question =
+      PopupNotification::CreateNotification(std::make_shared<NotificationData>(
+          NotificationData{.titleText = "Unsaved changes",
+                           .notificationText = "This level has changes that are not saved yet.",
+                           .buttonText = "Save",
+                           .onButtonPressed =
+                               [work, leave] {
+                                 CloseQuestion();
+                                 work->SaveChanges(leave);
+                               },
+                           .secondButtonText = "Leave without saving",
+                           .onSecondButtonPressed =
+                               [leave] {
+                                 CloseQuestion();
+                                 leave();
+                               },
+                           .closeText = "Stay"}));
   question.Object().Add<EscapeStays>();
 }
 

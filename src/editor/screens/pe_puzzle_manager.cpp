@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "editor/generator/fill/drawn_rules.h"
-#include "editor/screens/kept_edits.h"
 #include "editor/screens/editing/styles.h"
+#include "editor/screens/kept_edits.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
@@ -189,6 +189,7 @@ void PE_PuzzleManager::OpenLevel(const std::string& level) {
     LEVEL_NAME = level;
     if (level == unreadableLevel_) unreadableLevel_.clear();
     ShowLevel(std::move(*grid));
+    OfferKeptEdits();
   } else {
     ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
     Fail("The file of " + Quoted(level) + " cannot be read.");

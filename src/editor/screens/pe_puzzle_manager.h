@@ -90,6 +90,7 @@ class PE_PuzzleManager : public Component, public UnsavedWork, public QuitGuard 
   void OpenLevel(const std::string& level);
   // Runs `change` at once, or once the author has answered the question about unsaved changes.
   void AfterAsking(const std::function<void()>& change);
+  // Names the changes kept of the open level, if any.
   void OfferKeptEdits();
   void PopulateLevelLoadDropdown();
   void Fail(std::string reason);

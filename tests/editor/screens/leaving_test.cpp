@@ -237,6 +237,8 @@ TEST_F(LeavingTest, EndingTheEditorKeepsUnsavedChangesAsALevelOfTheirOwn) {
 
   Pick(*Editor().levelLoadDropdown, "temp (unsaved)");
   EXPECT_EQ(Editor().puzzle.cells[0], 4);
+  Pick(*Editor().levelLoadDropdown, "temp");
+  EXPECT_TRUE(Shows("kept as “temp (unsaved 2)”")) << "also when the level is opened";
   Restart();
   EXPECT_EQ(Project::Current().ListLevels().size(), 3u) << "nothing is kept without changes";
 }
