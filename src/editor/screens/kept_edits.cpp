@@ -65,6 +65,7 @@ std::vector<std::string> KeptEditsOf(std::string_view level,
   }
   std::ranges::sort(kept);
   std::vector<std::string> names;
+  names.reserve(kept.size());
   for (auto& [copy, name] : kept) names.push_back(std::move(name));
   return names;
 }
