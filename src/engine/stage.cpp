@@ -5,7 +5,10 @@
 
 #include "engine/camera.h"
 #include "engine/layout/layout.h"
+#include "engine/scene/hook.h"
+#include "engine/scene/quit_guard.h"
 #include "engine/scene/run_state.h"
+#include "engine/scene/scene.h"
 #include "support/debug_log.h"
 
 namespace lanternfold {
@@ -89,11 +92,23 @@ void Stage::RunFrame(double now) {
   CollectGarbage();
   routines_.Resume(Wait::Phase::EndOfFrame);
 
+  if (std::exchange(closeRequested_, false) && !IsQuitHeld()) quitRequested_ = true;
   if (quitRequested_) {
     Quit();
   } else if (requestedScene_) {
     OpenScene(*std::exchange(requestedScene_, std::nullopt));
   }
+}
+
+// The first guard that holds is the only one asked, so that one question shows at a time. A guard
+// that fails holds nothing: its work is its own to keep when the app quits.
+bool Stage::IsQuitHeld() {
+  for (QuitGuard* guard : FindAll<QuitGuard>()) {
+    bool holds = false;
+    RunHook([&] { holds = guard->HoldsQuit(); });
+    if (holds) return true;
+  }
+  return false;
 }
 
 void Stage::Compose() {

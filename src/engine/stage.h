@@ -40,12 +40,15 @@ class Stage {
   // routines, and last a requested scene load or quit. `now` is in seconds since the start.
   void RunFrame(double now);
   // True when the next frame has work waiting and should not wait for the pace.
-  bool IsBusy() const { return input_.HasQueuedEvents() || sceneIsNew_; }
+  bool IsBusy() const { return input_.HasQueuedEvents() || sceneIsNew_ || closeRequested_; }
 
   void Resize(Resolution screenSize);
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   void RequestQuit() { quitRequested_ = true; }
+  // The user asks to close the window. At the end of the next frame the app quits, unless a
+  // QuitGuard holds it.
+  void RequestClose() { closeRequested_ = true; }
   // Lets every component save. Not for use inside a frame; later calls do nothing.
   void Quit();
   bool HasQuit() const { return hasQuit_; }
@@ -70,6 +73,7 @@ class Stage {
  private:
   void Compose();
   void CollectGarbage();
+  bool IsQuitHeld();
 
   Platform& platform_;
   Resolution screenSize_;
@@ -89,6 +93,7 @@ class Stage {
   bool sceneIsNew_ = false;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool closeRequested_ = false;
   bool hasQuit_ = false;
 };
 

@@ -60,7 +60,10 @@ bool GameWindow::event(QEvent* event) {
   }
   switch (event->type()) {
     case QEvent::Close:
-      Quit();
+      // The window stays until the stage quits, which a scene with unsaved work may put off.
+      event->ignore();
+      stage_->RequestClose();
+      ScheduleFrame(0);
       return true;
     case QEvent::Expose:
     case QEvent::Resize:

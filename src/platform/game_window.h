@@ -20,7 +20,8 @@ class GameWindow : public QWindow {
 
   // Runs the stage until it quits. The stage must outlive the event loop.
   void Play(Stage& stage);
-  // Lets the components save, then leaves the event loop.
+  // Lets the components save, then leaves the event loop. Closing the window asks the stage
+  // instead, which quits in its own time.
   void Quit();
 
  protected:

@@ -18,7 +18,8 @@ class UnsavedWork {
 };
 
 // Runs `leave` at once unless the scene holds unsaved changes. Otherwise it asks first: save and
-// leave, leave without saving, or stay. While a question is up, another way out does nothing.
+// leave, leave without saving, or stay; Escape stays. While a question is up, another way out does
+// nothing.
 void LeaveAfterAsking(const std::function<void()>& leave);
 
 }  // namespace lanternfold

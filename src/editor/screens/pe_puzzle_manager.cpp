@@ -6,6 +6,7 @@
 
 #include "editor/generator/fill/drawn_rules.h"
 #include "editor/screens/editing/styles.h"
+#include "editor/screens/kept_edits.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
@@ -18,6 +19,7 @@
 #include "services/notifications/notification_manager.h"
 #include "support/debug_log.h"
 #include "support/numbers.h"
+#include "support/text.h"
 
 namespace lanternfold {
 namespace {
@@ -85,7 +87,7 @@ void PE_PuzzleManager::Start() {
   gameStyleDropdown->SetOptions(EditorStyles());
   PopulateLevelLoadDropdown();
   ShowLevel(saved.value_or(PE_PuzzleGrid()));
-  if (saved) return;
+  if (saved) return OfferKeptEdits();
   unreadableLevel_ = LEVEL_NAME;
   Fail("The file of " + Quoted(LEVEL_NAME) + " cannot be read.");
 }
@@ -124,9 +126,30 @@ void PE_PuzzleManager::PopulateLevelLoadDropdown() {
   ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
 }
 
+void PE_PuzzleManager::OfferKeptEdits() {
+  const std::vector<std::string> kept = KeptEditsOf(LEVEL_NAME, levelLoadDropdown->Options());
+  if (kept.empty()) return;
+  const std::string others =
+      kept.size() == 1 ? "" : " and " + std::to_string(kept.size() - 1) + " more";
+  guidance->SetText("Changes that were not saved when the editor was ended are kept as " +
+                    Quoted(kept.back()) + others + ": choose it in “Open a level”.");
+}
+
 void PE_PuzzleManager::SetLevelName() {
   const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
+  showsNameRefusal_ = !typed.name;
   guidance->SetText(typed.name ? ToolGuidance(currentTool, puzzle) : typed.refusal);
+}
+
+// A name still empty is being typed, and is refused only once the field is left.
+void PE_PuzzleManager::CheckLevelName() {
+  const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
+  if (!typed.name && !Trim(levelNameField->GetText()).empty()) {
+    showsNameRefusal_ = true;
+    guidance->SetText(typed.refusal);
+  } else if (std::exchange(showsNameRefusal_, false)) {
+    guidance->SetText(ToolGuidance(currentTool, puzzle));
+  }
 }
 
 void PE_PuzzleManager::SetSum() {
@@ -145,12 +168,28 @@ void PE_PuzzleManager::SetGameStyle() {
   UpdateGrid();
 }
 
+// The list goes on naming the open level until another one is open.
 void PE_PuzzleManager::LoadLevelFromDropdown() {
   const std::string level = levelLoadDropdown->ValueText();
+  ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
+  AfterAsking([this, level] { OpenLevel(level); });
+}
+
+void PE_PuzzleManager::ResetGrid() {
+  AfterAsking([this] { PopulateBoard({}); });
+}
+
+void PE_PuzzleManager::AfterAsking(const std::function<void()>& change) {
+  if (HasUnsavedChanges()) return LeaveAfterAsking(change);
+  change();
+}
+
+void PE_PuzzleManager::OpenLevel(const std::string& level) {
   if (auto grid = Project::Current().GetPuzzleGrid(level)) {
     LEVEL_NAME = level;
     if (level == unreadableLevel_) unreadableLevel_.clear();
     ShowLevel(std::move(*grid));
+    OfferKeptEdits();
   } else {
     ChooseLevel(*levelLoadDropdown, LEVEL_NAME);
     Fail("The file of " + Quoted(level) + " cannot be read.");
@@ -160,7 +199,11 @@ void PE_PuzzleManager::LoadLevelFromDropdown() {
 void PE_PuzzleManager::Save(AfterSave next, const std::function<void()>& afterWrite) {
   if (GameManager::IsSceneChangePending()) return;
   const TypedLevelName typed = CheckTypedLevelName(levelNameField->GetText());
-  if (!typed.name) return Fail(typed.refusal);
+  if (!typed.name) {
+    Fail(typed.refusal);
+    showsNameRefusal_ = true;
+    return;
+  }
   const std::string& name = *typed.name;
   if (name == unreadableLevel_) {
     return Fail("Save under another name: this one's file could not be read, and is kept.");
@@ -225,6 +268,23 @@ void PE_PuzzleManager::KeepAsSaved() {
   savedText_ = PartialPuzzleText(puzzle, sumField->GetText());
 }
 
-void PE_PuzzleManager::Fail(std::string reason) { guidance->SetText(std::move(reason)); }
+bool PE_PuzzleManager::HoldsQuit() {
+  if (!HasUnsavedChanges()) return false;
+  LeaveAfterAsking([this] {
+    dropsChanges_ = true;
+    QuitApplication();
+  });
+  return true;
+}
+
+void PE_PuzzleManager::OnApplicationQuit() {
+  if (dropsChanges_ || !HasUnsavedChanges()) return;
+  KeepEdits(Project::Current(), LEVEL_NAME, puzzle, sumField->GetText());
+}
+
+void PE_PuzzleManager::Fail(std::string reason) {
+  showsNameRefusal_ = false;
+  guidance->SetText(std::move(reason));
+}
 
 }  // namespace lanternfold

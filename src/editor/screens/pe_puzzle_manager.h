@@ -7,6 +7,7 @@
 #include "editor/screens/board/editor_board.h"
 #include "editor/screens/editing/pe_tool.h"
 #include "editor/screens/editing/transforms.h"
+#include "engine/scene/quit_guard.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/text_field.h"
 #include "services/unsaved_work.h"
@@ -17,9 +18,10 @@ namespace lanternfold {
 // the levels of the open project. Its object carries the board. Without `allowEdit` it is a display
 // for other screens, which starts empty and needs none of the controls.
 //
-// Nothing reaches the disk before one of the three saving operations. Until then the way back
-// asks whether to save.
-class PE_PuzzleManager : public Component, public UnsavedWork {
+// Nothing reaches the disk before one of the three saving operations. Until then the way back,
+// another level, Clear all and closing the window ask whether to save; ending the editor where
+// nobody can be asked keeps the changes as a level of their own (kept_edits.h).
+class PE_PuzzleManager : public Component, public UnsavedWork, public QuitGuard {
  public:
   using PE_Tool = lanternfold::PE_Tool;
 
@@ -42,11 +44,13 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   void RotateClockwise() { Transform(BoardTransform::RotateClockwise); }
   void RotateCounterClockwise() { Transform(BoardTransform::RotateCounterClockwise); }
   // The level's name, the fields and the files stay.
-  void ResetGrid() { PopulateBoard({}); }
+  void ResetGrid();
 
   // These take their value from the control of the same name. A level's name becomes the open
   // level's only once its file is written; until then SetLevelName only checks it.
   void SetLevelName();
+  // Tells at once why a name being typed could never be saved.
+  void CheckLevelName();
   void SetSum();
   void SetGameStyle();
   void LoadLevelFromDropdown();
@@ -61,11 +65,13 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   // True when saving would write other than what was last loaded or saved. A display never has any.
   bool HasUnsavedChanges() const override;
   void SaveChanges(std::function<void()> leave) override { Save(AfterSave::Stay, leave); }
+  bool HoldsQuit() override;
 
   void OnCreated() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnApplicationQuit() override;
 
   bool allowEdit = true;
   PE_PuzzleGrid puzzle;
@@ -81,6 +87,11 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   void UpdateGrid() { isBoardStale_ = true; }
   void Transform(BoardTransform transform) { PopulateBoard(Transformed(puzzle, transform)); }
   void ShowLevel(PE_PuzzleGrid grid);
+  void OpenLevel(const std::string& level);
+  // Runs `change` at once, or once the author has answered the question about unsaved changes.
+  void AfterAsking(const std::function<void()>& change);
+  // Names the changes kept of the open level, if any.
+  void OfferKeptEdits();
   void PopulateLevelLoadDropdown();
   void Fail(std::string reason);
   void KeepAsSaved();
@@ -110,6 +121,9 @@ class PE_PuzzleManager : public Component, public UnsavedWork {
   // The partial puzzle file that the board and the sum field would write, as it was when the level
   // was last loaded or saved.
   std::string savedText_;
+  bool showsNameRefusal_ = false;
+  // The author chose to quit without saving, so nothing is kept.
+  bool dropsChanges_ = false;
 };
 
 }  // namespace lanternfold

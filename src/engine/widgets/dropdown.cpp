@@ -1,5 +1,6 @@
 #include "engine/widgets/dropdown.h"
 
+#include "engine/input/key_receiver.h"
 #include "engine/layout/canvas.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -9,6 +10,19 @@ namespace {
 constexpr int kListOrder = 800;
 constexpr float kMostRowsShown = 7.5f;  // The half row shows that there are more.
 constexpr float kGap = 4;
+
+// An open list has the keys, so that none reaches the screen behind it: Escape closes it.
+class ListKeys : public KeyReceiver {
+ public:
+  explicit ListKeys(Dropdown& owner) : owner_(owner) {}
+
+  void OnKeyPressed(const KeyChanged& press) override {
+    if (press.key == Key::Escape) owner_.Close();
+  }
+
+ private:
+  Dropdown& owner_;
+};
 
 }  // namespace
 
@@ -39,6 +53,7 @@ void Dropdown::Open() {
     root.SetName("Dropdown List");
     root.Add<Canvas>(kListOrder);
     root.Add<Button>([this] { Close(); });
+    root.Add<ListKeys>(*this).TakeFocus();
     SceneObject& panel = root.AddChild();
     panel.Add<CustomLayout>([this](SceneObject& object) { Place(object); });
     listTemplate(panel);

@@ -10,7 +10,7 @@
 namespace lanternfold {
 
 // A button that shows one of its options and opens a scrolling list of them all. While the list is
-// open it takes every press; one outside closes it.
+// open it takes every press and every key; a press outside or Escape closes it.
 class Dropdown : public Button {
  public:
   static constexpr int kNone = -1;

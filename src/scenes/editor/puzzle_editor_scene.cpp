@@ -138,6 +138,9 @@ SceneObject& AddLevelCard(SceneObject& body, Editor& editor) {
   SceneObject& files = ui::AddRow(card, kRowHeight);
   editor.levelNameField =
       &AddField(AddCaptioned(files, "Level name", 1), "Name", [&editor] { editor.SetLevelName(); });
+  editor.levelNameField->onValueChanged = [&editor](const std::string&) {
+    editor.CheckLevelName();
+  };
   editor.levelLoadDropdown = &AddList(AddCaptioned(files, "Open a level", 1), "Levels",
                                       [&editor] { editor.LoadLevelFromDropdown(); });
   return card;

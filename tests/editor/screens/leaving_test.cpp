@@ -1,5 +1,6 @@
 #include "editor/workspace/project.h"
 #include "engine/scene/scene.h"
+#include "engine/stage.h"
 #include "services/notifications/popup_notification.h"
 #include "testing/editor_test.h"
 
@@ -17,6 +18,10 @@ class LeavingTest : public EditorTest {
 
   static int SavedCorner() { return Project::Current().GetPuzzleGrid("temp")->cells[{1, 1}]; }
   bool IsAsking() const { return Shows("not saved yet"); }
+  void CloseWindow() {
+    GetStage().RequestClose();
+    Settle();
+  }
 };
 
 TEST_F(LeavingTest, TheBackArrowAsksBeforeUnsavedChangesAreLost) {
@@ -112,11 +117,130 @@ TEST_F(LeavingTest, EscapeLeavesEveryEditorPageAsTheBackArrowDoes) {
   EditWithoutSaving();
   Press(Key::Escape);
   Settle();
+  ASSERT_TRUE(IsAsking());
   Press(Key::Escape);
   Settle();
-  EXPECT_EQ(FindAll<PopupNotification>().size(), 1u) << "one question at a time";
+  EXPECT_FALSE(IsAsking()) << "Escape answers the question as Stay";
+  EXPECT_EQ(CurrentSceneName(), "EditorPuzzleEditor");
+  EXPECT_EQ(Editor().puzzle.cells[0], 4);
+  Press(Key::Escape);
+  Settle();
   Go("Leave without saving");
   EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
+}
+
+TEST_F(LeavingTest, EscapeClosesAnOpenListAndNothingElse) {
+  for (const bool edited : {false, true}) {
+    edited ? EditWithoutSaving() : Open("EditorPuzzleEditor");
+    for (Dropdown* list : {Editor().levelLoadDropdown, Editor().gameStyleDropdown}) {
+      Click(list->Object());
+      Frames();
+      ASSERT_TRUE(list->IsOpen());
+      Press(Key::Escape);
+      Settle();
+      ASSERT_EQ(CurrentSceneName(), "EditorPuzzleEditor") << edited;
+      EXPECT_FALSE(list->IsOpen()) << edited;
+      EXPECT_FALSE(IsAsking()) << edited;
+    }
+  }
+}
+
+TEST_F(LeavingTest, ClosingTheWindowAsksAsTheBackArrowDoes) {
+  const struct {
+    const char* choice;
+    bool quits;
+    int savedCorner;
+  } cases[] = {{"Leave without saving", true, 0}, {"Save", true, 4}, {"Stay", false, 0}};
+  for (const auto& [choice, quits, savedCorner] : cases) {
+    Restart();
+    EditWithoutSaving();
+    CloseWindow();
+    ASSERT_TRUE(IsAsking()) << choice;
+    CloseWindow();
+    EXPECT_FALSE(GetStage().HasQuit()) << "closing again while asked: " << choice;
+    EXPECT_EQ(FindAll<PopupNotification>().size(), 1u) << choice;
+    Go(choice);
+    EXPECT_EQ(GetStage().HasQuit(), quits) << choice;
+    EXPECT_EQ(SavedCorner(), savedCorner) << choice;
+    if (quits) {
+      EXPECT_EQ(Project::Current().ListLevels(), std::vector<std::string>{"temp"})
+          << "an answer keeps no copy: " << choice;
+    }
+  }
+
+  Restart();
+  Project::Current().SaveLevel("temp", {}, "");
+  Open("EditorPuzzleEditor");
+  CloseWindow();
+  EXPECT_TRUE(GetStage().HasQuit()) << "with nothing to lose";
+}
+
+TEST_F(LeavingTest, AnotherLevelOrClearAllAsksBeforeUnsavedChangesAreLost) {
+  Project::Current().SaveLevel("other", {}, "");
+  const struct {
+    const char* action;
+    std::function<void()> act;
+    const char* levelAfter;
+  } actions[] = {{"open", [this] { Pick(*Editor().levelLoadDropdown, "other"); }, "other"},
+                 {"clear", [this] { ClickText("Clear all"); }, "temp"}};
+  for (const auto& [action, act, levelAfter] : actions) {
+    const struct {
+      const char* choice;
+      bool changes;
+      int savedCorner;
+    } cases[] = {{"Stay", false, 0}, {"Leave without saving", true, 0}, {"Save", true, 4}};
+    for (const auto& [choice, changes, savedCorner] : cases) {
+      EditWithoutSaving();
+      act();
+      Settle();
+      ASSERT_TRUE(IsAsking()) << action << ", " << choice;
+      EXPECT_EQ(Editor().levelLoadDropdown->ValueText(), "temp") << "until it is open";
+      Go(choice);
+      const std::string where = std::string(action) + ", " + choice;
+      EXPECT_EQ(Editor().puzzle.cells[0], changes ? 0 : 4) << where;
+      EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, changes ? levelAfter : "temp") << where;
+      EXPECT_EQ(Editor().levelLoadDropdown->ValueText(), PE_PuzzleManager::LEVEL_NAME) << where;
+      EXPECT_EQ(SavedCorner(), savedCorner) << where;
+      EXPECT_FALSE(IsAsking()) << where;
+      PE_PuzzleManager::LEVEL_NAME = "temp";
+    }
+  }
+  ScreenshotEveryWay("editor-unsaved-question-on-open", [this] {
+    EditWithoutSaving();
+    Pick(*Editor().levelLoadDropdown, "other");
+    Settle();
+  });
+}
+
+// As on SIGTERM, where there is nobody to ask.
+TEST_F(LeavingTest, EndingTheEditorKeepsUnsavedChangesAsALevelOfTheirOwn) {
+  const auto cornerOf = [](const char* level) {
+    return Project::Current().GetPuzzleGrid(level)->cells[{1, 1}];
+  };
+  EditWithoutSaving();
+  QuitApplication();
+  Frames();
+  ASSERT_TRUE(GetStage().HasQuit());
+  Restart();
+  EXPECT_EQ(cornerOf("temp (unsaved)"), 4);
+  EXPECT_EQ(SavedCorner(), 0);
+
+  Go("Edit Level");
+  EXPECT_TRUE(Shows("kept as “temp (unsaved)”: choose it in “Open a level”"));
+  ScreenshotEveryWay("editor-kept-edits", [this] { Open("EditorPuzzleEditor"); });
+  Tap("5", {{1, 1}});
+  Restart();
+  EXPECT_EQ(cornerOf("temp (unsaved)"), 4) << "a later copy replaces none";
+  EXPECT_EQ(cornerOf("temp (unsaved 2)"), 5);
+  Go("Edit Level");
+  EXPECT_TRUE(Shows("kept as “temp (unsaved 2)” and 1 more"));
+
+  Pick(*Editor().levelLoadDropdown, "temp (unsaved)");
+  EXPECT_EQ(Editor().puzzle.cells[0], 4);
+  Pick(*Editor().levelLoadDropdown, "temp");
+  EXPECT_TRUE(Shows("kept as “temp (unsaved 2)”")) << "also when the level is opened";
+  Restart();
+  EXPECT_EQ(Project::Current().ListLevels().size(), 3u) << "nothing is kept without changes";
 }
 
 }  // namespace

@@ -344,11 +344,14 @@ TEST_F(LevelEditorTest, ANameTooLongForItsFilesIsRefusedWhenTyped) {
       {longest + "é", "1 character too long"}, {std::string(238, 'n'), "10 characters too long"}};
   Editor().PopulateBoard(Solved());
   for (const auto& [name, reason] : cases) {
-    Name(name);
-    EXPECT_TRUE(Shows(reason)) << reason;
+    Fill(*Editor().levelNameField, name);
+    EXPECT_TRUE(Shows(reason)) << "before Enter: " << reason;
     Go("Play");
     EXPECT_TRUE(Shows(reason)) << reason;
   }
+  Fill(*Editor().levelNameField, cases[0].first);
+  Press(Key::Backspace);
+  EXPECT_FALSE(Shows("too long")) << "once it fits";
   EXPECT_EQ(ListFilesBelow(PathOf("")).size(), 1u);
 
   Name(longest);
@@ -357,6 +360,10 @@ TEST_F(LevelEditorTest, ANameTooLongForItsFilesIsRefusedWhenTyped) {
   PE_PuzzleGrid generated = Solved();
   EXPECT_TRUE(Project::Current().SaveCompletePuzzle(generated, longest, 99'999));
   EXPECT_TRUE(PathExists(PathOf("GeneratedPuzzles/" + longest + "/" + longest + "_100000.txt")));
+  ScreenshotEveryWay("editor-name-too-long", [&] {
+    Open("EditorPuzzleEditor");
+    Fill(*Editor().levelNameField, cases[1].first);
+  });
 }
 
 TEST_F(LevelEditorTest, NothingIsWrittenUnderARefusedName) {
