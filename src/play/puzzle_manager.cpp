@@ -76,6 +76,8 @@ void PuzzleManager::Start() {
   if (restoresSave) {
     LevelManager::instance->LoadLevel();
     StartRoutine(WinIfRestoredSolved());
+  } else {
+    LevelManager::instance->OpenLevelAfresh();
   }
   OnGameStateChanged();
   Repaint();

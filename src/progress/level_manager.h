@@ -17,6 +17,7 @@
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
 #include "progress/level_select.h"
+#include "progress/live_board.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
 #include "progress/save_notices.h"
@@ -72,11 +73,15 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
   void RemoveSaveData(const LevelSelect& ls);
 
-  // Save and restore the scene's LiveBoard. A save without progress is removed. When another copy
-  // of the game has saved or finished the level since this one last read or wrote its save, and
-  // the board holds nothing new since then, the other copy's save stands.
+  // Save and restore the scene's LiveBoard. A save without progress is removed. A copy writes or
+  // removes the save only for moves made on its board since it last read or wrote that save;
+  // without one, what another copy or device saved or finished meanwhile stands. A save that
+  // holds new moves is stamped later than the saves it continues or replaces, whatever the clock
+  // says, so that it wins over them here and in the cloud.
   void SaveLevel();
   void LoadLevel();
+  // The scene's LiveBoard starts afresh: notes what the level's save holds at this moment.
+  void OpenLevelAfresh();
   bool DoesLevelHaveSaveFile(std::string_view levelID) const;
   // -1 without a save; the time is also -1 for a save that holds none.
   std::int64_t GetTimeStampSaveFile(std::string_view levelID);
@@ -111,11 +116,13 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
 
  private:
   // The save of the level being played as this copy last read or wrote it (nothing when there was
-  // none), and what the board held then.
+  // none), and what the board held then. A board that started afresh beside a save is not that
+  // save's board.
   struct KnownSave {
     std::string levelID;
     std::optional<std::string> text;
     LevelSave board;
+    bool isBoardsSave = true;
   };
 
   void AddShippedPacks();
@@ -130,6 +137,8 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
+  // Notes what the save of the board's level holds now, beside the board as it is.
+  void KnowSave(const LiveBoard& board, std::optional<std::string> text, bool isBoardsSave);
 
   PlayerFiles files_;
   SaveNotices notices_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform.h"
 #include "engine/scene/scene.h"
 #include "progress/cloud/cloud_manager.h"
@@ -17,6 +19,17 @@ bool UsesSingleNotation() {
          SettingsManager::DoubleNoteNotation::Single;
 }
 
+// A save with new moves is stamped after the save that its board was built on and the one it
+// replaces, so that wherever they meet it wins over them, even where a clock runs ahead.
+std::int64_t StampAfter(std::int64_t now, const std::optional<std::string>& builtOn,
+                        const std::optional<std::string>& replaced) {
+  std::int64_t stamp = now;
+  for (const std::optional<std::string>* earlier : {&builtOn, &replaced}) {
+    if (*earlier) stamp = std::max(stamp, ReadSaveHeader(**earlier).timestamp + 1);
+  }
+  return stamp;
+}
+
 // What the player has done on the board, without what changes by itself.
 LevelSave BoardOf(LevelSave save) {
   save.levelName.clear();
@@ -32,8 +45,8 @@ void LevelManager::SaveLevel() {
   if (!board) return;
   LevelSave save = board->CaptureSave();
   save.levelName = board->LevelId();
-  save.timestamp = SaveTimestamp(Platform::Current().UnixTime());
-  DebugLog("saving level at: ", save.timestamp);
+  const std::int64_t now = SaveTimestamp(Platform::Current().UnixTime());
+  DebugLog("saving level at: ", now);
   const std::optional<std::string> path = SavePathOf(save.levelName);
   if (!path) {
     DebugLog("a level named \"", save.levelName, "\" cannot be saved");
@@ -42,27 +55,41 @@ void LevelManager::SaveLevel() {
   if (UsesSingleNotation()) {
     for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
   }
-  const std::string text = save.HasProgress() ? WriteLevelSave(save) : "";
   const LevelSave played = BoardOf(save);
-  const bool knowsSave = knownSave_ && knownSave_->levelID == save.levelName;
+  const KnownSave* known =
+      knownSave_ && knownSave_->levelID == save.levelName ? &*knownSave_ : nullptr;
+  // Without a note of what this copy saw, as for a board that no scene opened, every save counts.
+  const bool hasMoved = !known || played != known->board;
 
   // A board that is blank only because its save could not be read must not replace it.
   const bool wasUnreadable = files_.WasUnreadable(*path);
-  std::optional<std::string> shared = text.empty() ? std::nullopt : std::optional(text);
+  std::optional<std::string> shared;
   if (wasUnreadable) {
-    if (!text.empty()) {
+    if (save.HasProgress()) {
       notices_.OnFailed(SavedWork::Level, {SaveProblem::Unreadable, *path, "it could not be read"});
     }
   } else {
-    const bool saved = files_.Update(*path, [&](const auto& onDisk) {
-      const bool isOthersNewer = knowsSave && onDisk != knownSave_->text;
-      if (isOthersNewer && played == knownSave_->board) {
+    bool isWritten = false;
+    const bool saved = files_.Update(*path, [&](const std::optional<std::string>& onDisk) {
+      // Another copy or device has saved or finished the level since this copy last looked, and
+      // this board holds nothing new: theirs stands.
+      if (!hasMoved && (onDisk != known->text || !known->isBoardsSave)) {
         shared = onDisk;
         return FileChange::Keep();
       }
-      return text.empty() ? FileChange::Remove() : FileChange::Write(text);
+      isWritten = true;
+      if (!save.HasProgress()) {
+        shared.reset();
+        return FileChange::Remove();
+      }
+      // A board on which only the clock has run keeps the stamp of the moves it holds.
+      save.timestamp = hasMoved || !known->text
+                           ? StampAfter(now, known ? known->text : std::nullopt, onDisk)
+                           : ReadSaveHeader(*known->text).timestamp;
+      shared = WriteLevelSave(save);
+      return FileChange::Write(*shared);
     });
-    if (saved) knownSave_ = KnownSave{save.levelName, shared, played};
+    if (saved && isWritten) knownSave_ = KnownSave{save.levelName, shared, played};
     Report(SavedWork::Level, saved);
   }
 
@@ -76,15 +103,30 @@ void LevelManager::SaveLevel() {
 
 void LevelManager::LoadLevel() {
   LiveBoard* board = Find<LiveBoard>();
-  const std::optional<std::string> text = board ? ReadSave(board->LevelId()) : std::nullopt;
-  if (!text) return;
-  LevelSave save = ReadLevelSave(*text);
-  for (SavedCell& cell : save.cells) {
-    // Under single notation a note would turn the cell's digit into another note.
-    if (cell.value > 0 && UsesSingleNotation()) cell.notes = cell.secondaryNotes = {};
+  if (!board) return;
+  const std::optional<std::string> text = ReadSave(board->LevelId());
+  if (text) {
+    LevelSave save = ReadLevelSave(*text);
+    for (SavedCell& cell : save.cells) {
+      // Under single notation a note would turn the cell's digit into another note.
+      if (cell.value > 0 && UsesSingleNotation()) cell.notes = cell.secondaryNotes = {};
+    }
+    board->RestoreSave(save);
   }
-  board->RestoreSave(save);
-  knownSave_ = KnownSave{board->LevelId(), text, BoardOf(board->CaptureSave())};
+  KnowSave(*board, text, true);
+}
+
+void LevelManager::OpenLevelAfresh() {
+  if (const LiveBoard* board = Find<LiveBoard>()) {
+    const std::optional<std::string> text = ReadSave(board->LevelId());
+    KnowSave(*board, text, !text);
+  }
+}
+
+void LevelManager::KnowSave(const LiveBoard& board, std::optional<std::string> text,
+                            bool isBoardsSave) {
+  knownSave_ =
+      KnownSave{board.LevelId(), std::move(text), BoardOf(board.CaptureSave()), isBoardsSave};
 }
 
 bool LevelManager::DoesLevelHaveSaveFile(std::string_view levelID) const {

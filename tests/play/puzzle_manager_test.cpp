@@ -195,6 +195,38 @@ TEST_F(LevelTest, EveryWayOutSaves) {
   }
 }
 
+// Two copies of the game on one data folder have the level open, and only the other one plays:
+// this one's autosaves and its way out leave the other's moves alone, however it opened the level.
+TEST_F(LevelTest, ACopyThatMadeNoMoveKeepsTheOtherCopysSave) {
+  // Each opening starts on a fresh board of the level, which has no save.
+  const auto saveADigit = [&] {
+    Enter({1, 1}, 1);
+    Press(Key::Escape);
+  };
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"afresh", [] {}},
+      {"by Continue", [&] { saveADigit(), Resume(); }},
+      {"afresh beside a save", [&] { saveADigit(), Play(); }}};
+  for (const auto& [name, open] : openings) {
+    SCOPED_TRACE(name);
+    Storage().RemoveLevelSaveFile(kLevelName);
+    Play();
+    open();
+    ASSERT_TRUE(AsAnotherCopy([&] {
+      Resume();
+      for (int column = 2; column <= 6; ++column) Enter({1, column}, column);
+      Press(Key::Escape);
+    }));
+    const std::string others = Storage().GetLevelSaveFileString(kLevelName);
+    ASSERT_THAT(others, HasSubstr("cell,pos:1:6,value:6,"));
+    Skip(31);
+    Skip(31);
+    Press(Key::Escape);
+    EXPECT_TRUE(Storage().GetLevelSaveFileString(kLevelName) == others);
+    Settle();
+  }
+}
+
 TEST_F(LevelTest, TheFirstRequestToLeaveStands) {
   Play();
   LevelSelect::showLevelAtStart = "stale";

@@ -175,6 +175,56 @@ TEST_F(Cloud, SavingUploadsTheRunningLevelUnlessANewerSaveArrivedMeanwhile) {
   EXPECT_EQ(File(kRecentKey), Storage().GetLevelSaveFileString("red_1"));
 }
 
+// The laptop's clock runs a day ahead. The desk continues the laptop's save while the laptop
+// keeps the level open without a move; then both start again.
+TEST_F(Cloud, AContinuedSaveWinsWhateverTheClocksSay) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const auto digits = [](int count) {
+    std::vector<SavedCell> cells;
+    for (int column = 1; column <= count; ++column) cells.push_back({{1, column}, column});
+    return cells;
+  };
+  const auto countDigits = [](const std::string& saveText) {
+    return ReadLevelSave(saveText).cells.size();
+  };
+  platform.unixTimeAtStart += kDay;
+  UseDevice("laptop");
+  Boot();
+  FakeBoard& laptop = OpenBoard("red_1");
+  Storage().OpenLevelAfresh();
+  laptop.content.cells = digits(1);
+  Storage().SaveLevel();
+
+  ASSERT_TRUE(AsAnotherCopy([&] {
+    platform.unixTimeAtStart -= kDay;
+    UseDevice("desk");
+    Boot();
+    FakeBoard& desk = OpenBoard("red_1");
+    Storage().LoadLevel();
+    if (desk.content.cells != digits(1)) throw std::runtime_error("the laptop's save is missing");
+    desk.content.cells = digits(6);
+    Storage().SaveLevel();
+    Quit();
+  }));
+  Skip(31);
+  Storage().SaveLevel();
+  WaitForTheNextLook();
+  Storage().SaveLevel();
+  Restart();
+  ASSERT_TRUE(AsAnotherCopy([&] {
+    platform.unixTimeAtStart -= kDay;
+    UseDevice("desk");
+    Boot();
+    WaitForTheNextLook();
+  }));
+
+  for (const char* device : {"laptop", "desk"}) {
+    SCOPED_TRACE(device);
+    platform.dataFolder = platform.Home() + "/" + device;
+    EXPECT_EQ(countDigits(File("red_1.txt").value_or("")), 6u);
+  }
+}
+
 // Another copy of the game, or another device's sync service, wrote the keys after this copy last
 // looked. None of this copy's writes may undo that.
 TEST_F(Cloud, AKeyWrittenSinceTheLastLookLosesNothing) {

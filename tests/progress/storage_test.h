@@ -1,10 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
 
 #include "progress/level_manager.h"
 #include "progress/live_board.h"
@@ -64,23 +60,6 @@ class StorageTest : public AppTest {
   void PlayAndSave(const std::string& levelId, int digit) {
     OpenBoard(levelId).content.cells = {{.position = {1, 1}, .value = digit}};
     Storage().SaveLevel();
-  }
-
-  // Runs `work` in a second copy of the game: a child process that starts with this one's memory
-  // and shares its data folder. True when the work ran to its end.
-  static bool AsAnotherCopy(const std::function<void()>& work) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        work();
-      } catch (...) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
   }
 };
 

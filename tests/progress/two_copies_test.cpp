@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "progress/storage_test.h"
@@ -95,8 +98,10 @@ TEST_F(TwoCopies, AnotherCopysNewerSaveStandsUntilThisBoardChanges) {
   FakeBoard& board = *Find<FakeBoard>();
 
   ASSERT_TRUE(AsAnotherCopy([&] { PlayAndSave("red_1", 7); }));
-  Storage().SaveLevel();
-  EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:7")));
+  for (int autosave = 0; autosave < 2; ++autosave) {
+    Storage().SaveLevel();
+    EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:7")));
+  }
   board.content.cells[0].value = 8;
   Storage().SaveLevel();
   EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:8")));

@@ -1,5 +1,8 @@
 #include "testing/app_test.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "services/theme/theme_manager.h"
 
 namespace lanternfold {
@@ -7,6 +10,21 @@ namespace lanternfold {
 void AppTest::TearDown() {
   Quit();
   for (const std::string& failure : TakeHookFailures()) ADD_FAILURE() << "In a hook: " << failure;
+}
+
+bool AppTest::AsAnotherCopy(const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      work();
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
 void AppTest::ScreenshotEveryWay(const std::string& name, const std::function<void()>& open) {
