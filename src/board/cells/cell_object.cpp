@@ -33,6 +33,7 @@ void EnlargeNotes(Text& notes) {
 
 void CellObject::Initialize(const Cell& c) {
   cell = c;
+  highestDigit_ = puzzle ? puzzle->GetHighestDigit() : kMaxDigit;
   styleColor_ = StyleColor();
   Own().ResetNotation(Rules());
   if (SettingsManager::instance->notesSize == SettingsManager::NotesSize::Large) {
@@ -75,7 +76,6 @@ void CellObject::UpdateVisuals() {
 
 CellRules CellObject::Rules() const {
   const SettingsManager& settings = *SettingsManager::instance;
-  constexpr int kSmallBoard = 6;
   return {.isGiven = cell.isGiven,
           .solution = cell.value,
           .isSingleNotation =
@@ -83,7 +83,7 @@ CellRules CellObject::Rules() const {
           .preferredNotation = settings.defaultNoteType == SettingsManager::DefaultNoteType::Corner
                                    ? NotesNotation::NotesCorner
                                    : NotesNotation::NotesCenter,
-          .highestDigit = puzzle && puzzle->GetGridSize() == kSmallBoard ? kSmallBoard : kMaxDigit};
+          .highestDigit = highestDigit_};
 }
 
 void CellObject::SetValue(int n, bool overrideValue) {

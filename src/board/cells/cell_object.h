@@ -79,7 +79,7 @@ class CellObject : public Component, public ThemeListener {
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
-  // 9, or 6 on a six-by-six board: the second digit of kOneNineNote.
+  // The board's highest digit (PuzzleGrid::GetHighestDigit): the second digit of kOneNineNote.
   int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
@@ -190,6 +190,7 @@ class CellObject : public Component, public ThemeListener {
     friend bool operator==(const InkedFor&, const InkedFor&) = default;
   };
   InkedFor inkedFor_;
+  int highestDigit_ = kMaxDigit;  // Kept, because every change of notes asks for it.
   bool errorState_ = false;
   bool isFog_ = false;
   bool isCurrentFog_ = false;

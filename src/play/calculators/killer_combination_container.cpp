@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "play/puzzle_manager.h"
-#include "play/screen/buttons/context_actions.h"
 #include "services/orientation.h"
 #include "solving/combinations.h"
 #include "support/debug_log.h"
@@ -39,7 +38,7 @@ KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& objec
 void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
   manager_ = &manager;
   const PuzzleGrid& puzzle = *manager.puzzle;
-  largestDigit_ = PadDigitCount(puzzle);
+  largestDigit_ = puzzle.GetHighestDigit();
   PlayState& state = manager.GetPlayState();
   state.cages.clear();
   clues_.clear();

@@ -1,4 +1,6 @@
+#include "play/calculators/killer_combination_container.h"
 #include "play/play_test.h"
+#include "play/screen/buttons/number_button.h"
 
 namespace lanternfold {
 namespace {
@@ -279,6 +281,39 @@ TEST_F(ToolModeTest, UnderEmptyCellsOnlyNotesOfEitherKindKeepTheXToolOff) {
     Tap(kA);
     Tap(kB);
     EXPECT_EQ(Content(kA) + "|" + Content(kB), std::string(note) + "|" + note + " stamp:1/1");
+  }
+}
+
+// One rule gives the board's highest digit: the size of the grid, or 9 where "mean_mini" takes six
+// digits of 1 to 9.
+TEST_F(EntryTest, TheBoardsHighestDigitClosesTheOneNinePairAndBoundsThePadAndTheCages) {
+  struct Case {
+    const char* style;
+    const char* pair;
+    const char* pairKey;
+    const char* ninthKey;
+    std::vector<std::string> sets;
+  };
+  const Case cases[] = {
+      {"style:killer", "centre:1,6", "16", "", {"5 6"}},
+      {"style:killer\nvariant:mean_mini", "centre:1,9", "19", "9", {"2 9", "3 8", "4 7", "5 6"}},
+  };
+  for (const auto& [style, pair, pairKey, ninthKey, sets] : cases) {
+    SCOPED_TRACE(style);
+    Play(SamplePuzzle(std::string(style) + "\ncage:1,5:1,6", 6));
+    Tap({1, 5});
+    std::vector<std::string> rows;
+    for (const CombinationRow* row : Find<KillerCombinationContainer>()->Rows()) {
+      rows.push_back(row->GetText());
+    }
+    EXPECT_EQ(rows, sets);
+    EXPECT_EQ(ButtonAt(Pad(9)).GetInChildren<Text>()->GetText(), ninthKey);
+
+    Press(Key::S);
+    EXPECT_EQ(Content({1, 5}), pair);
+    const NumberButton& pairButton = AddNumberButton(SceneRoot().AddChild(), kOneNineNote);
+    Frames();
+    EXPECT_EQ(pairButton.Object().GetInChildren<Text>()->GetText(), pairKey);
   }
 }
 
