@@ -107,14 +107,8 @@ void KillerCombinationContainer::ShowClue(KillerClue& clue) {
 
 void KillerCombinationContainer::ShowSetsOnTheGrid(std::string title, const KillerClue& clue,
                                                    const std::function<void(int)>& onToggled) {
-  std::vector<std::vector<int>> sets;
-  std::vector<bool> considered;
-  for (int set : clue.SetsOnTheGrid()) {
-    sets.push_back(clue.GetPossibleCombinations()[set]);
-    considered.push_back(clue.GetConsideredCombinations()[set]);
-  }
-  ShowRows(std::move(title), sets, considered,
-           [onToggled, places = clue.SetsOnTheGrid()](int row) { onToggled(places[row]); });
+  ShowRows(std::move(title), clue.GetPossibleCombinations(), clue.GetConsideredCombinations(),
+           clue.SetsOnTheGrid(), onToggled);
 }
 
 void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages) {
