@@ -1,3 +1,4 @@
+#include "board/cells/cell_stamp.h"
 #include "play/calculators/killer_combination_container.h"
 #include "play/play_test.h"
 #include "play/screen/buttons/number_button.h"
@@ -266,21 +267,33 @@ TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
   EXPECT_EQ(Content(kA), "corner:4");
 }
 
-TEST_F(ToolModeTest, UnderEmptyCellsOnlyNotesOfEitherKindKeepTheXToolOff) {
+// Under "empty cells only" the X tool changes an X exactly where the cell would show it.
+TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
+  using Notation = Settings::DoubleNoteNotation;
   Options().displayX = Settings::DisplayX::EmptyCellsOnly;
-  for (const auto& [noteTool, note] :
-       {std::pair{Tool::NoteCorner, "corner:1"}, {Tool::NoteCenter, "centre:1"}}) {
-    SCOPED_TRACE(note);
+  const std::tuple<Notation, Tool, bool> cases[] = {
+      {Notation::Double, Tool::NoteCorner, false},
+      {Notation::Double, Tool::NoteCenter, true},
+      {Notation::Single, Tool::NoteCorner, false},
+      {Notation::Single, Tool::NoteCenter, false},
+  };
+  for (const auto& [notation, noteTool, showsX] : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(notation)) + " with the tool " +
+                 std::to_string(static_cast<int>(noteTool)));
+    Options().doubleNoteNotation = notation;
     Play();
     Manager().OnToolSelected(Tool::XTool);
     Tap(kB);
     Manager().OnToolSelected(noteTool);
     Tap(kA);
     Tap(kB);
+    EXPECT_EQ(CellAt(kB).views.stampSR->IsVisible(), showsX);
+
     Manager().OnToolSelected(Tool::XTool);
     Tap(kA);
     Tap(kB);
-    EXPECT_EQ(Content(kA) + "|" + Content(kB), std::string(note) + "|" + note + " stamp:1/1");
+    EXPECT_EQ(CellAt(kA).IsBackgroundX(), showsX) << "an X is put on only where it shows";
+    EXPECT_EQ(CellAt(kB).IsBackgroundX(), !showsX) << "and taken off only where it shows";
   }
 }
 
