@@ -19,7 +19,7 @@ struct CellRules {
   // cell's notation, in the centre. Double notation keeps corner and centre notes apart.
   bool isSingleNotation = false;
   NotesNotation preferredNotation = NotesNotation::NotesCorner;
-  // 9, or 6 on a six-by-six board: the second digit of kOneNineNote.
+  // The board's highest digit, the second of kOneNineNote: 6 on a plain six-by-six board.
   int highestDigit = kMaxDigit;
 };
 

@@ -72,6 +72,10 @@ int PuzzleGrid::GetGridSize() const {
   return size;
 }
 
+int PuzzleGrid::GetHighestDigit() const {
+  return HasStyleConstraint("mean_mini") ? kMaxDigit : GetGridSize();
+}
+
 GridPosition PuzzleGrid::GetTopLeftPosition() const {
   return FindCorner(*this, {kFarAway, kFarAway}, std::ranges::min);
 }

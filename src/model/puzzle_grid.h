@@ -77,6 +77,9 @@ class PuzzleGrid {
   std::vector<std::string> GetVariants() const;
 
   int GetGridSize() const;
+  // The highest digit that the board can hold: the grid's size, or 9 under "mean_mini", whose six
+  // digits may be any of 1 to 9. The number pad, the 1/9 pair and the calculators all go by it.
+  int GetHighestDigit() const;
   // The extent of the board together with the clues around it.
   GridPosition GetTopLeftPosition() const;
   GridPosition GetBottomRightPosition() const;

@@ -2,6 +2,7 @@
 #include "board/builder/board_steps.h"
 #include "board/lines/line_colors.h"
 #include "board/lines/line_object.h"
+#include "board/lines/line_view.h"
 
 namespace lanternfold {
 namespace {
@@ -183,6 +184,37 @@ TEST_F(LinesTest, TheBoardNeedsAFamilysStyleAndAMiniatureDoesNot) {
   ASSERT_THAT(lines, SizeIs(std::size(kFamilies) - 1));
   EXPECT_THAT(root.ToWorld().Map(lines[0]->Marks().at(0).centre),
               IsAt(-0.5 + 0.5 / 7, 0.5 - 1.5 / 7));
+}
+
+// Where two lines cross, the one built later lies over the other.
+TEST_F(LinesTest, TheBoardAndAMiniatureEachLayTheFamiliesInTheirOwnOrder) {
+  std::string text =
+      "style:pill_arrow_thermo_renban\nvariant:index_lines\nvariant:lockout_lines\n"
+      "variant:between_lines\nvariant:parity_bridge\n";
+  int row = 0;
+  for (const char* family : kFamilies) {
+    if (std::string_view(family) == "mod_6_fibonacci") continue;
+    ++row;
+    text += std::string("line:") + family + ":" + std::to_string(row) +
+            ",1:" + std::to_string(row) + ",2\n";
+  }
+  const auto families = [](const auto& views) {
+    std::vector<std::string> types;
+    types.reserve(views.size());
+    for (const LineView* view : views) types.push_back(view->GetLine().lineType);
+    return types;
+  };
+
+  Show(text);
+  EXPECT_THAT(families(FindAll<LineView>()),
+              ElementsAre("arrow", "pill_arrow", "three_pill_arrow", "thermo", "index", "lockout",
+                          "renban_thermo", "zipper", "between", "parity_bridge"));
+
+  SceneObject& root = BoardPlacement::Miniature({0, 1}, 9).ApplyTo(SceneRoot().AddChild());
+  BuildLines({root, *BoardOf(text, 9), BoardSite::Kind::Miniature});
+  EXPECT_THAT(families(root.GetAllInChildren<LineView>()),
+              ElementsAre("thermo", "index", "renban_thermo", "arrow", "pill_arrow",
+                          "three_pill_arrow", "zipper", "between", "lockout", "parity_bridge"));
 }
 
 TEST_F(LinesTest, ModSixLinesCarryArrowsAndZippersAMiddle) {

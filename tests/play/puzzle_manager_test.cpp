@@ -227,6 +227,22 @@ TEST_F(LevelTest, ACopyThatMadeNoMoveKeepsTheOtherCopysSave) {
   }
 }
 
+TEST_F(LevelTest, OfTheStampsOnlyTheXKeepsASave) {
+  Play();
+  Tap({1, 1});
+  Manager().OnStampSelected(3);
+  Press(Key::Escape);
+  Settle();
+  EXPECT_FALSE(HasSave());
+
+  Play();
+  Tap({1, 1});
+  Press(Key::D);
+  Press(Key::Escape);
+  Settle();
+  EXPECT_TRUE(HasSave());
+}
+
 TEST_F(LevelTest, TheFirstRequestToLeaveStands) {
   Play();
   LevelSelect::showLevelAtStart = "stale";

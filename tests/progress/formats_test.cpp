@@ -50,9 +50,12 @@ TEST(LevelSaveFormat, ReadsOlderParts) {
   EXPECT_THAT(save.drawnLines, ElementsAre(SavedLine{{1, 1}, {1, 2}, 1, false}));
 }
 
-TEST(LevelSaveFormat, AnyMarkOfThePlayersIsProgress) {
+TEST(LevelSaveFormat, AnyMarkOfThePlayersButAStampOtherThanTheXIsProgress) {
   const LevelSave untouched{.elapsedSeconds = 90,
-                            .cells = {{.value = 5, .isStartingDigit = true}, {}},
+                            .cells = {{.value = 5, .isStartingDigit = true},
+                                      {},
+                                      {.stampIndex = 2},
+                                      {.stampIndex = 6, .stampColorIndex = 3}},
                             .sandwichClues = {{.considered = {true}}}};
   EXPECT_FALSE(untouched.HasProgress());
   const LevelSave touched[] = {
@@ -60,7 +63,7 @@ TEST(LevelSaveFormat, AnyMarkOfThePlayersIsProgress) {
       {.cells = {{.notes = {-1}}}},
       {.cells = {{.secondaryNotes = {1}}}},
       {.cells = {{.colors = {1}}}},
-      {.cells = {{.stampIndex = 5}}},
+      {.cells = {{.stampIndex = 1}}},
       {.sandwichClues = {{.considered = {true, false}}}},
       {.otherClues = {{.isMarkedDone = true}}},
       {.killerClues = {{.considered = {false}}}},

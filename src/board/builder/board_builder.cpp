@@ -47,7 +47,10 @@ void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
     auto* const sandwich = dynamic_cast<PCO_Sandwich*>(&view);
-    if (sandwich) sandwich->gridSize = site.puzzle.GetGridSize();
+    if (sandwich) {
+      sandwich->gridSize = site.puzzle.GetGridSize();
+      sandwich->highestDigit = site.puzzle.GetHighestDigit();
+    }
     state.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
     view.Attach(state, state.clues.size() - 1);
     view.Initialize(clue);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "board/board_art.h"
 #include "board/builder/board_steps.h"
@@ -27,35 +28,38 @@ void RenbanThermoPrefab(SceneObject& root) {
 
 // A family with a view of its own. The board draws it only under its styles.
 struct Family {
-  enum class Drawn { Everywhere, OnBoard, InMiniature };
-
   std::string_view name;
   void (*prefab)(SceneObject&);
   std::string_view style, secondStyle = style;
-  Drawn drawn = Drawn::Everywhere;
-
-  bool IsDrawnOn(const BoardSite& site) const {
-    return drawn == Drawn::Everywhere || (drawn == Drawn::InMiniature) == site.IsMiniature();
-  }
 };
 
-constexpr Family kFamiliesBelowPlainLines[] = {
-    {"arrow", ArrowLineObjectPrefab, "arrow"},
-    {"pill_arrow", PillArrowPrefab<2>, "arrow", "pill_arrow"},
-    {"three_pill_arrow", PillArrowPrefab<3>, "arrow", "pill_arrow"},
-    {"thermo", ThermoLineObjectPrefab, "thermo"},
-    {"index", ThermoLineObjectPrefab, "index_lines"},
-    // The board draws lockout lines under the plain lines, a miniature over them.
-    {"lockout", BetweenLineObjectPrefab, "lockout_lines", "lockout_lines", Family::Drawn::OnBoard},
-    {"renban_thermo", RenbanThermoPrefab, "thermo", "renban"},
+constexpr Family kArrow{"arrow", ArrowLineObjectPrefab, "arrow"};
+constexpr Family kPillArrow{"pill_arrow", PillArrowPrefab<2>, "arrow", "pill_arrow"};
+constexpr Family kThreePillArrow{"three_pill_arrow", PillArrowPrefab<3>, "arrow", "pill_arrow"};
+constexpr Family kThermo{"thermo", ThermoLineObjectPrefab, "thermo"};
+constexpr Family kIndex{"index", ThermoLineObjectPrefab, "index_lines"};
+constexpr Family kLockout{"lockout", BetweenLineObjectPrefab, "lockout_lines"};
+constexpr Family kRenbanThermo{"renban_thermo", RenbanThermoPrefab, "thermo", "renban"};
+constexpr Family kBetween{"between", BetweenLineObjectPrefab, "between_lines"};
+constexpr Family kParityBridge{"parity_bridge", BetweenLineObjectPrefab, "parity_bridge"};
+
+// The order in which each kind of site lays the families, under the plain lines and over them.
+// Where two lines cross, the later one is drawn over the earlier: on the board the thermometers
+// lie over the arrows and the lockout lines under the plain lines, in a miniature the arrows lie
+// over the thermometers and the lockout lines over the plain lines.
+struct FamilyOrder {
+  std::span<const Family> belowPlainLines, abovePlainLines;
 };
 
-constexpr Family kFamiliesAbovePlainLines[] = {
-    {"between", BetweenLineObjectPrefab, "between_lines"},
-    {"lockout", BetweenLineObjectPrefab, "lockout_lines", "lockout_lines",
-     Family::Drawn::InMiniature},
-    {"parity_bridge", BetweenLineObjectPrefab, "parity_bridge"},
-};
+constexpr Family kBoardBelow[] = {kArrow, kPillArrow, kThreePillArrow, kThermo,
+                                  kIndex, kLockout,   kRenbanThermo};
+constexpr Family kBoardAbove[] = {kBetween, kParityBridge};
+constexpr Family kMiniatureBelow[] = {kThermo, kIndex,     kRenbanThermo,
+                                      kArrow,  kPillArrow, kThreePillArrow};
+constexpr Family kMiniatureAbove[] = {kBetween, kLockout, kParityBridge};
+
+constexpr FamilyOrder kBoardOrder{kBoardBelow, kBoardAbove};
+constexpr FamilyOrder kMiniatureOrder{kMiniatureBelow, kMiniatureAbove};
 
 // Both a style and a family.
 constexpr std::string_view kModSix = "mod_6_fibonacci";
@@ -105,7 +109,6 @@ void BuildFamily(const BoardSite& site, const Template& prefab, std::string_view
 
 void BuildFamilies(const BoardSite& site, std::span<const Family> families) {
   for (const Family& family : families) {
-    if (!family.IsDrawnOn(site)) continue;
     if (site.IsMiniature() || (site.Has(family.style) && site.Has(family.secondStyle))) {
       BuildFamily(site, family.prefab, family.name);
     }
@@ -114,8 +117,8 @@ void BuildFamilies(const BoardSite& site, std::span<const Family> families) {
 
 bool IsPlainFamily(std::string_view name) {
   return name != kModSix && !ContainsText(name, "pill_arrow") &&
-         std::ranges::count(kFamiliesBelowPlainLines, name, &Family::name) == 0 &&
-         std::ranges::count(kFamiliesAbovePlainLines, name, &Family::name) == 0;
+         std::ranges::count(kBoardBelow, name, &Family::name) == 0 &&
+         std::ranges::count(kBoardAbove, name, &Family::name) == 0;
 }
 
 // Two arrows on every segment, both along the line: one leaves a cell, one enters the next.
@@ -181,14 +184,15 @@ void BuildCentreMarks(const BoardSite& site, std::string_view family) {
 }  // namespace
 
 void BuildLines(const BoardSite& site) {
-  BuildFamilies(site, kFamiliesBelowPlainLines);
+  const FamilyOrder& order = site.IsMiniature() ? kMiniatureOrder : kBoardOrder;
+  BuildFamilies(site, order.belowPlainLines);
   // In a miniature, other lines would crowd the wide mod-6 lines.
   if (!site.IsMiniature() || !site.Has(kModSix)) {
     for (const std::string& family : site.puzzle.GetLineTypes()) {
       if (IsPlainFamily(family)) BuildFamily(site, LineObjectPrefab, family);
     }
   }
-  BuildFamilies(site, kFamiliesAbovePlainLines);
+  BuildFamilies(site, order.abovePlainLines);
   if (site.Has(kModSix)) {
     BuildModSixLines(site);
     BuildDecorations(site);

@@ -33,6 +33,7 @@ void EnlargeNotes(Text& notes) {
 
 void CellObject::Initialize(const Cell& c) {
   cell = c;
+  highestDigit_ = puzzle ? puzzle->GetHighestDigit() : kMaxDigit;
   styleColor_ = StyleColor();
   Own().ResetNotation(Rules());
   if (SettingsManager::instance->notesSize == SettingsManager::NotesSize::Large) {
@@ -75,7 +76,6 @@ void CellObject::UpdateVisuals() {
 
 CellRules CellObject::Rules() const {
   const SettingsManager& settings = *SettingsManager::instance;
-  constexpr int kSmallBoard = 6;
   return {.isGiven = cell.isGiven,
           .solution = cell.value,
           .isSingleNotation =
@@ -83,7 +83,7 @@ CellRules CellObject::Rules() const {
           .preferredNotation = settings.defaultNoteType == SettingsManager::DefaultNoteType::Corner
                                    ? NotesNotation::NotesCorner
                                    : NotesNotation::NotesCenter,
-          .highestDigit = puzzle && puzzle->GetGridSize() == kSmallBoard ? kSmallBoard : kMaxDigit};
+          .highestDigit = highestDigit_};
 }
 
 void CellObject::SetValue(int n, bool overrideValue) {
@@ -104,11 +104,17 @@ void CellObject::SetBackgroundX(bool x) { SetStamp(x ? kXStamp : 0, false, Own()
 
 bool CellObject::IsBackgroundX() const { return Own().stampIndex == kXStamp; }
 
-void CellObject::UpdateStamp() {
+// Under "empty cells only" the notes that hide a stamp are those of the primary list: every note
+// under single notation, the corner notes under double.
+bool CellObject::CanShowStamp() const {
   using DisplayX = SettingsManager::DisplayX;
   const DisplayX display = SettingsManager::instance->displayX;
-  const bool isHidden = Own().stampIndex == 0 || (display != DisplayX::Always && Own().value > 0) ||
-                        (display == DisplayX::EmptyCellsOnly && !Own().notes.empty());
+  if (display == DisplayX::Always) return true;
+  return Own().value <= 0 && (display == DisplayX::NotedCells || Own().notes.empty());
+}
+
+void CellObject::UpdateStamp() {
+  const bool isHidden = Own().stampIndex == 0 || !CanShowStamp();
   CellStamp& stamp = *views.stampSR;
   stamp.SetSprite(StampSprite(Own().stampIndex));
   stamp.SetColor(isHidden ? kClear : StampColor(Own().stampColorIndex));

@@ -79,7 +79,7 @@ class CellObject : public Component, public ThemeListener {
   bool ContainsNote(int n, bool matchNotationType = false) const;
   bool ContainsCornerNote(int n) const;
   bool ContainsCenterNote(int n) const;
-  // 9, or 6 on a six-by-six board: the second digit of kOneNineNote.
+  // The board's highest digit (PuzzleGrid::GetHighestDigit): the second digit of kOneNineNote.
   int HighestDigit() const;
   int GetCornerNoteCount() const;
   int GetCenterNoteCount() const;
@@ -105,6 +105,9 @@ class CellObject : public Component, public ThemeListener {
   int GetStampColorIndex() const { return Own().stampColorIndex; }
   void SetBackgroundX(bool x);
   bool IsBackgroundX() const;
+  // Whether the X setting lets a stamp show on the cell as it stands. The X tool puts an X on or
+  // takes it off only there, so that it never changes what the player cannot see.
+  bool CanShowStamp() const;
 
   // Removes the notes, the digit and the colour marks.
   void Clear(bool saveGameState);
@@ -190,6 +193,7 @@ class CellObject : public Component, public ThemeListener {
     friend bool operator==(const InkedFor&, const InkedFor&) = default;
   };
   InkedFor inkedFor_;
+  int highestDigit_ = kMaxDigit;  // Kept, because every change of notes asks for it.
   bool errorState_ = false;
   bool isFog_ = false;
   bool isCurrentFog_ = false;

@@ -1,5 +1,7 @@
 #include "board/marks/pco_sandwich.h"
 
+#include <algorithm>
+
 #include "board/board_art.h"
 #include "board/board_geometry.h"
 #include "engine/scene/scene.h"
@@ -42,6 +44,13 @@ void PCO_Sandwich::Initialize(const PuzzleClue& shown) {
   if (RemoveIfPlaceholder()) return;
   std::vector<int> taken;
   CollectSets(taken, ParseInt(clue.value).value_or(0), possible_);
+  // A row holds its 1, its highest digit and the rest between or beside them.
+  const auto mostFilling = static_cast<std::size_t>(std::max(gridSize - 2, 0));
+  for (std::size_t set = 0; set < possible_.size(); ++set) {
+    if (possible_[set].back() < highestDigit && possible_[set].size() <= mostFilling) {
+      onTheGrid_.push_back(static_cast<int>(set));
+    }
+  }
   Work().considered.assign(possible_.size(), true);
 }
 

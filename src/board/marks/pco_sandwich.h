@@ -4,6 +4,7 @@
 
 #include "board/marks/puzzle_clue_object.h"
 #include "engine/scene/handle.h"
+#include "model/digit_set.h"
 
 namespace lanternfold {
 
@@ -18,15 +19,22 @@ class LineHighlight : public Component {
 // that make the sum, and which of them the player still considers. Presses go to the host.
 class PCO_Sandwich : public PuzzleClueObject {
  public:
+  // Both before Initialize.
   int gridSize = kGridSize;
+  int highestDigit = kMaxDigit;  // The digit that closes a sandwich with the 1.
 
   void Initialize(const PuzzleClue& shown) override;
 
-  // Each set is ascending, and the sets are in dictionary order.
+  // Every set of the digits 2 to 8, ascending, the sets in dictionary order. Saves keep a flag for
+  // each by its place here, whatever the grid's size, so that an older save still means the same.
   const std::vector<std::vector<int>>& GetPossibleCombinations() const { return possible_; }
   const std::vector<bool>& GetConsideredCombinations() const { return Work().considered; }
   // An index that names no set is ignored.
   void ToggleConsideredCombination(int index);
+
+  // The places of the sets that fit between the board's 1 and its highest digit, in order: those
+  // the player is shown.
+  const std::vector<int>& SetsOnTheGrid() const { return onTheGrid_; }
 
   // Lays a LineHighlight along the clue's row or column, in place of any other.
   void ShowLineHighlight();
@@ -38,6 +46,7 @@ class PCO_Sandwich : public PuzzleClueObject {
   void OnSecondaryPress() override;
 
   std::vector<std::vector<int>> possible_;
+  std::vector<int> onTheGrid_;
   Handle<Drawable> lineHighlight_;
 };
 

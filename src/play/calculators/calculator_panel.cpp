@@ -82,12 +82,12 @@ void CalculatorPanel::ShowText(std::string title, std::string message) {
 }
 
 void CalculatorPanel::ShowRows(std::string title, const std::vector<std::vector<int>>& sets,
-                               const std::vector<bool>& considered,
+                               const std::vector<bool>& considered, const std::vector<int>& places,
                                const std::function<void(int)>& onToggled) {
   ShowText(std::move(title), "");
-  for (int index = 0; index < std::ssize(sets); ++index) {
-    combinations_.push_back(&CombinationRow::AddTo(*list_, sets[index], considered[index],
-                                                   [onToggled, index] { onToggled(index); }));
+  for (const int place : places) {
+    combinations_.push_back(&CombinationRow::AddTo(*list_, sets[place], considered[place],
+                                                   [onToggled, place] { onToggled(place); }));
   }
   RepositionCombinations();
 }

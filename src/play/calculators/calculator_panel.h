@@ -53,8 +53,10 @@ class CalculatorPanel : public Component, public IOnResolutionChanged {
 
   // Replaces the rows with a message.
   void ShowText(std::string title, std::string message);
+  // Lists the sets at `places`, in that order. A row tells `onToggled` the place of its set.
   void ShowRows(std::string title, const std::vector<std::vector<int>>& sets,
-                const std::vector<bool>& considered, const std::function<void(int)>& onToggled);
+                const std::vector<bool>& considered, const std::vector<int>& places,
+                const std::function<void(int)>& onToggled);
 
   Text* title_ = nullptr;
 

@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "play/puzzle_manager.h"
-#include "play/screen/buttons/context_actions.h"
 #include "services/orientation.h"
 #include "solving/combinations.h"
 #include "support/debug_log.h"
@@ -39,7 +38,7 @@ KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& objec
 void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
   manager_ = &manager;
   const PuzzleGrid& puzzle = *manager.puzzle;
-  largestDigit_ = PadDigitCount(puzzle);
+  largestDigit_ = puzzle.GetHighestDigit();
   PlayState& state = manager.GetPlayState();
   state.cages.clear();
   clues_.clear();
@@ -108,14 +107,8 @@ void KillerCombinationContainer::ShowClue(KillerClue& clue) {
 
 void KillerCombinationContainer::ShowSetsOnTheGrid(std::string title, const KillerClue& clue,
                                                    const std::function<void(int)>& onToggled) {
-  std::vector<std::vector<int>> sets;
-  std::vector<bool> considered;
-  for (int set : clue.SetsOnTheGrid()) {
-    sets.push_back(clue.GetPossibleCombinations()[set]);
-    considered.push_back(clue.GetConsideredCombinations()[set]);
-  }
-  ShowRows(std::move(title), sets, considered,
-           [onToggled, places = clue.SetsOnTheGrid()](int row) { onToggled(places[row]); });
+  ShowRows(std::move(title), clue.GetPossibleCombinations(), clue.GetConsideredCombinations(),
+           clue.SetsOnTheGrid(), onToggled);
 }
 
 void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages) {

@@ -73,7 +73,7 @@ void SandwichCombinationContainer::Clear() {
 void SandwichCombinationContainer::ShowClue(PCO_Sandwich& clue) {
   clue_ = &clue;
   ShowRows(TitleFor(clue.GetPosition(), kIdleTitle), clue.GetPossibleCombinations(),
-           clue.GetConsideredCombinations(),
+           clue.GetConsideredCombinations(), clue.SetsOnTheGrid(),
            [&clue](int index) { clue.ToggleConsideredCombination(index); });
   sumToggle_->Initialize(&clue);
 }

@@ -10,16 +10,6 @@ namespace {
 
 using Change = Drag::Change;
 
-// The X setting also decides where the tool may put an X on or take it off. Under "empty cells
-// only", notes of either kind keep a cell from counting as empty.
-bool TakesX(const CellObject& cell) {
-  using DisplayX = SettingsManager::DisplayX;
-  const DisplayX display = SettingsManager::instance->displayX;
-  if (display == DisplayX::Always) return true;
-  const bool hasNotes = cell.GetNumNotes() + cell.GetNumSecondaryNotes() > 0;
-  return cell.GetValue() == 0 && (display == DisplayX::NotedCells || !hasNotes);
-}
-
 }  // namespace
 
 void CellTaps::OnCellSelected(CellObject& cell) {
@@ -79,7 +69,7 @@ void CellTaps::EnterDigit(CellObject& cell) {
 
 bool CellTaps::MarkX(CellObject& cell) {
   const Change change = drag_.Over(cell.IsBackgroundX());
-  if (change == Change::None || !TakesX(cell)) return false;
+  if (change == Change::None || !cell.CanShowStamp()) return false;
   cell.SetBackgroundX(change == Change::Add);
   return true;
 }

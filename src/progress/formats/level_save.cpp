@@ -10,9 +10,12 @@
 namespace lanternfold {
 namespace {
 
+// Of the stamps, only the X counts as progress: the others alone leave no save.
+constexpr int kXStamp = 1;
+
 bool IsTouched(const SavedCell& cell) {
   return (cell.value > 0 && !cell.isStartingDigit) || !cell.notes.empty() ||
-         !cell.secondaryNotes.empty() || !cell.colors.empty() || cell.stampIndex > 0;
+         !cell.secondaryNotes.empty() || !cell.colors.empty() || cell.stampIndex == kXStamp;
 }
 
 bool IsTouched(const SavedClue& clue) {

@@ -59,7 +59,8 @@ struct LevelSave {
   std::vector<SavedClue> killerClues;
   std::vector<SavedLine> drawnLines;
 
-  // Whether the player left any mark at all. Time alone is no progress.
+  // Whether the player left a mark that keeps the save. Time alone is no progress, and of the
+  // stamps only the X is.
   bool HasProgress() const;
 
   bool operator==(const LevelSave&) const = default;

@@ -222,6 +222,27 @@ TEST_F(CalculatorTest, ASmallGridListsOnlyTheSetsOfItsOwnDigits) {
   EXPECT_EQ(Killer().Message(), "no possible combination of 7 digits sums to 28");
 }
 
+TEST_F(CalculatorTest, ASmallGridsSandwichListsOnlyTheSetsThatFitBetweenItsOneAndItsHighest) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"style:sandwich\nclue:1:0:9", {"2 3 4", "4 5"}},
+      {"style:sandwich\nvariant:mean_mini\nclue:1:0:9", {"2 3 4", "2 7", "3 6", "4 5"}},
+      {"style:sandwich\nvariant:mean_mini\nclue:1:0:27", {}},
+  };
+  for (const auto& [lines, rows] : cases) {
+    Play(SamplePuzzle(lines, 6));
+    Tap({1, 0});
+    EXPECT_EQ(Rows(Sandwich()), rows) << lines;
+  }
+
+  Play(SamplePuzzle(cases[0].first, 6));
+  Tap({1, 0});
+  ClickText("4 5");
+  EXPECT_THAT(Rows(Sandwich()), ElementsAre("2 3 4", "(4 5)"));
+  EXPECT_THAT(Find<PCO_Sandwich>()->GetConsideredCombinations(),
+              ElementsAre(true, true, true, false))
+      << "a save keeps a flag for each set of the digits 2 to 8, as it always has";
+}
+
 TEST_F(CalculatorTest, ASandwichClueIsListedMarkedAndPutAway) {
   Play(SamplePuzzle(kKillerAndSandwich));
   const PCO_Sandwich& ten = *FindAll<PCO_Sandwich>()[1];

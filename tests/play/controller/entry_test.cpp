@@ -1,4 +1,7 @@
+#include "board/cells/cell_stamp.h"
+#include "play/calculators/killer_combination_container.h"
 #include "play/play_test.h"
+#include "play/screen/buttons/number_button.h"
 
 namespace lanternfold {
 namespace {
@@ -264,21 +267,66 @@ TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
   EXPECT_EQ(Content(kA), "corner:4");
 }
 
-TEST_F(ToolModeTest, UnderEmptyCellsOnlyNotesOfEitherKindKeepTheXToolOff) {
+// Under "empty cells only" the X tool changes an X exactly where the cell would show it.
+TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
+  using Notation = Settings::DoubleNoteNotation;
   Options().displayX = Settings::DisplayX::EmptyCellsOnly;
-  for (const auto& [noteTool, note] :
-       {std::pair{Tool::NoteCorner, "corner:1"}, {Tool::NoteCenter, "centre:1"}}) {
-    SCOPED_TRACE(note);
+  const std::tuple<Notation, Tool, bool> cases[] = {
+      {Notation::Double, Tool::NoteCorner, false},
+      {Notation::Double, Tool::NoteCenter, true},
+      {Notation::Single, Tool::NoteCorner, false},
+      {Notation::Single, Tool::NoteCenter, false},
+  };
+  for (const auto& [notation, noteTool, showsX] : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(notation)) + " with the tool " +
+                 std::to_string(static_cast<int>(noteTool)));
+    Options().doubleNoteNotation = notation;
     Play();
     Manager().OnToolSelected(Tool::XTool);
     Tap(kB);
     Manager().OnToolSelected(noteTool);
     Tap(kA);
     Tap(kB);
+    EXPECT_EQ(CellAt(kB).views.stampSR->IsVisible(), showsX);
+
     Manager().OnToolSelected(Tool::XTool);
     Tap(kA);
     Tap(kB);
-    EXPECT_EQ(Content(kA) + "|" + Content(kB), std::string(note) + "|" + note + " stamp:1/1");
+    EXPECT_EQ(CellAt(kA).IsBackgroundX(), showsX) << "an X is put on only where it shows";
+    EXPECT_EQ(CellAt(kB).IsBackgroundX(), !showsX) << "and taken off only where it shows";
+  }
+}
+
+// One rule gives the board's highest digit: the size of the grid, or 9 where "mean_mini" takes six
+// digits of 1 to 9.
+TEST_F(EntryTest, TheBoardsHighestDigitClosesTheOneNinePairAndBoundsThePadAndTheCages) {
+  struct Case {
+    const char* style;
+    const char* pair;
+    const char* pairKey;
+    const char* ninthKey;
+    std::vector<std::string> sets;
+  };
+  const Case cases[] = {
+      {"style:killer", "centre:1,6", "16", "", {"5 6"}},
+      {"style:killer\nvariant:mean_mini", "centre:1,9", "19", "9", {"2 9", "3 8", "4 7", "5 6"}},
+  };
+  for (const auto& [style, pair, pairKey, ninthKey, sets] : cases) {
+    SCOPED_TRACE(style);
+    Play(SamplePuzzle(std::string(style) + "\ncage:1,5:1,6", 6));
+    Tap({1, 5});
+    std::vector<std::string> rows;
+    for (const CombinationRow* row : Find<KillerCombinationContainer>()->Rows()) {
+      rows.push_back(row->GetText());
+    }
+    EXPECT_EQ(rows, sets);
+    EXPECT_EQ(ButtonAt(Pad(9)).GetInChildren<Text>()->GetText(), ninthKey);
+
+    Press(Key::S);
+    EXPECT_EQ(Content({1, 5}), pair);
+    const NumberButton& pairButton = AddNumberButton(SceneRoot().AddChild(), kOneNineNote);
+    Frames();
+    EXPECT_EQ(pairButton.Object().GetInChildren<Text>()->GetText(), pairKey);
   }
 }
 

@@ -54,7 +54,7 @@ void TakeUpNumber(PuzzleManager& manager, int index) {
 void PressDigit(PuzzleManager& manager, int index) {
   const Tool tool = manager.GetCurrentTool();
   // A small grid has fewer digits, but all the colours.
-  if (tool != Tool::Highlighter && index > PadDigitCount(*manager.puzzle)) return;
+  if (tool != Tool::Highlighter && index > manager.puzzle->GetHighestDigit()) return;
   if (IsToolMode()) return TakeUpNumber(manager, index);
   if (IsDigitTool(tool)) return EnterDigit(manager, index);
   if (tool == Tool::Highlighter) HighlightSelection(manager, index);
@@ -114,10 +114,6 @@ void PressOption(PuzzleManager& manager, int index) {
 }
 
 }  // namespace
-
-int PadDigitCount(const PuzzleGrid& puzzle) {
-  return puzzle.HasStyleConstraint("mean_mini") ? kLastDigitButton : puzzle.GetGridSize();
-}
 
 void PressContextButton(PuzzleManager& manager, int index) {
   index <= kLastDigitButton ? PressDigit(manager, index) : PressOption(manager, index);

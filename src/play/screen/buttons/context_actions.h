@@ -7,7 +7,6 @@
 
 namespace lanternfold {
 
-class PuzzleGrid;
 class PuzzleManager;
 
 inline constexpr int kLastDigitButton = 9;
@@ -19,9 +18,6 @@ inline constexpr int kRightOptionButton = 12;
 constexpr SettingsManager::DefaultNoteType NoteTypeOfButton(int index) {
   return static_cast<SettingsManager::DefaultNoteType>(index - kLeftOptionButton);
 }
-
-// The highest digit that the pad offers: the grid's size, or 9 where a small grid takes any digit.
-int PadDigitCount(const PuzzleGrid& puzzle);
 
 void PressContextButton(PuzzleManager& manager, int index);
 

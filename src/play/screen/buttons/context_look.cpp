@@ -73,7 +73,7 @@ class Stylist {
 
  private:
   ContextLook Digit(Tool tool) const {
-    const int digitCount = PadDigitCount(*manager_.puzzle);
+    const int digitCount = manager_.puzzle->GetHighestDigit();
     if (index_ > digitCount) return {.plate = theme_.toolBackground.WithAlpha(kUnusedPlateAlpha)};
 
     const KeyColors colors = KeyColors::Of(theme_, IsInHand(tools_.currentlySelectedNumber));

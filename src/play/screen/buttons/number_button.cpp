@@ -28,9 +28,8 @@ void NumberButton::OnCreated() { manager_ = Find<PuzzleManager>(); }
 
 void NumberButton::Start() {
   const bool isOneNine = number_ == kOneNineNote;
-  // The pair is the board's lowest digit and its highest, 6 on a six-by-six board.
-  const int highest =
-      manager_ && manager_->GetGridSize() < kMaxDigit ? manager_->GetGridSize() : kMaxDigit;
+  // The pair is the board's lowest digit and its highest.
+  const int highest = manager_ ? manager_->puzzle->GetHighestDigit() : kMaxDigit;
   label_.SetText(isOneNine ? "1" + std::to_string(highest) : std::to_string(number_));
   if (isOneNine) label_.Set(&TextStyle::size, kOneNineFontSize);
   OnThemeChanged(CurrentTheme());
