@@ -97,6 +97,7 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
   GoBack();
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
+  EXPECT_TRUE(Shows("Analysis Found\n\n2 analyzed out of 2"));
 }
 
 TEST_F(AuthoringTest, TheFillIsAMoveThatWinsNoStarOrTime) {
