@@ -1,10 +1,12 @@
 // check_puzzles PATH...: verifies puzzle files, and every ".txt" file below folders, with the exact
-// solver. Prints the unsound ones and a count; fails when there is one, or when it finds no puzzle.
+// solver. Prints the unsound ones and a count. Its exit status tells a wrong command from a fault
+// in a puzzle, so that a script can trust it.
 
 #include <exception>
 #include <iostream>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "exact/verdict.h"
 #include "support/files.h"
@@ -48,12 +50,34 @@ void Check(const std::string& path, Tally& tally) {
 }  // namespace lanternfold
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: check_puzzles FILE_OR_FOLDER...\n";
+  constexpr const char* kUsage =
+      "usage: check_puzzles FILE_OR_FOLDER...\n"
+      "Checks each puzzle file, and every .txt file below each folder, with the exact solver.\n"
+      "Exit status: 0 when all are sound, 1 when one is not or there is none, 2 for a bad "
+      "argument.\n";
+  const std::span<char*> arguments(argv + 1, argc - 1);
+  if (arguments.size() == 1 &&
+      (arguments[0] == std::string_view("--help") || arguments[0] == std::string_view("-h"))) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (arguments.empty()) {
+    std::cerr << kUsage;
     return 2;
   }
+  // All are judged before any is checked, so that a mistyped name never passes for a result.
+  for (const std::string_view argument : arguments) {
+    if (argument.starts_with('-')) {
+      std::cerr << "check_puzzles: unknown option " << argument << "\n" << kUsage;
+      return 2;
+    }
+    if (!lanternfold::PathExists(std::string(argument))) {
+      std::cerr << "check_puzzles: no file or folder " << argument << "\n";
+      return 2;
+    }
+  }
   lanternfold::Tally tally;
-  for (const char* path : std::span(argv + 1, argc - 1)) lanternfold::Check(path, tally);
+  for (const char* path : arguments) lanternfold::Check(path, tally);
   std::cout << tally.checked << " checked, " << tally.unsound << " unsound\n";
   return tally.checked > 0 && tally.unsound == 0 ? 0 : 1;
 }

@@ -17,11 +17,11 @@ namespace {
 constexpr int kMostFailuresInARow = 10'000;
 
 std::optional<PE_PuzzleGrid> NextPuzzle(const PE_PuzzleGrid& level, Random& seeds, int& passes) {
-  std::optional<PE_PuzzleGrid> puzzle;
-  for (int failures = 0; !puzzle && failures < kMostFailuresInARow; ++failures, ++passes) {
-    generator::RunPass({.random = Random(seeds.Next())}, level, puzzle).RunToEnd();
+  generator::PassResult result;
+  for (int failures = 0; !result.puzzle && failures < kMostFailuresInARow; ++failures, ++passes) {
+    generator::RunPass({.random = Random(seeds.Next())}, level, result).RunToEnd();
   }
-  return puzzle;
+  return std::move(result.puzzle);
 }
 
 int Generate(Arguments arguments) {

@@ -19,6 +19,8 @@ struct LevelLaunch {
   bool showRulesOnStartup = false;
   std::string popupMessageID;     // The message that the level opens with.
   std::string onLevelWonMessage;  // A "*" in it stands for a line break.
+  // The solution was filled in for the author, so the win is nobody's: it keeps no time or star.
+  bool solutionFilledIn = false;
 };
 
 }  // namespace lanternfold

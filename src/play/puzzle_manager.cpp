@@ -186,8 +186,13 @@ void PuzzleManager::OnLevelWon() {
   if (std::exchange(levelWon_, true)) return;
   PausePuzzle(true);
   PlayScreen& screen = *Find<PlayScreen>();
-  LevelManager::instance->OnLevelWon(launch.levelName, play_->clock.WholeSeconds(),
-                                     screen.LevelMessageID());
+  if (launch.solutionFilledIn) {
+    // The game ends as any win does, but counts for nothing.
+    LevelManager::instance->RemoveLevelSaveFile(launch.levelName);
+  } else {
+    LevelManager::instance->OnLevelWon(launch.levelName, play_->clock.WholeSeconds(),
+                                       screen.LevelMessageID());
+  }
   staging::PutCalculatorsAway();
   if (!screen.ShowLevelWonMessage()) ContinueAfterWin();
 }

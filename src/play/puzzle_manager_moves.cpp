@@ -249,6 +249,7 @@ void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notatio
 }
 
 void PuzzleManager::FillInSolution() {
+  launch.solutionFilledIn = true;
   for (CellObject* cell : play_->board.cells) cell->SetValue(cell->GetCell().value);
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();

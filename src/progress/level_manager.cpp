@@ -122,6 +122,14 @@ void LevelManager::OnLevelWon(const std::string& levelID, int seconds,
   if (CloudManager::instance && group) CloudManager::instance->ShareWin(*group, levelID, seconds);
 }
 
+void LevelManager::RemoveLevelProgress(const std::string& levelID) {
+  SaveProgress([&] {
+    completedLevels.erase(levelID);
+    hollowStarLevels.erase(levelID);
+  });
+  RemoveLevelSaveFile(levelID);
+}
+
 void LevelManager::UpdateCompletedLevel(const std::string& levelID, int seconds) {
   KeepBestTime(completedLevels, levelID, seconds);
 }

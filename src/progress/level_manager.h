@@ -60,6 +60,8 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Records and saves a win. The level's opening message, when it has one, counts as seen.
   void OnLevelWon(const std::string& levelID, int seconds, const std::string& popupMessageID = {});
   void UpdateCompletedLevel(const std::string& levelID, int seconds);
+  // Forgets the level's star, best time and game in progress, and saves.
+  void RemoveLevelProgress(const std::string& levelID);
   bool IsLevelCompleted(std::string_view levelID) const;
   bool IsLevelMarkedReplay(const std::string& levelID) const;
   // -1 for a level that is not completed; 0 or -1 for one whose time is unknown.

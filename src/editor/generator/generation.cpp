@@ -13,25 +13,32 @@ namespace {
 // Random lines often have no solution, and drawing others is far cheaper than proving so.
 constexpr int kMostTrialsForRandomLines = 20'000;
 
-}  // namespace
-
-std::string FindObstacle(const PE_PuzzleGrid& level) {
-  if (const std::string family = DrawnRules(level).UnknownFamily(); !family.empty()) {
-    return "The generator does not know the rule of " + family + " lines.";
-  }
-  return KeepsItsRules(level) ? "" : "The level breaks its own rules.";
+PassFailure FailureOf(FillEnd fillEnd, bool hasRandomLines) {
+  if (fillEnd == FillEnd::OutOfTime) return PassFailure::OutOfTime;
+  if (hasRandomLines) return PassFailure::NoRandomLinesFit;
+  return fillEnd == FillEnd::NoSolution ? PassFailure::NoSolution : PassFailure::NoSolutionFound;
 }
 
-Task RunPass(Workbench bench, PE_PuzzleGrid level, std::optional<PE_PuzzleGrid>& puzzle) {
-  puzzle.reset();
+}  // namespace
+
+Task RunPass(Workbench bench, PE_PuzzleGrid level, PassResult& result) {
+  result = {};
   PE_PuzzleGrid grid = level.Clone();
   grid.symmetry = GetSymmetry(bench.settings, bench.random);
   SetupInitialGrid(grid, bench.random);
-  if (grid.GetLineTypes() != level.GetLineTypes()) bench.mostTrials = kMostTrialsForRandomLines;
+  const bool hasRandomLines = grid.GetLineTypes() != level.GetLineTypes();
+  if (hasRandomLines) bench.mostTrials = kMostTrialsForRandomLines;
 
   co_await FillGrid(bench, grid);
+  if (!IsBoardFull(grid)) {
+    result.failure = FailureOf(bench.fillEnd, hasRandomLines);
+    co_return;
+  }
   // The author's own digits may fill the grid and yet not suit the random lines.
-  if (!IsBoardFull(grid) || !KeepsItsRules(grid)) co_return;
+  if (!KeepsItsRules(grid)) {
+    result.failure = PassFailure::NoRandomLinesFit;
+    co_return;
+  }
   bench.Show(grid);
 
   const bool hasPartialDots = HasPartialDots(grid);
@@ -39,7 +46,11 @@ Task RunPass(Workbench bench, PE_PuzzleGrid level, std::optional<PE_PuzzleGrid>&
   co_await RemoveGivensFromBoardHints(bench, grid);
   if (hasPartialDots) co_await RemoveDominoDotsFromBoard(bench, grid, DotOrder::BesideGivensFirst);
 
-  if (grid.analysisData->completed || !bench.settings.givenMatchesOnly) puzzle = std::move(grid);
+  if (grid.analysisData->completed || !bench.settings.givenMatchesOnly) {
+    result.puzzle = std::move(grid);
+  } else {
+    result.failure = PassFailure::PatternUnsolved;
+  }
 }
 
 }  // namespace lanternfold::generator

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
@@ -11,12 +10,24 @@
 // a pass at once.
 namespace lanternfold::generator {
 
-// Why no pass could ever make a puzzle of the level, as a sentence; empty when one might.
-std::string FindObstacle(const PE_PuzzleGrid& level);
+// Why a pass made no puzzle.
+enum class PassFailure {
+  None,
+  NoSolution,        // The level as the author left it has none, so no pass can make a puzzle.
+  OutOfTime,         // The search for a solution took all of the pass's time.
+  NoRandomLinesFit,  // No solution was found for the lines that this pass drew.
+  NoSolutionFound,   // Nor from the nines that this pass placed on a queen level.
+  PatternUnsolved,   // The cells marked Given do not solve the puzzle on their own.
+};
+
+struct PassResult {
+  // Graded, as it is to be saved.
+  std::optional<PE_PuzzleGrid> puzzle;
+  PassFailure failure = PassFailure::None;
+};
 
 // One pass: picks a symmetry, draws the lines that the style lacks, finds a solution, marks the
-// dots, and takes away the givens and dots that a solver can do without. `puzzle` receives the
-// graded result, or nothing when the pass fails, as many do.
-Task RunPass(Workbench bench, PE_PuzzleGrid level, std::optional<PE_PuzzleGrid>& puzzle);
+// dots, and takes away the givens and dots that a solver can do without. Many passes fail.
+Task RunPass(Workbench bench, PE_PuzzleGrid level, PassResult& result);
 
 }  // namespace lanternfold::generator

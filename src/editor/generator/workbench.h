@@ -12,6 +12,14 @@
 
 namespace lanternfold::generator {
 
+// How the last search for a solution ended.
+enum class FillEnd {
+  Filled,
+  NoSolution,  // None exists from where the search started.
+  OutOfTime,
+  OutOfTrials,
+};
+
 // What the stages of one pass work with. The stages are tasks that take it, and their grid, by
 // reference: whoever awaits one keeps both alive.
 struct Workbench {
@@ -23,6 +31,7 @@ struct Workbench {
   PE_PuzzleAnalysis analyzer;
   // The fill gives up after this many trials, if the pass's time is not up before.
   std::optional<int> mostTrials;
+  FillEnd fillEnd = FillEnd::Filled;
   Stopwatch passWatch = Stopwatch::StartNew();
   Stopwatch sliceWatch = Stopwatch::StartNew();
 

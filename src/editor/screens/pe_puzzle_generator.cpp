@@ -1,6 +1,7 @@
 #include "editor/screens/pe_puzzle_generator.h"
 
 #include "editor/generator/generation.h"
+#include "editor/generator/obstacle.h"
 #include "editor/generator/task.h"
 #include "editor/workspace/project.h"
 #include "engine/input/input.h"
@@ -18,6 +19,23 @@ namespace {
 constexpr float kFullFramerateSeconds = 0.2f;
 // A few hundredths of a second.
 constexpr int kMostPositionsForDebugCount = 50'000;
+
+std::string Explain(generator::PassFailure failure) {
+  using enum generator::PassFailure;
+  switch (failure) {
+    case OutOfTime:
+      return "No puzzle yet: each search for a solution runs out of time.";
+    case PatternUnsolved:
+      return "No puzzle yet: the cells marked Given never solve it alone.";
+    case NoRandomLinesFit:
+      return "No puzzle yet: no solution fits the random lines. Lines of your own may help.";
+    case NoSolutionFound:
+    case NoSolution:
+    case None:
+      break;
+  }
+  return "No puzzle yet: the search finds no solution from where it starts.";
+}
 
 // Spreads a stage of the generator over the frames: each of its pauses waits for its moment.
 Routine RunOverFrames(generator::Task task) {
@@ -37,6 +55,8 @@ void PE_PuzzleGenerator::Generate() {
   }
   isGenerating_ = true;
   failure_.clear();
+  trouble_.clear();
+  sinceLastPuzzle_.Restart();
   totalWatch_.Start();
   StartRoutine(GeneratePuzzle(*level));
 }
@@ -45,6 +65,7 @@ void PE_PuzzleGenerator::StopGenerating() {
   StopAllRoutines();
   isGenerating_ = false;
   failure_.clear();
+  trouble_.clear();
   ResetLevelInfo();
 }
 
@@ -72,9 +93,18 @@ void PE_PuzzleGenerator::Update() {
 Routine PE_PuzzleGenerator::GeneratePuzzle(PE_PuzzleGrid grid) {
   while (true) {
     currentWatch_.Restart();
-    std::optional<PE_PuzzleGrid> puzzle;
-    co_await RunOverFrames(generator::RunPass(NewWorkbench(), grid, puzzle));
-    if (puzzle && !Save(*puzzle)) co_return EndRun("A puzzle could not be written to the project.");
+    generator::PassResult pass;
+    co_await RunOverFrames(generator::RunPass(NewWorkbench(), grid, pass));
+    if (pass.failure == generator::PassFailure::NoSolution) {
+      co_return EndRun(generator::NameUnfillable(grid));
+    }
+    if (pass.puzzle) {
+      if (!Save(*pass.puzzle)) co_return EndRun("A puzzle could not be written to the project.");
+      trouble_.clear();
+      sinceLastPuzzle_.Restart();
+    } else if (sinceLastPuzzle_.ElapsedSeconds() >= secondsBeforeExplaining) {
+      trouble_ = Explain(pass.failure);
+    }
     co_await Wait::Seconds(secondsToWait);
   }
 }
@@ -101,6 +131,7 @@ bool PE_PuzzleGenerator::Save(PE_PuzzleGrid& puzzle) {
 void PE_PuzzleGenerator::EndRun(std::string failure) {
   DebugLog("not generating ", levelName, ": ", failure);
   failure_ = std::move(failure);
+  trouble_.clear();
   isGenerating_ = false;
   currentWatch_.Stop();
   totalWatch_.Stop();

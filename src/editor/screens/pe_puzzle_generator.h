@@ -27,7 +27,9 @@ class PE_PuzzleGenerator : public Component {
   std::string levelName;
   generator::Settings settings;
   float secondsToWait = 0.1f;  // Between two passes.
-  bool isGenerator = true;     // The status panel is only drawn when this is set.
+  // How long a run may make nothing before it says why its passes fail.
+  float secondsBeforeExplaining = 20;
+  bool isGenerator = true;  // The status panel is only drawn when this is set.
   Text* levelInfo = nullptr;
   // Shows a stage of the work on the board.
   std::function<void(const PE_PuzzleGrid&)> showGrid;
@@ -45,6 +47,8 @@ class PE_PuzzleGenerator : public Component {
   bool IsGenerating() const { return isGenerating_; }
   // Why the last run ended by itself, in a sentence for the author; empty when it did not.
   const std::string& Failure() const { return failure_; }
+  // Why the passes of the run under way have made nothing for a while, in a sentence; else empty.
+  const std::string& Trouble() const { return trouble_; }
   const PE_LevelInfo& Info() const { return info_; }
 
   void Start() override;
@@ -62,8 +66,10 @@ class PE_PuzzleGenerator : public Component {
   PE_LevelInfo info_;
   Stopwatch currentWatch_;
   Stopwatch totalWatch_;
+  Stopwatch sinceLastPuzzle_;
   bool isGenerating_ = false;
   std::string failure_;
+  std::string trouble_;
 };
 
 }  // namespace lanternfold

@@ -62,7 +62,7 @@ std::optional<std::string> WhyUnplayable(const PE_PuzzleGrid& grid) {
 std::string ReplacementQuestion(bool replacesLevel, bool replacesPuzzle) {
   const std::string choice = " with this board, or close this and choose another name.";
   if (!replacesPuzzle) return "Another level of this project has this name. Replace it" + choice;
-  const std::string clearing = "clears its game in progress.";
+  const std::string clearing = "clears its star, best time and game in progress.";
   if (!replacesLevel) {
     return "A different saved puzzle has this name, and replacing it " + clearing + " Replace it" +
            choice;
@@ -251,9 +251,9 @@ void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing 
   }
   if (!project.SaveCompletePuzzleFromEditor(name, puzzle, sumText)) return Fail(kFailedPuzzleWrite);
   if (replacing == Replacing::SavedPuzzle) {
-    // The game in progress was played on the board that is gone.
+    // The star, the best time and the game in progress belong to the board that is gone.
     UseProjectProgress(project);
-    LevelManager::instance->RemoveLevelSaveFile(name);
+    LevelManager::instance->RemoveLevelProgress(name);
   }
   PE_LevelSelectHelper::ChooseSavedPuzzles();
   LevelSelect::showLevelAtStart = name;

@@ -41,7 +41,10 @@ class GeneratorGuidance : public Component {
 
  private:
   std::string_view Words() const {
-    if (generator_.IsGenerating()) return "Puzzles are saved as found. Analyze lists them.";
+    if (generator_.IsGenerating()) {
+      if (!generator_.Trouble().empty()) return generator_.Trouble();
+      return "Puzzles are saved as found. Analyze lists them.";
+    }
     if (!generator_.Failure().empty()) return generator_.Failure();
     return "Start makes puzzles from the level as it was last saved.";
   }

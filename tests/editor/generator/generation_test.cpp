@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "editor/generator/levels.h"
+#include "editor/generator/obstacle.h"
 #include "editor/workspace/puzzle_writers.h"
 #include "exact/verdict.h"
 #include "support/numbers.h"
@@ -26,12 +27,12 @@ int SampleSize() {
 
 std::string FirstPuzzleText(const PE_PuzzleGrid& level, std::uint64_t seed) {
   Random seeds(seed);
-  std::optional<PE_PuzzleGrid> puzzle;
-  for (int pass = 0; pass < 100 && !puzzle; ++pass) {
-    RunPass(Bench(seeds.Next()), level, puzzle).RunToEnd();
+  PassResult result;
+  for (int pass = 0; pass < 100 && !result.puzzle; ++pass) {
+    RunPass(Bench(seeds.Next()), level, result).RunToEnd();
   }
-  if (!puzzle) throw std::runtime_error("no pass made a puzzle of " + level.style);
-  return GeneratedPuzzleText(*puzzle);
+  if (!result.puzzle) throw std::runtime_error("no pass made a puzzle of " + level.style);
+  return GeneratedPuzzleText(*result.puzzle);
 }
 
 void ExpectSoundPuzzles(const PE_PuzzleGrid& level) {
@@ -99,14 +100,53 @@ TEST(Generation, ASeedRepeatsItsPuzzle) {
   EXPECT_NE(FirstPuzzleText(level, 5), FirstPuzzleText(level, 6));
 }
 
-TEST(Generation, DropsAPassThatMissesThePatternOrBreaksItsRandomLines) {
-  std::optional<PE_PuzzleGrid> puzzle;
-  Workbench bench = Bench();
-  bench.settings.givenMatchesOnly = true;
-  RunPass(bench, EmptyLevel("classic"), puzzle).RunToEnd();
-  EXPECT_FALSE(puzzle);
-  RunPass(Bench(), Filled(PuzzleBuilder("arrow")), puzzle).RunToEnd();
-  EXPECT_FALSE(puzzle);
+TEST(Generation, APassSaysWhyItMadeNothing) {
+  Workbench patterned = Bench();
+  patterned.settings.givenMatchesOnly = true;
+  Workbench hurried = Bench();
+  hurried.settings.numSecondsPopulate = 0;
+  // The circle of a two-cell arrow repeats the digit beside it.
+  const PuzzleBuilder hopelessArrow = PuzzleBuilder("arrow").Line("arrow", "r1c1 r1c2");
+  const struct {
+    const char* what;
+    Workbench bench;
+    PE_PuzzleGrid level;
+    PassFailure failure;
+  } cases[] = {
+      {"pattern", patterned, EmptyLevel("classic"), PassFailure::PatternUnsolved},
+      {"time", hurried, EmptyLevel("classic"), PassFailure::OutOfTime},
+      {"digits against random lines", Bench(), Filled(PuzzleBuilder("arrow")),
+       PassFailure::NoRandomLinesFit},
+      {"author's arrow", Bench(), Level(hopelessArrow), PassFailure::NoSolution},
+      // The same arrow among random thermometers proves nothing about the level.
+      {"arrow and random lines", Bench(),
+       Level(PuzzleBuilder("thermometer").Line("arrow", "r1c1 r1c2")),
+       PassFailure::NoRandomLinesFit},
+  };
+  for (const auto& [what, bench, level, failure] : cases) {
+    PassResult result;
+    RunPass(bench, level, result).RunToEnd();
+    EXPECT_FALSE(result.puzzle) << what;
+    EXPECT_EQ(result.failure, failure) << what;
+  }
+}
+
+TEST(Generation, NamesWhatLeavesALevelWithoutSolution) {
+  // Only four digits are even.
+  PE_PuzzleGrid fiveEvensInARow;
+  fiveEvensInARow.evenCells = kit::Positions("r1c1 r1c2 r1c3 r1c4 r1c5");
+  PE_PuzzleGrid fiveEvensCaged = Level(PuzzleBuilder("killer").Cage("r4c3 r4c4 r5c3 r5c4 r6c3"));
+  fiveEvensCaged.evenCells = kit::Positions("r4c3 r4c4 r5c3 r5c4 r6c3");
+  const std::pair<PE_PuzzleGrid, const char*> cases[] = {
+      {Level(PuzzleBuilder("arrow").Line("thermo", "r5c5 r6c6").Line("arrow", "r1c1 r1c2")),
+       "The arrow from r1c1 to r1c2 can never be filled."},
+      {fiveEvensCaged, "The cage at r4c3 can never be filled."},
+      {fiveEvensInARow, "The level's digits and even and odd cells admit no solution."},
+      // Each arrow alone may be filled: the two shafts repeat one digit in a row.
+      {Level(PuzzleBuilder("arrow").Line("arrow", "r1c1 r4c4").Line("arrow", "r1c1 r4c5")),
+       "The level's lines, cages and marks admit no solution together."},
+  };
+  for (const auto& [level, sentence] : cases) EXPECT_EQ(FindObstacle(level), sentence);
 }
 
 }  // namespace

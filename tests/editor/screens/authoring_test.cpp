@@ -97,9 +97,10 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
   GoBack();
   EXPECT_EQ(CurrentSceneName(), "EditorPuzzleAnalyzer");
+  EXPECT_TRUE(Shows("Analysis Found\n\n2 analyzed out of 2"));
 }
 
-TEST_F(AuthoringTest, TheFillIsAMoveThatWins) {
+TEST_F(AuthoringTest, TheFillIsAMoveThatWinsNoStarOrTime) {
   SaveEasyPuzzle("easy");
   Go("Saved Puzzles");
   Go("easy");
@@ -108,13 +109,30 @@ TEST_F(AuthoringTest, TheFillIsAMoveThatWins) {
   Press(Key::F);
   Advance(3);
   EXPECT_TRUE(manager.IsLevelWon());
-  EXPECT_TRUE(LevelManager::instance->completedLevels.contains("easy"));
   EXPECT_TRUE(Shows("Continue"));
+  EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("easy"));
+  Screenshot("editor-filled-in");
 
   manager.UndoMove();
   for (int column = 1; column <= kGridSize; ++column) {
     EXPECT_EQ(manager.GetCellObjectAtPos({1, column})->GetValue(), 0) << column;
   }
+
+  // The way back from the settings rebuilds the solved board, which wins again.
+  manager.RedoMove();
+  manager.GoToSettings();
+  Settle();
+  GoBack();
+  Advance(3);
+  EXPECT_TRUE(Find<PuzzleManager>()->IsLevelWon());
+  EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("easy"));
+
+  // The next game is played.
+  Go("Continue");
+  Go("easy");
+  Go("Play");
+  SolveByClicks();
+  EXPECT_TRUE(LevelManager::instance->IsLevelCompleted("easy"));
 }
 
 TEST_F(AuthoringTest, ProjectsAreOpenedOrRefused) {

@@ -1,5 +1,6 @@
 #include "board/cells/cell_cage_object.h"
 #include "board/lines/thermo_line_object.h"
+#include "editor/screens/pe_puzzle_generator.h"
 #include "engine/scene/scene.h"
 #include "support/random.h"
 #include "testing/editor_test.h"
@@ -48,6 +49,31 @@ TEST_F(GeneratorBoardTest, DotsFollowTheLevelsMarksAndItsDigits) {
     EXPECT_EQ(BoardShows("WhiteDot"), white) << level;
     EXPECT_EQ(BoardShows("BlackDot"), black) << level;
   }
+}
+
+TEST_F(GeneratorBoardTest, TellsTheAuthorWhyItMakesNothing) {
+  Write("PartialPuzzles/temp.txt", "style:arrow\nline:arrow:3,4:3,5\n");
+  const auto start = [this] {
+    Open("EditorPuzzleGenerator");
+    ClickText("Start");
+  };
+  start();
+  EXPECT_TRUE(Shows("The arrow from r3c4 to r3c5 can never be filled."));
+  EXPECT_FALSE(Find<PE_PuzzleGenerator>()->IsGenerating());
+  ScreenshotEveryWay("generator-no-solution", start);
+
+  // The cells marked Given, none here, never solve a puzzle alone.
+  Write("PartialPuzzles/temp.txt", "style:classic\n");
+  const auto startOnGivens = [this] {
+    Open("EditorPuzzleGenerator");
+    Find<PE_PuzzleGenerator>()->secondsBeforeExplaining = 0;
+    ClickText("Only the givens I marked");
+    ClickText("Start");
+    ASSERT_TRUE(AdvanceUntil([this] { return Shows("No puzzle yet"); }));
+  };
+  startOnGivens();
+  EXPECT_TRUE(Shows("No puzzle yet: the cells marked Given never solve it alone."));
+  ScreenshotEveryWay("generator-no-puzzle-yet", startOnGivens);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/project_progress.h"
 #include "editor/workspace/puzzle_writers.h"
 #include "engine/scene/scene.h"
+#include "progress/level_manager.h"
 #include "support/files.h"
 #include "testing/editor_test.h"
 
@@ -279,8 +281,11 @@ TEST_F(LevelEditorTest, SaveAndPlayAskBeforeReplacingAnotherPuzzle) {
   Settle();
   EXPECT_TRUE(Shows("Saved “first”.")) << "its own level is saved without a question";
 
-  // Another puzzle of that name, and a game in progress on it.
+  // Another puzzle of that name, won once and marked to play again, and a game in progress on it.
   Write("SavedPuzzles/shared.txt", "style:classic\n");
+  UseProjectProgress(Project::Current());
+  LevelManager::instance->OnLevelWon("shared", 75);
+  LevelManager::instance->AddHollowStar("shared");
   Write("Progress/shared.txt", "levelName:shared\n");
   Editor().PopulateBoard(Solved());
   Name("shared");
@@ -302,6 +307,9 @@ TEST_F(LevelEditorTest, SaveAndPlayAskBeforeReplacingAnotherPuzzle) {
   EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");
   EXPECT_EQ(Read("SavedPuzzles/shared.txt"), CompletePuzzleText(Solved(), "0"));
   EXPECT_FALSE(PathExists(PathOf("Progress/shared.txt")));
+  LevelManager::instance->LoadData();
+  EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("shared")) << "its star and time are gone";
+  EXPECT_FALSE(LevelManager::instance->IsLevelMarkedReplay("shared"));
 
   Write("Progress/shared.txt", "levelName:shared\n");
   GoBack();

@@ -68,20 +68,35 @@ TEST_F(GeneratorTest, SavesAndCountsPuzzlesUntilStopped) {
 }
 
 TEST_F(GeneratorTest, DoesNotStartOnALevelThatCanGiveNoPuzzle) {
-  const PE_PuzzleGrid hopeless[] = {
-      PuzzleBuilder().Known("r1c1=5 r1c9=5"),
-      PuzzleBuilder("thermometer").Line("thermo", "r1c1 r1c2").Known("r1c1=5 r1c2=4"),
-      PuzzleBuilder("zipper_lines").Line("zipper", "r1c1 r1c2 r1c3"),
+  const std::pair<PE_PuzzleGrid, const char*> hopeless[] = {
+      {PuzzleBuilder().Known("r1c1=5 r1c9=5"), "breaks its own rules"},
+      {PuzzleBuilder("thermometer").Line("thermo", "r1c1 r1c2").Known("r1c1=5 r1c2=4"),
+       "breaks its own rules"},
+      {PuzzleBuilder("zipper_lines").Line("zipper", "r1c1 r1c2 r1c3"), "rule of zipper lines"},
+      {PuzzleBuilder("arrow").Line("arrow", "r3c4 r3c5"), "arrow from r3c4 to r3c5"},
   };
-  for (const PE_PuzzleGrid& built : hopeless) {
+  for (const auto& [built, why] : hopeless) {
     PE_PuzzleGenerator& generator = OpenOn(Level(built));
     const CapturedLog log;
     generator.Generate();
     Frames(3);
     EXPECT_FALSE(generator.IsGenerating());
+    EXPECT_THAT(generator.Failure(), HasSubstr(why));
     EXPECT_THAT(log.lines, Contains(StartsWith("not generating temp: The ")));
     EXPECT_EQ(generator.Info().totalElapsed, "00:00:00");
   }
+}
+
+TEST_F(GeneratorTest, SaysWhyItsPassesKeepFailing) {
+  PE_PuzzleGenerator& generator = OpenOn(EmptyLevel("classic"));
+  generator.settings.givenMatchesOnly = true;
+  generator.secondsBeforeExplaining = 0;
+  generator.Generate();
+  ASSERT_TRUE(AdvanceUntil([&] { return !generator.Trouble().empty(); }));
+  EXPECT_TRUE(generator.IsGenerating()) << "a slow level may yet give a puzzle";
+  EXPECT_EQ(generator.Trouble(), "No puzzle yet: the cells marked Given never solve it alone.");
+  generator.StopGenerating();
+  EXPECT_EQ(generator.Trouble(), "");
 }
 
 TEST_F(GeneratorTest, AFailedWriteEndsTheRunUncounted) {

@@ -42,14 +42,20 @@ bool IsBoardFull(const PE_PuzzleGrid& grid) { return CountEmptyCells(grid) == 0;
 
 Task FillGrid(Workbench& bench, PE_PuzzleGrid& grid) {
   PE_PuzzleGrid fill = grid.Clone();
+  bool placedNines = false;
   if (StyleRules(fill).queen) {
     PlaceNinesQueenChessBoard(fill, bench.random);
+    placedNines = fill.cells != grid.cells;
     bench.Show(fill);
   }
   const bool takesStoredGrid = bench.settings.premadeGrids && CountEmptyCells(fill) == kCellCount;
-  if (!takesStoredGrid || !PopulateFromValidBoards(bench, fill)) {
+  if (takesStoredGrid && PopulateFromValidBoards(bench, fill)) {
+    bench.fillEnd = FillEnd::Filled;
+  } else {
     co_await PopulateBoard(bench, fill);
   }
+  // Nines placed at random prove nothing about the grid that they were placed on.
+  if (placedNines && bench.fillEnd == FillEnd::NoSolution) bench.fillEnd = FillEnd::OutOfTrials;
   if (IsBoardFull(fill)) grid.CopyFrom(fill);
 }
 
@@ -60,11 +66,22 @@ Task PopulateBoard(Workbench& bench, PE_PuzzleGrid& grid) {
       bench.Show(WithDigits(grid, search.Digits()));
       co_await Pause::FixedTick;
     }
-    if (bench.passWatch.ElapsedSeconds() >= bench.settings.numSecondsPopulate) co_return;
-    if (trials == bench.mostTrials) co_return;
+    if (bench.passWatch.ElapsedSeconds() >= bench.settings.numSecondsPopulate) {
+      bench.fillEnd = FillEnd::OutOfTime;
+      co_return;
+    }
+    if (trials == bench.mostTrials) {
+      bench.fillEnd = FillEnd::OutOfTrials;
+      co_return;
+    }
     search.Step();
   }
-  if (search.GetState() == FillSearch::State::Filled) grid.cells = search.Digits();
+  if (search.GetState() == FillSearch::State::Filled) {
+    grid.cells = search.Digits();
+    bench.fillEnd = FillEnd::Filled;
+  } else {
+    bench.fillEnd = FillEnd::NoSolution;
+  }
 }
 
 bool PopulateFromValidBoards(Workbench& bench, PE_PuzzleGrid& grid) {

@@ -76,6 +76,9 @@ Routine AnalyserScreen::AnalyzePuzzlesHelper(Grades grades) {
   const std::vector<std::string> paths = ListFilesBelow(*folder);
 
   isAnalyzing_ = true;
+  // The batch counts what it gathers itself, not what an earlier one found.
+  info_.numAnalyzed = 0;
+  info_.numSolved = 0;
   totalWatch_.Start();
   Stopwatch slice = Stopwatch::StartNew();
   Records records;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/project.h"
 #include "engine/text/rich_text.h"
@@ -15,6 +16,13 @@ void PE_AnalyzerInfo::Initialize() {
   if (const auto puzzle = PE_PuzzleManager::GetCurrentPuzzle()) gameStyle = puzzle->style;
   numGenerated = Project::Current().GetNumGeneratedForLevel(levelName);
   analysisFileFound = DoesAnalysisFileExist(levelName);
+  // The panel counts what the file found holds, as it does at the end of the batch that wrote it.
+  if (!analysisFileFound) return;
+  for (const PE_AnalysisData& record :
+       GetAnalysisData(*Project::Current().AnalysisFileOf(levelName))) {
+    ++numAnalyzed;
+    if (record.completed) ++numSolved;
+  }
 }
 
 std::string PE_AnalyzerInfo::PanelText() const {

@@ -14,7 +14,8 @@ struct PE_AnalyzerInfo {
   std::string elapsedTime = "00:00:00";
   bool analysisFileFound = false;
 
-  // Starts afresh from what is on disk.
+  // Starts afresh from what is on disk: the counts are those of the analysis file, when it is
+  // found.
   void Initialize();
   std::string PanelText() const;
 

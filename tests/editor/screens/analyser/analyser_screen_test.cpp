@@ -64,8 +64,12 @@ TEST_F(AnalyserScreenTest, TheBatchGathersEveryRecordAndPassesOverBadFiles) {
   EXPECT_TRUE(Shows("Analysis Found\n\n4 analyzed out of 4"));
   EXPECT_EQ(Screen().Info().numSolved, 3);
 
+  // As the author finds it on coming back.
   ClickText("Stop");
-  EXPECT_TRUE(Shows("Analysis Found\n\n0 analyzed"));
+  EXPECT_TRUE(Shows("Analysis Found\n\n4 analyzed out of 4"));
+  EXPECT_EQ(Screen().Info().numSolved, 3);
+  Analyze();
+  EXPECT_TRUE(Shows("Analysis Found\n\n4 analyzed out of 4")) << "a batch counts afresh";
   Write(kFolder + "e.txt", "analysis:" + Record("e"));
   ClickText("Stop");
   EXPECT_TRUE(Shows("Analysis Not Found"));
