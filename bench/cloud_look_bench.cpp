@@ -1,9 +1,12 @@
-// The frames in which the game looks at a shared cloud folder that holds 13,000 small files of
+// The frames in which the game looks at a shared cloud folder that holds 50,000 small files of
 // other programs, a sparse 3 GiB file, and the game's own keys.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "progress/cloud/folder_cloud_store.h"
@@ -11,10 +14,25 @@
 #include "support/files.h"
 #include "testing/headless_app.h"
 
+namespace {
+
+// What the program allocates through new, as containers and strings do. The standard library's
+// delete frees it, since its own new allocates with malloc too.
+std::atomic<long> allocations = 0;
+
+}  // namespace
+
+// Out of line, so that the compiler does not pair its malloc with the library's delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+
 namespace lanternfold {
 namespace {
 
-constexpr int kStrangerFiles = 13'000;
+constexpr int kStrangerFiles = 50'000;
 
 void FillCloudFolder(const std::string& folder) {
   CreateFolders(folder);
@@ -53,6 +71,34 @@ void FrameWithALook(benchmark::State& state) {
   state.counters["completed"] = static_cast<double>(LevelManager::instance->completedLevels.size());
 }
 BENCHMARK(FrameWithALook)->Unit(benchmark::kMillisecond);
+
+struct NoEvents : CloudStore::Listener {
+  void OnSynchronizeComplete(bool) override {}
+  void OnSavedDataChange(const std::string&, const std::vector<std::string>&) override {}
+  void OnUserChange(const std::string&) override {}
+};
+
+// The look alone, over the keys of the shipped packs, when nothing has changed since the last.
+void LookWithNothingNew(benchmark::State& state) {
+  HeadlessApp app;
+  const std::string folder = app.platform.dataFolder + "/cloud";
+  FillCloudFolder(folder);
+  app.Boot();
+  std::vector<std::string> keys{"recently_played_level_save"};
+  for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
+    keys.push_back("completed_levels_" + group);
+  FolderCloudStore store(folder);
+  store.WatchKeys(keys);
+  NoEvents listener;
+  double now = 0;
+  store.DeliverEvents(now, listener);
+  const long allocatedBefore = allocations;
+  for (auto _ : state) store.DeliverEvents(now += FolderCloudStore::kSecondsBetweenLooks, listener);
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(allocations - allocatedBefore), benchmark::Counter::kAvgIterations);
+  state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(LookWithNothingNew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lanternfold

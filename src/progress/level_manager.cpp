@@ -19,6 +19,11 @@ namespace {
 // holds its lock.
 constexpr std::chrono::seconds kQuietBeforeRemoval{60};
 
+// Nothing is tried again after the game quits, so then it waits as long as a player would.
+constexpr std::chrono::seconds kPatienceAtQuit{2};
+
+bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem::Busy; }
+
 }  // namespace
 
 void LevelManager::OnCreated() {
@@ -34,6 +39,23 @@ void LevelManager::OnCreated() {
   saveSettingsPath = pathOf(EditionFile::Settings);
   if (!basePath.empty()) RemoveLeftoverWrites(basePath, kQuietBeforeRemoval);
   if (edition == GameID::Lanternfold) AddShippedPacks();
+}
+
+void LevelManager::Update() {
+  notices_.ShowWaitingNotice();
+  if (!progressWaits_ && !settingsWait_) return;
+  // A lock that is still held costs this frame nothing.
+  files_.SetPatience(std::chrono::milliseconds(0));
+  if (progressWaits_) SaveData();
+  if (settingsWait_) SaveSettings();
+  files_.SetPatience(kFramePatience);
+}
+
+void LevelManager::OnApplicationQuit() {
+  files_.SetPatience(kPatienceAtQuit);
+  if (progressWaits_) SaveData();
+  if (settingsWait_) SaveSettings();
+  files_.SetPatience(kFramePatience);
 }
 
 void LevelManager::LoadData() {
@@ -71,8 +93,15 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
   if (!isChanged) change();
   if (savePath.empty()) return;
   if (progressSaved) progressOnDisk_ = {completedLevels, hollowStarLevels};
+  const SaveFailure progressFailure = files_.LastFailure();
   const bool messagesSaved = SaveMessages();
-  Report(SavedWork::Progress, progressSaved && messagesSaved);
+  progressWaits_ = (!progressSaved && IsBusy(progressFailure)) ||
+                   (!messagesSaved && IsBusy(files_.LastFailure()));
+  if (!progressSaved) {
+    notices_.OnFailed(SavedWork::Progress, progressFailure);
+  } else {
+    Report(SavedWork::Progress, messagesSaved);
+  }
 }
 
 // A message once seen stays seen, so the copies' sets are simply united.
@@ -86,14 +115,19 @@ bool LevelManager::SaveMessages() {
 }
 
 // Under the lock, so that a file that another copy is making at this moment is not replaced by an
-// empty one.
+// empty one. Files are renamed into place whole, so one whose lock another program holds is read
+// as it stands, and made later if it is missing.
 std::string LevelManager::ReadOrCreate(const std::string& path) {
   if (path.empty()) return "";
   std::optional<std::string> text;
-  files_.Update(path, [&](const std::optional<std::string>& onDisk) {
+  const bool done = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
     text = onDisk;
     return onDisk ? FileChange::Keep() : FileChange::Write("");
   });
+  if (!done && IsBusy(files_.LastFailure())) {
+    notices_.OnReadWithoutLock(path);
+    text = files_.Read(path);
+  }
   return text.value_or("");
 }
 

@@ -47,7 +47,9 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
 
   void OnCreated() override;
   void Start() override { LoadData(); }
-  void Update() override { notices_.ShowWaitingNotice(); }
+  // Saves what waited for a lock that another program held.
+  void Update() override;
+  void OnApplicationQuit() override;
 
   // The progress and messages files. Whoever changes progress calls SaveData, which also takes in
   // what other copies of the game have saved meanwhile. A level that this copy removed stays
@@ -56,6 +58,9 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void SaveData();
   void LoadSettings() override;
   void SaveSettings();
+  // Whether the last SaveData took in the progress file, rather than leaving that to a later
+  // frame because another program held its lock.
+  bool HasMergedProgress() const { return !progressWaits_; }
 
   // Records and saves a win. The level's opening message, when it has one, counts as seen.
   void OnLevelWon(const std::string& levelID, int seconds, const std::string& popupMessageID = {});
@@ -150,6 +155,9 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // wrote it; nothing while the file has not been read.
   std::optional<SettingsMergeBase> settingsAtLastSave_;
   std::optional<KnownSave> knownSave_;
+  // Work that found its file's lock held by another program, and is tried again in later frames.
+  bool progressWaits_ = false;
+  bool settingsWait_ = false;
   std::deque<LevelSelect> packs_;
   std::vector<PackListGroup> packMenu_;
 };

@@ -80,6 +80,7 @@ void LevelManager::SaveSettings() {
     return FileChange::Write(written);
   });
   if (saved) settingsAtLastSave_ = {mine, ReadSettingsFile(written), ReadSettingsFile(written)};
+  settingsWait_ = !saved && files_.LastFailure().problem == SaveProblem::Busy;
   Report(SavedWork::Settings, saved);
 }
 

@@ -60,7 +60,7 @@ bool PlayerFiles::Remove(const std::string& path) {
 }
 
 bool PlayerFiles::Update(const std::string& path, const Merge& merge) {
-  const FileLock lock(LockPathFor(path));
+  const FileLock lock(LockPathFor(path), patience_);
   if (!lock.IsHeld()) return FailWithError(path, lock.Error());
   const std::optional<std::string> present = Read(path);
   if (WasUnreadable(path)) return Fail(SaveProblem::Unreadable, path);

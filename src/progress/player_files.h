@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "support/file_lock.h"
 
 namespace lanternfold {
 
@@ -14,7 +17,7 @@ enum class SaveProblem {
   ReadOnly,
   NotAllowed,  // By the permissions of the file or its folder.
   Unreadable,  // It exists but could not be read, so writing over it could lose work.
-  Busy,        // Another copy of the program held its lock for too long.
+  Busy,        // Another program holds its lock; the work waits for a later frame.
   Other,
 };
 
@@ -59,6 +62,10 @@ class PlayerFiles {
   // stays as it is. True when the file ends as `merge` asked.
   bool Update(const std::string& path, const Merge& merge);
 
+  // How long Update waits for a lock that another program holds. A frame's worth while the game
+  // runs; more when it quits, since nothing is tried again after that.
+  void SetPatience(std::chrono::milliseconds patience) { patience_ = patience; }
+
   // The reason for the last call that returned false.
   const SaveFailure& LastFailure() const { return lastFailure_; }
 
@@ -67,6 +74,7 @@ class PlayerFiles {
   bool FailWithError(const std::string& path, int error);
 
   std::set<std::string> unreadable_;
+  std::chrono::milliseconds patience_ = kFramePatience;
   SaveFailure lastFailure_;
 };
 

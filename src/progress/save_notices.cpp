@@ -62,6 +62,14 @@ void SaveNotices::OnSaved(SavedWork work) {
 
 void SaveNotices::OnFailed(SavedWork work, const SaveFailure& failure) {
   DebugLog("could not save ", failure.path, ": ", failure.detail);
+  if (failure.problem == SaveProblem::Busy) {
+    failing_[work] = failure.problem;
+    if (told_.insert(failure.problem).second) {
+      std::cerr << "lanternfold: " << failure.path
+                << " is locked by another program; it is saved once the lock is free\n";
+    }
+    return;
+  }
   const auto previous = failing_.find(work);
   if (previous == failing_.end() || previous->second != failure.problem) {
     std::cerr << "lanternfold: could not save " << failure.path << ": " << failure.detail << "\n";
@@ -70,6 +78,15 @@ void SaveNotices::OnFailed(SavedWork work, const SaveFailure& failure) {
   if (!told_.insert(failure.problem).second) return;
   waitingTexts_.push_back(Text(work, failure.problem));
   ShowWaitingNotice();
+}
+
+void SaveNotices::OnReadWithoutLock(const std::string& path) {
+  DebugLog("reading ", path, " without its lock");
+  if (told_.insert(SaveProblem::Busy).second) {
+    std::cerr << "lanternfold: " << path
+              << " is locked by another program; it is read as it stands, and saved once the "
+                 "lock is free\n";
+  }
 }
 
 void SaveNotices::ShowWaitingNotice() {

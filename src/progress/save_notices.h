@@ -18,7 +18,10 @@ enum class SavedWork { Progress, Settings, Level };
 class SaveNotices {
  public:
   void OnSaved(SavedWork work);
+  // A lock that another program holds only delays the work, which the caller tries again in a
+  // later frame; it is told once, on standard error.
   void OnFailed(SavedWork work, const SaveFailure& failure);
+  void OnReadWithoutLock(const std::string& path);
 
   // A notice that falls in a scene change would go down with the scene it is shown in, so it
   // waits for the next one. Called every frame.

@@ -14,7 +14,7 @@ namespace lanternfold {
 namespace {
 
 constexpr mode_t kLockFileMode = 0666;  // Narrowed by the user's umask.
-constexpr auto kRetryPause = std::chrono::milliseconds(2);
+constexpr auto kRetryPause = std::chrono::milliseconds(1);
 
 // Whether the path still names the file that the descriptor has open. A holder removes the lock
 // file as it lets go, and whoever was waiting on that file then holds a lock that guards nothing.

@@ -8,6 +8,10 @@ namespace lanternfold {
 
 inline constexpr std::string_view kLockFileSuffix = ".lock";
 
+// What the main thread may wait for a lock: well under a frame, which is 33 ms when idle. A copy
+// that finds the lock busy for longer tries again in a later frame.
+inline constexpr std::chrono::milliseconds kFramePatience{5};
+
 // The lock that guards the file at `path` lies beside it.
 inline std::string LockPathFor(const std::string& path) {
   return path + std::string(kLockFileSuffix);
@@ -21,7 +25,7 @@ class FileLock {
  public:
   // Waits at most `patience` for a copy that holds the lock to let it go.
   explicit FileLock(const std::string& lockPath,
-                    std::chrono::milliseconds patience = std::chrono::seconds(2));
+                    std::chrono::milliseconds patience = kFramePatience);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();

@@ -122,30 +122,38 @@ bool PathExists(const std::string& path) {
   return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
+// Without std::filesystem, whose paths are allocated: the cloud folder is asked for at every look.
 bool FolderExists(const std::string& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  std::string text;
+  if (ReadWholeFileInto(path, text, maxBytes)) return text;
+  return std::nullopt;
+}
+
+bool ReadWholeFileInto(const std::string& path, std::string& text, std::size_t maxBytes) {
+  text.clear();
   // Opening a pipe without O_NONBLOCK waits for a writer, and reading a pipe or a device may never
   // end, so only what proves to be a regular file once open is read.
   OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.IsOpen()) {
     if (errno != ENOENT) LogFailure("read", path);
-    return std::nullopt;
+    return false;
   }
   struct stat status {};
-  if (!file.Status(status) || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (!file.Status(status) || !S_ISREG(status.st_mode)) return false;
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
     DebugLog("not reading ", path, ": ", status.st_size, " bytes is more than ", maxBytes);
-    return std::nullopt;
+    return false;
   }
-  std::string text;
   text.reserve(static_cast<std::size_t>(status.st_size));
-  if (file.ReadAll(text, maxBytes)) return text;
+  if (file.ReadAll(text, maxBytes)) return true;
   LogFailure("read", path);
-  return std::nullopt;
+  text.clear();
+  return false;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, Durability durability) {

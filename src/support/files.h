@@ -23,6 +23,8 @@ inline constexpr std::size_t kAnySize = static_cast<std::size_t>(-1);
 // Nothing when the path is missing, unreadable, not a regular file or larger than `maxBytes`. The
 // file that was opened is the one checked, so a pipe put in its place meanwhile is never waited on.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes = kAnySize);
+// The same into `text`, whose memory is reused, for what is read over and over. False for nothing.
+bool ReadWholeFileInto(const std::string& path, std::string& text, std::size_t maxBytes = kAnySize);
 
 enum class Durability {
   Flushed,  // On the disk when the call returns.

@@ -1,8 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "progress/cloud/cloud_manager.h"
@@ -10,6 +13,7 @@
 #include "progress/cloud/on_cloud_sync.h"
 #include "progress/storage_test.h"
 #include "support/debug_log.h"
+#include "support/file_lock.h"
 
 namespace lanternfold {
 namespace {
@@ -20,6 +24,48 @@ using ::testing::Optional;
 
 constexpr char kWarmKey[] = "cloud/completed_levels_warm.txt";
 constexpr char kRecentKey[] = "cloud/recently_played_level_save.txt";
+
+// Another program, such as a stuck copy of the game or a sync service, that holds locks until it
+// is told to let go.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::vector<std::string>& lockPaths) {
+    int ready[2];
+    if (::pipe(ready) != 0 || ::pipe(release_) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(release_[1]);
+      for (const std::string& path : lockPaths) {
+        const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT, 0666);
+        if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0) ::_exit(1);
+      }
+      char signal = 'r';
+      (void)!::write(ready[1], &signal, 1);
+      (void)!::read(release_[0], &signal, 1);
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release_[0]);
+    char signal = 0;
+    isHolding_ = ::read(ready[0], &signal, 1) == 1;
+    ::close(ready[0]);
+  }
+  LockHolder(const LockHolder&) = delete;
+  LockHolder& operator=(const LockHolder&) = delete;
+  ~LockHolder() { Release(); }
+
+  bool IsHolding() const { return isHolding_; }
+  void Release() {
+    if (child_ <= 0) return;
+    ::close(release_[1]);
+    ::waitpid(std::exchange(child_, -1), nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int release_[2] = {-1, -1};
+  bool isHolding_ = false;
+};
 
 struct SyncCounter : Component, IOnCloudSync {
   int count = 0;
@@ -250,6 +296,104 @@ TEST_F(Cloud, AKeyWrittenSinceTheLastLookLosesNothing) {
   EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_3"));
 }
 
+// Two copies of the game on one data folder with a shared folder: the other copy, a child
+// process, erases a pack while this one runs and looks at the folder.
+TEST_F(Cloud, AnErasedPackStaysErasedInTheOtherCopyAndTheSharedFolder) {
+  UseDevice("desk");
+  Put("LNFSaveData.txt", "red_1:50\nred_2:60\nblue_1:9\n");
+  Boot();
+  WaitForTheNextLook();
+  ASSERT_THAT(File(kWarmKey), Optional(HasSubstr("red_1:50")));
+
+  ASSERT_TRUE(AsAnotherCopy([&] {
+    Storage().RemoveSaveData(*Storage().GetLevelSelect("red"));
+    Storage().SaveData();
+    CloudManager::instance->ErasePackProgress(*Storage().GetLevelSelect("red"));
+  }));
+  for (int look = 0; look < 3; ++look) WaitForTheNextLook();
+  EXPECT_EQ(File(kWarmKey), "blue_1:9");
+  EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\n");
+  EXPECT_FALSE(Storage().IsLevelCompleted("red_1"));
+
+  // A win in this copy afterwards adds only itself.
+  Storage().OnLevelWon("red_3", 70);
+  EXPECT_EQ(File(kWarmKey), "blue_1:9,red_3:70");
+  Restart();
+  WaitForTheNextLook();
+  EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\nred_3:70\n");
+}
+
+// Another device reaches the shared folder only through its sync service, and its own progress
+// still holds what was erased here, so it puts that back.
+TEST_F(Cloud, AnotherDeviceThatStillHoldsErasedTimesPutsThemBack) {
+  UseDevice("laptop");
+  Put("LNFSaveData.txt", "red_1:50\nblue_1:9\n");
+  Boot();
+  WaitForTheNextLook();
+  Put(kWarmKey, "blue_1:9");  // What the desk's erasure of "red" brought.
+  WaitForTheNextLook();
+  EXPECT_TRUE(
+      SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), ReadCloudTimes("red_1:50,blue_1:9")));
+  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:50\nblue_1:9\n");
+}
+
+// A key of one group names a level of another pack's group, as an older version could write.
+TEST_F(Cloud, AKeyTakesInOnlyTheLevelsOfItsOwnGroup) {
+  UseDevice("desk");
+  Put(kWarmKey, "red_1:50,green_1:40,of_no_pack:30");
+  Boot();
+  WaitForTheNextLook();
+  EXPECT_TRUE(Storage().IsLevelCompleted("red_1"));
+  EXPECT_FALSE(Storage().IsLevelCompleted("green_1"));
+  EXPECT_FALSE(Storage().IsLevelCompleted("of_no_pack"));
+  // What is not the group's stays in its key, for whoever put it there.
+  Storage().OnLevelWon("blue_1", 9);
+  EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")),
+                        ReadCloudTimes("red_1:50,green_1:40,of_no_pack:30,blue_1:9")));
+}
+
+// Another program holds every lock of the data folder. The game starts with what is on disk,
+// waits for none of the locks, and saves once they are free.
+TEST_F(Cloud, LocksThatAnotherProgramHoldsStallNothing) {
+  UseDevice("desk");
+  Put("LNFSaveData.txt", "red_1:50\n");
+  Put("LNFSaveSettings.txt", "sortingMode:1\n");
+  Put(kWarmKey, "blue_1:30");
+  std::vector<std::string> locks{PathOf("cloud.lock")};
+  for (const char* file : {"LNFSaveData.txt", "LNFSaveMessages.txt", "LNFSaveSettings.txt"})
+    locks.push_back(LockPathFor(PathOf(file)));
+  LockHolder holder(locks);
+  ASSERT_TRUE(holder.IsHolding());
+
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  Boot();
+  Frames(3);
+  EXPECT_TRUE(Storage().IsLevelCompleted("red_1"));
+  EXPECT_EQ(LevelSelect::sortingMode, SortingMode::Difficulty);
+  Storage().OnLevelWon("red_2", 70);
+  Storage().SaveSettings();
+  WaitForTheNextLook();
+  // Waiting two seconds for each lock, as the game did, took over ten.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:50\n");
+  EXPECT_EQ(File(kWarmKey), "blue_1:30");
+
+  holder.Release();
+  Skip(0.3);
+  Frames(2);
+  const std::string told = testing::internal::GetCapturedStderr();
+  const LevelTimes saved = ReadProgressFile(File("LNFSaveData.txt").value_or("")).times;
+  EXPECT_TRUE(SameTimes(saved, ReadCloudTimes("red_1:50,red_2:70,blue_1:30")));
+  EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), saved));
+  EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\nsortingMode:1\n")));
+  size_t toldLocked = 0;
+  for (size_t at = 0; (at = told.find("is locked by another program", at)) != std::string::npos;
+       ++at)
+    ++toldLocked;
+  EXPECT_EQ(toldLocked, 1u) << told;
+}
+
 // Two real copies of the game in two processes, on one data folder, win at the same time.
 TEST_F(Cloud, TwoCopiesOnOneDataFolderKeepEveryWin) {
   constexpr int kWins = 40;
@@ -276,6 +420,8 @@ TEST_F(Cloud, TwoCopiesOnOneDataFolderKeepEveryWin) {
       (void)!::write(ready[1], &signal, 1);
       (void)!::read(go[0], &signal, 1);
       for (int i = 1; i <= kWins; ++i) Storage().OnLevelWon(pack + std::to_string(i), i);
+      // A write that met the other's lock waits for a later frame, or for the quit.
+      Quit();
       ::_exit(0);
     }
     copies.push_back(copy);
@@ -354,6 +500,38 @@ TEST_F(Cloud, AKeyThatIsAPipeNeitherHangsNorIsReported) {
   store.DeliverEvents(FolderCloudStore::kSecondsBetweenLooks, listener);
   EXPECT_EQ(listener.events, std::vector<std::string>{"synchronized"});
   EXPECT_TRUE(std::filesystem::is_fifo(folder + "/completed_levels_warm.txt"));
+}
+
+// A sync service replaces a key's file just as the game reads it. The change is not lost but
+// reported again at the next look.
+TEST_F(Cloud, AChangeThatCouldNotBeReadIsReportedAgain) {
+  const std::string folder = PathOf("cloud");
+  CreateFolders(folder);
+  const std::string key = "completed_levels_warm";
+  const std::string path = folder + "/" + key + ".txt";
+  FolderCloudStore store(folder);
+  store.WatchKeys({key});
+  struct Reader : CloudStore::Listener {
+    FolderCloudStore* store = nullptr;
+    std::function<void()> beforeReading;
+    std::vector<std::string> values;
+    void OnSynchronizeComplete(bool) override {}
+    void OnSavedDataChange(const std::string&, const std::vector<std::string>& keys) override {
+      if (beforeReading) std::exchange(beforeReading, {})();
+      for (const std::string& changed : keys)
+        values.push_back(store->GetString(changed).value_or("nothing"));
+    }
+    void OnUserChange(const std::string&) override {}
+  } reader;
+  reader.store = &store;
+
+  Put("cloud/" + key + ".txt", "red_1:50");
+  reader.beforeReading = [&] { fs::rename(path, path + ".away"); };
+  store.DeliverEvents(0, reader);
+  fs::rename(path + ".away", path);
+  store.DeliverEvents(FolderCloudStore::kSecondsBetweenLooks, reader);
+  store.DeliverEvents(2 * FolderCloudStore::kSecondsBetweenLooks, reader);
+  EXPECT_EQ(reader.values, (std::vector<std::string>{"nothing", "red_1:50"}));
 }
 
 TEST_F(Cloud, TheEditorEditionHasNoCloud) {

@@ -129,6 +129,19 @@ TEST_F(FailedSaves, AreToldOnceAndAgainOnlyAfterASaveWorked) {
   EXPECT_THAT(NoticesShown(), testing::SizeIs(1));
 }
 
+TEST_F(FailedSaves, NameTheFileThatWasNotSaved) {
+  Put("LNFSaveData.txt", "red_1:50\nred_3:70\n");
+  Boot();
+  StandardError standardError;
+  {
+    const FullDisk full;
+    Storage().OnLevelWon("red_2", 50, "a_message_with_a_long_name");
+  }
+  const std::string told = standardError.Take();
+  EXPECT_THAT(told, HasSubstr("could not save " + PathOf("LNFSaveData.txt") + ": "));
+  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:50\nred_3:70\n");
+}
+
 // A notice must not go down with the puzzle that is being left.
 TEST_F(FailedSaves, WaitForTheSceneThatComesNext) {
   Boot();

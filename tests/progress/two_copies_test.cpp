@@ -137,6 +137,8 @@ TEST_F(TwoCopies, WritersAtOnceLoseNothing) {
     if (child == 0) {
       for (int win = 0; win < kWins; ++win)
         Storage().OnLevelWon("level_" + std::to_string(copy * kWins + win), 10);
+      // A write that met another's lock waits for a later frame, or for the quit.
+      Quit();
       ::_exit(0);
     }
     copies.push_back(child);

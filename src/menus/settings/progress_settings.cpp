@@ -65,11 +65,14 @@ void ProgressSettings::EraseProgress() {
 void ProgressSettings::EraseProgressConfirmed() {
   NotificationManager::instance->CloseNotification();
   Tell("Erase Progress", "Progress has been reset for the selected puzzle packs.");
-  for (const LevelSelect* pack : GetSelectedLevelSelects()) {
-    LevelManager::instance->RemoveSaveData(*pack);
-    if (auto* cloud = Find<CloudManager>()) cloud->ErasePackProgress(*pack);
-  }
+  const std::vector<const LevelSelect*> packs = GetSelectedLevelSelects();
+  for (const LevelSelect* pack : packs) LevelManager::instance->RemoveSaveData(*pack);
+  // The progress file first: another copy on this device that sees the keys change then finds
+  // the levels gone from the file too, and does not put them back.
   LevelManager::instance->SaveData();
+  if (auto* cloud = Find<CloudManager>()) {
+    for (const LevelSelect* pack : packs) cloud->ErasePackProgress(*pack);
+  }
 }
 
 void ProgressSettings::Start() {

@@ -20,18 +20,25 @@ std::optional<std::string> GroupOfKey(std::string_view key) {
   return std::string(key.substr(kPrefix.size()));
 }
 
-bool IsKeyOfOurs(std::string_view key) {
-  return GroupOfKey(key) || key == CloudManager::kRecentSaveKey;
-}
+constexpr int kLongestNewTime = 72 * 60 * 60;
+
+// How often a merge that found the store busy is tried again, and how long the game waits for the
+// store when it quits, after which nothing is tried again.
+constexpr double kSecondsBetweenTries = 0.25;
+constexpr auto kPatienceAtQuit = std::chrono::seconds(2);
 
 }  // namespace
 
 CloudManager::CloudManager()
-    : CloudManager(std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud",
-                                                      IsKeyOfOurs)) {}
+    : CloudManager(
+          std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud")) {}
 
 Routine CloudManager::SynchronizeOnceLoaded() {
   co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->loaded; });
+  std::vector<std::string> keys{kRecentSaveKey};
+  for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
+    keys.push_back(kCompletedLevelsPrefix + group);
+  store_->WatchKeys(keys);
   InitializeLocalData();
   hasLocalData_ = true;
   RequestSynchronization();
@@ -39,7 +46,40 @@ Routine CloudManager::SynchronizeOnceLoaded() {
 }
 
 void CloudManager::Update() {
-  if (hasLocalData_) store_->DeliverEvents(Time::Now(), *this);
+  storeWasBusy_ = false;
+  if (!hasLocalData_) return;
+  if (IsWaiting() && Time::Now() >= nextTry_) {
+    nextTry_ = Time::Now() + kSecondsBetweenTries;
+    TryWaitingMerges();
+  }
+  store_->DeliverEvents(Time::Now(), *this);
+}
+
+void CloudManager::OnApplicationQuit() {
+  OnApplicationPause(true);
+  const auto deadline = std::chrono::steady_clock::now() + kPatienceAtQuit;
+  while (IsWaiting() && std::chrono::steady_clock::now() < deadline) {
+    storeWasBusy_ = false;
+    TryWaitingMerges();
+  }
+}
+
+bool CloudManager::IsWaiting() const {
+  return !waitingGroups_.empty() || !waitingForgotten_.empty() || recentSaveWaits_;
+}
+
+void CloudManager::TryWaitingMerges() {
+  bool merged = false;
+  while (!waitingGroups_.empty() && !storeWasBusy_) {
+    const auto [group, erased] = *waitingGroups_.begin();
+    merged = MergeGroup(group, erased) == CloudStore::Outcome::Done || merged;
+  }
+  if (recentSaveWaits_ && !storeWasBusy_) SaveDataToCloud(kRecentSaveKey);
+  if (!waitingForgotten_.empty() && !storeWasBusy_) ForgetRecentSave(std::set(waitingForgotten_));
+  if (!merged) return;
+  localData.PushDataToGame();
+  TakeInHeldLevels();
+  CallOnCloudSyncListeners();
 }
 
 void CloudManager::OnApplicationPause(bool paused) {
@@ -61,11 +101,14 @@ void CloudManager::SaveDataToCloud(const std::string& key) {
     ForgetRecentSave({LevelSelect::lastPlayed});
   } else {
     // A save that another copy or device made later is the one to continue.
-    store_->MergeString(key, [&](const std::optional<std::string>& stored) {
-      const bool storedIsNewer = stored && localData.GetRecentlyPlayedTimestamp() <
-                                               ReadSaveHeader(Trim(*stored)).timestamp;
-      return storedIsNewer ? std::nullopt : std::optional(localData.recentlyPlayedLevelSave);
-    });
+    const CloudStore::Outcome outcome =
+        store_->MergeString(key, [&](const std::optional<std::string>& stored) {
+          const bool storedIsNewer = stored && localData.GetRecentlyPlayedTimestamp() <
+                                                   ReadSaveHeader(Trim(*stored)).timestamp;
+          return storedIsNewer ? std::nullopt : std::optional(localData.recentlyPlayedLevelSave);
+        });
+    recentSaveWaits_ = outcome == CloudStore::Outcome::Busy;
+    storeWasBusy_ = storeWasBusy_ || recentSaveWaits_;
   }
 }
 
@@ -91,12 +134,22 @@ void CloudManager::OverwriteCompletedLevels() {
   InitializeLocalData();
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs()) {
     const std::string value = localData.GetCompletedLevelsString(group);
-    store_->MergeString(
+    const CloudStore::Outcome outcome = store_->MergeString(
         kCompletedLevelsPrefix + group,
         [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
           if (!stored && value.empty()) return std::nullopt;
           return value;
         });
+    if (outcome == CloudStore::Outcome::Done) {
+      keysSeen_[group] = localData.completedLevels[group];
+    } else if (outcome == CloudStore::Outcome::Busy) {
+      // Merged later as an erasure of every level that the local progress does not hold.
+      std::set<std::string>& erased = waitingGroups_[group];
+      for (const std::string& level : LevelsOfGroup(group)) {
+        if (!localData.completedLevels[group].contains(level)) erased.insert(level);
+      }
+      storeWasBusy_ = true;
+    }
   }
 }
 
@@ -114,6 +167,7 @@ void CloudManager::OnSynchronizeComplete(bool success) {
     localData.recentlyPlayedLevelSave = stored;
   }
   localData.PushDataToGame();
+  TakeInHeldLevels();
   CallOnCloudSyncListeners();
 }
 
@@ -125,6 +179,7 @@ void CloudManager::OnSavedDataChange(const std::string& reason,
     if (key == kRecentSaveKey) localData.recentlyPlayedLevelSave = StoredValue(key);
   }
   localData.PushDataToGame();
+  TakeInHeldLevels();
   CallOnCloudSyncListeners();
 }
 
@@ -134,20 +189,74 @@ std::string CloudManager::StoredValue(const std::string& key) {
   return std::string(Trim(store_->GetString(key).value_or("")));
 }
 
-void CloudManager::MergeGroup(const std::string& groupID, const std::set<std::string>& erased) {
-  const auto unite = [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
-    const std::string storedText(Trim(stored.value_or("")));
-    localData.AddCompletedLevels(groupID, storedText);
-    for (const std::string& level : erased) localData.RemoveCompletedLevel(groupID, level);
-    const LevelTimes& merged = localData.completedLevels.at(groupID);
-    // Two devices list the same levels in different orders. Were that a reason to write, each
-    // would answer the other's write for ever.
-    if (SameTimes(merged, ReadCloudTimes(storedText))) return std::nullopt;
-    return WriteCloudTimes(merged);
-  };
+CloudStore::Outcome CloudManager::MergeGroup(const std::string& groupID,
+                                             const std::set<std::string>& erased) {
   // Also when the store is out of reach, for the sake of later writes.
   for (const std::string& level : erased) localData.RemoveCompletedLevel(groupID, level);
-  store_->MergeString(kCompletedLevelsPrefix + groupID, unite);
+  localData.completedLevels[groupID];
+  const auto wait = [&] {
+    waitingGroups_[groupID].insert(erased.begin(), erased.end());
+    storeWasBusy_ = true;
+    return CloudStore::Outcome::Busy;
+  };
+  if (storeWasBusy_) return wait();
+
+  const std::set<std::string> ownLevels = LevelsOfGroup(groupID);
+  std::optional<LevelTimes> storedTimes;
+  const auto merge = [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
+    LevelTimes theirs;
+    LevelTimes others;
+    for (const auto& [level, seconds] : ReadCloudTimes(Trim(stored.value_or(""))))
+      (ownLevels.contains(level) ? theirs : others).Add(level, seconds);
+    const LevelTimes* seen = keysSeen_.contains(groupID) ? &keysSeen_.at(groupID) : nullptr;
+    LevelTimes merged =
+        MergeTimes(localData.completedLevels.at(groupID), seen ? *seen : LevelTimes{}, theirs,
+                   {.keepsBetterTime = true, .longestNewTime = kLongestNewTime});
+    for (const std::string& level : erased) merged.erase(level);
+    localData.completedLevels.at(groupID) = merged;
+    LevelTimes written = std::move(merged);
+    for (const auto& [level, seconds] : others) written.Add(level, seconds);
+    for (const auto& [level, seconds] : theirs) others.Add(level, seconds);
+    storedTimes = std::move(theirs);
+    // Two devices list the same levels in different orders. Were that a reason to write, each
+    // would answer the other's write for ever.
+    if (SameTimes(written, others)) return std::nullopt;
+    return WriteCloudTimes(written);
+  };
+  const CloudStore::Outcome outcome = store_->MergeString(kCompletedLevelsPrefix + groupID, merge);
+  if (outcome == CloudStore::Outcome::Busy) return wait();
+  waitingGroups_.erase(groupID);
+  // A write that failed leaves the key as it was read.
+  if (storedTimes) {
+    keysSeen_[groupID] =
+        outcome == CloudStore::Outcome::Done ? localData.completedLevels.at(groupID) : *storedTimes;
+  }
+  return outcome;
+}
+
+std::set<std::string> CloudManager::LevelsOfGroup(const std::string& groupID) const {
+  std::set<std::string> levels;
+  for (const LevelSelect* pack : LevelManager::instance->GetLevelSelects()) {
+    if (pack->levelSelectGroupID != groupID) continue;
+    for (const LevelInfo& level : pack->levels) levels.insert(level.levelName);
+  }
+  return levels;
+}
+
+void CloudManager::TakeInHeldLevels() {
+  LevelManager& manager = *LevelManager::instance;
+  // Until the progress file has been taken in, what this copy holds may be what another copy on
+  // this device has erased since.
+  if (!manager.HasMergedProgress()) return;
+  for (const std::string& group : manager.GetLevelSelectGroupIDs()) {
+    LevelTimes& times = localData.completedLevels[group];
+    bool isTakenIn = false;
+    for (const std::string& level : LevelsOfGroup(group)) {
+      const int* seconds = manager.completedLevels.Find(level);
+      if (seconds && times.Add(level, *seconds)) isTakenIn = true;
+    }
+    if (isTakenIn) MergeGroup(group);
+  }
 }
 
 void CloudManager::ForgetRecentSave(const std::set<std::string>& levelIDs) {
@@ -155,11 +264,17 @@ void CloudManager::ForgetRecentSave(const std::set<std::string>& levelIDs) {
     return levelIDs.contains(ReadSaveHeader(save).levelName);
   };
   if (isForgotten(localData.recentlyPlayedLevelSave)) localData.RemoveRecentlyPlayedLevel();
-  store_->MergeString(kRecentSaveKey,
-                      [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
-                        if (!stored || !isForgotten(Trim(*stored))) return std::nullopt;
-                        return "";
-                      });
+  const CloudStore::Outcome outcome = store_->MergeString(
+      kRecentSaveKey, [&](const std::optional<std::string>& stored) -> std::optional<std::string> {
+        if (!stored || !isForgotten(Trim(*stored))) return std::nullopt;
+        return "";
+      });
+  if (outcome == CloudStore::Outcome::Busy) {
+    waitingForgotten_.insert(levelIDs.begin(), levelIDs.end());
+    storeWasBusy_ = true;
+  } else {
+    for (const std::string& level : levelIDs) waitingForgotten_.erase(level);
+  }
 }
 
 }  // namespace lanternfold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,7 +18,9 @@ struct LevelSelect;
 // Mirrors best times and the save of the level played last to a cloud store. It merges rather than
 // overwrites: the better time wins, and a save travels only when it is not older. Every write
 // merges with what the store holds at that moment, so a key written elsewhere since the last look
-// loses nothing. Without this service every cloud step is skipped.
+// loses nothing. A key is merged three ways, against what this copy last saw in it, so that a
+// level that another copy on this device erased stays erased. Without this service every cloud
+// step is skipped.
 class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
  public:
   static constexpr char kCompletedLevelsPrefix[] = "completed_levels_";  // Then a group id.
@@ -55,20 +58,37 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   void Start() override { StartRoutine(SynchronizeOnceLoaded()); }
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { OnApplicationPause(true); }
+  void OnApplicationQuit() override;
 
  private:
   Routine SynchronizeOnceLoaded();
   void RequestSynchronization();
   std::string StoredValue(const std::string& key);
-  // Unites the group's key and `localData`, leaving out the levels `erased`, and writes the key
-  // when its times differ.
-  void MergeGroup(const std::string& groupID, const std::set<std::string>& erased = {});
+  // Takes into `localData` what others changed in the group's key since this copy last saw it,
+  // leaving out the levels `erased`, and writes the key when its times differ. Only the levels of
+  // the group's packs are taken in; the key keeps the others as they are. A busy store leaves the
+  // merge to a later frame.
+  CloudStore::Outcome MergeGroup(const std::string& groupID,
+                                 const std::set<std::string>& erased = {});
+  std::set<std::string> LevelsOfGroup(const std::string& groupID) const;
+  // A level that this device's progress still holds goes back into the snapshot, and so into the
+  // key: a merge took it out because another device erased it, which does not reach this one.
+  void TakeInHeldLevels();
+  void TryWaitingMerges();
+  bool IsWaiting() const;
   // Clears the store's save, and the local copy, when it is of one of these levels.
   void ForgetRecentSave(const std::set<std::string>& levelIDs);
 
   std::unique_ptr<CloudStore> store_;
   bool hasLocalData_ = false;
+  // The times of each group's levels in its key, as this copy last read or wrote them.
+  std::map<std::string, LevelTimes> keysSeen_;
+  // What waits for the store's lock, which another program held.
+  std::map<std::string, std::set<std::string>> waitingGroups_;  // With the levels erased.
+  std::set<std::string> waitingForgotten_;
+  bool recentSaveWaits_ = false;
+  bool storeWasBusy_ = false;  // In this frame, so the rest of its merges wait without trying.
+  double nextTry_ = 0;
 };
 
 }  // namespace lanternfold

@@ -26,6 +26,9 @@ class CloudStore {
   // nothing to leave the key as it is.
   using Merge = std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
 
+  // How a merge ended. A busy store is written by someone else at this moment: try again later.
+  enum class Outcome { Done, Failed, Busy };
+
   virtual ~CloudStore() = default;
 
   virtual bool IsAvailable() const = 0;
@@ -35,10 +38,15 @@ class CloudStore {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
 
   // Writes what `merge` makes of the latest value. A store that others write at the same time
-  // makes sure that nothing written between the read and the write is lost.
-  virtual void MergeString(const std::string& key, const Merge& merge) {
+  // makes sure that nothing written between the read and the write is lost. Done when the key
+  // ends as `merge` asked; `merge` is not called when the store cannot be read or is busy.
+  virtual Outcome MergeString(const std::string& key, const Merge& merge) {
     if (const std::optional<std::string> value = merge(GetString(key))) SetString(key, *value);
+    return Outcome::Done;
   }
+
+  // The keys whose changes elsewhere the listener hears of. A store may report others too.
+  virtual void WatchKeys(const std::vector<std::string>& /*keys*/) {}
 
   // Called every frame with the time in seconds. Events are raised only from here, so they always
   // arrive on the main thread.

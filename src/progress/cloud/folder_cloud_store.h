@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "progress/cloud/cloud_store.h"
 
@@ -24,32 +26,55 @@ class FolderCloudStore : public CloudStore {
   // hold up the game.
   static constexpr std::size_t kLargestValueBytes = 1 << 20;
 
-  using KeyFilter = std::function<bool(std::string_view key)>;
+  explicit FolderCloudStore(std::string folder);
 
-  // Looks only at the keys that `isWatched` accepts, or at every key without it: a sync folder
-  // may hold thousands of files that are none of the game's business.
-  explicit FolderCloudStore(std::string folder, KeyFilter isWatched = {});
+  // The keys that a look reads. Until this is called a look lists the folder and reads every key.
+  // A sync folder may hold thousands of files that are none of the game's business, and a look
+  // that names its keys costs nothing for them.
+  void WatchKeys(const std::vector<std::string>& keys) override;
 
   bool IsAvailable() const override;
   void Synchronize() override { synchronizeRequested_ = true; }
   std::optional<std::string> GetString(const std::string& key) override;
   void SetString(const std::string& key, const std::string& value) override;
-  void MergeString(const std::string& key, const Merge& merge) override;
+  Outcome MergeString(const std::string& key, const Merge& merge) override;
   void DeliverEvents(double now, Listener& listener) override;
 
  private:
+  struct Watched {
+    std::string key;
+    std::string path;
+  };
+  // A change that a look found, until the listener has read it.
+  struct Change {
+    std::string key;
+    std::string value;
+    bool wasRead = false;  // By the listener, while the change was delivered.
+  };
+
   std::string PathOf(const std::string& key) const;
-  // Nothing for a missing, unreadable or oversized file. An oversized one is logged only once.
+  // False for a missing, unreadable or oversized file. An oversized one is logged only once.
+  bool ReadValue(const std::string& key, const std::string& path, std::string& text);
   std::optional<std::string> ReadValue(const std::string& key);
-  bool IsNews(const std::string& key, const std::optional<std::string>& value) const;
-  // The keys whose values differ from those last seen or written, which are brought up to date.
-  std::vector<std::string> LookForChanges();
+  bool IsNews(const std::string& key, std::string_view value) const;
+  // Fills `changes_` with the keys whose values differ from those last seen or written.
+  void LookForChanges();
+  void LookAt(const std::string& key, const std::string& path);
+  // A change being delivered is seen once the listener has read it, and not before: a read that
+  // found the file gone for a moment leaves it to be reported again at the next look.
+  Change* DeliveredChangeOf(const std::string& key);
+  void NoteRead(const std::string& key, const std::optional<std::string>& value);
 
   std::string folder_;
   std::string lockPath_;
-  KeyFilter isWatched_;
-  std::map<std::string, std::string> lastSeen_;
-  std::set<std::string> oversized_;
+  std::vector<Watched> watched_;
+  bool watchesEveryKey_ = true;
+  std::map<std::string, std::string, std::less<>> lastSeen_;
+  std::set<std::string, std::less<>> oversized_;
+  std::vector<Change> changes_;
+  std::size_t changeCount_ = 0;  // Of `changes_`, whose memory is kept from look to look.
+  bool delivering_ = false;
+  std::string readBuffer_;
   bool synchronizeRequested_ = false;
   double nextLook_ = 0;
 };

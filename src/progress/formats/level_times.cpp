@@ -20,6 +20,25 @@ void KeepBestTime(LevelTimes& times, const std::string& levelID, int seconds) {
   best = onlyOneIsKnown ? std::max(best, seconds) : std::min(best, seconds);
 }
 
+LevelTimes MergeTimes(LevelTimes mine, const LevelTimes& before, const LevelTimes& theirs,
+                      const TimeMerge& rules) {
+  for (const auto& [levelID, seconds] : theirs) {
+    const int* earlier = before.Find(levelID);
+    if (earlier && *earlier == seconds) continue;  // What this side did to the level stands.
+    int* kept = mine.Find(levelID);
+    if (kept && earlier && *kept == *earlier && !rules.keepsBetterTime) {
+      *kept = seconds;
+    } else {
+      KeepBestTime(mine, levelID, kept ? seconds : std::min(seconds, rules.longestNewTime));
+    }
+  }
+  for (const auto& [levelID, seconds] : before) {
+    const int* kept = mine.Find(levelID);
+    if (kept && *kept == seconds && !theirs.contains(levelID)) mine.erase(levelID);
+  }
+  return mine;
+}
+
 bool SameTimes(const LevelTimes& a, const LevelTimes& b) {
   return a.size() == b.size() && std::all_of(a.begin(), a.end(), [&](const auto& entry) {
            const int* other = b.Find(entry.first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,21 @@ std::optional<int> ParseLevelTime(std::string_view text);
 // Adds the level, or keeps the better of its two times; any real time is better than an unknown
 // one. The order of the two never matters, so devices that merge each other's times agree.
 void KeepBestTime(LevelTimes& times, const std::string& levelID, int seconds);
+
+// How MergeTimes treats a level that the other side holds.
+struct TimeMerge {
+  // Whether a level that both sides hold keeps the better of their times, even when only the other
+  // side changed it.
+  bool keepsBetterTime = false;
+  // The most that a level enters with when only the other side holds it.
+  int longestNewTime = std::numeric_limits<int>::max();
+};
+
+// Takes in what the other side changed since `before`, which both sides last held: what only one
+// side added, changed or removed is taken from that side, and a level whose time both changed
+// keeps the better time. New levels follow `mine`, in the other side's order.
+LevelTimes MergeTimes(LevelTimes mine, const LevelTimes& before, const LevelTimes& theirs,
+                      const TimeMerge& rules = {});
 
 // The same levels with the same times, in any order.
 bool SameTimes(const LevelTimes& a, const LevelTimes& b);

@@ -28,21 +28,7 @@ std::string WriteProgressFile(const StoredProgress& progress) {
 
 StoredProgress MergeProgress(StoredProgress mine, const StoredProgress& before,
                              const StoredProgress& onDisk) {
-  for (const auto& [levelID, seconds] : onDisk.times) {
-    const int* earlier = before.times.Find(levelID);
-    const bool isUnchangedThere = earlier && *earlier == seconds;
-    int* kept = mine.times.Find(levelID);
-    if (isUnchangedThere) continue;  // What this copy did to the level stands, a removal too.
-    if (kept && earlier && *kept == *earlier) {
-      *kept = seconds;
-    } else {
-      KeepBestTime(mine.times, levelID, seconds);
-    }
-  }
-  for (const auto& [levelID, seconds] : before.times) {
-    const int* kept = mine.times.Find(levelID);
-    if (kept && *kept == seconds && !onDisk.times.contains(levelID)) mine.times.erase(levelID);
-  }
+  mine.times = MergeTimes(std::move(mine.times), before.times, onDisk.times);
   for (const std::string& levelID : onDisk.markedForReplay) {
     if (!before.markedForReplay.contains(levelID)) mine.markedForReplay.insert(levelID);
   }
