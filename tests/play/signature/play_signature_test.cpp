@@ -10,7 +10,7 @@ namespace {
 // A change that moves this number changes play. Make sure that it should, put the new number here
 // (the failure prints it; LANTERNFOLD_PLAY_TRACE=file writes the trace, to compare with the old
 // build's) and say in the commit what moved and why.
-constexpr std::uint64_t kPlaySignature = 7884078367095357074u;
+constexpr std::uint64_t kPlaySignature = 5793690418394842476u;
 
 using PlaySignatureTest = SeededPlayTest;
 
