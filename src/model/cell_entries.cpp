@@ -102,6 +102,7 @@ bool CellEntries::TakesSecondaryNotes(const CellRules& rules) const {
 
 void CellEntries::SetHighlight(int index, bool joins) {
   if (index == 0 || !joins) highlights.clear();
+  highlightIndex = index;
   if (index < 0) std::erase(highlights, -index);
   if (index > 0) AddUnique(highlights, index);
   std::ranges::sort(highlights);
@@ -113,9 +114,9 @@ void CellEntries::SetStamp(int index, bool toggle, int colorIndex) {
 }
 
 bool operator==(const CellEntries& mine, const CellEntries& theirs) {
-  return mine.value == theirs.value && mine.stampIndex == theirs.stampIndex &&
-         mine.stampColorIndex == theirs.stampColorIndex && mine.notation == theirs.notation &&
-         mine.highlights == theirs.highlights &&
+  return mine.value == theirs.value && mine.highlightIndex == theirs.highlightIndex &&
+         mine.stampIndex == theirs.stampIndex && mine.stampColorIndex == theirs.stampColorIndex &&
+         mine.notation == theirs.notation && mine.highlights == theirs.highlights &&
          std::ranges::is_permutation(mine.notes, theirs.notes) &&
          std::ranges::is_permutation(mine.secondaryNotes, theirs.secondaryNotes);
 }

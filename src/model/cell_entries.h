@@ -30,7 +30,10 @@ struct CellEntries {
   std::vector<int> notes;
   std::vector<int> secondaryNotes;
   std::vector<int> highlights;  // Numbers in the highlight palette, from 1, ascending.
-  int stampIndex = 0;           // 0 is none.
+  // The last index given to SetHighlight. Removing a colour, or all, is a move of its own even
+  // where it leaves the colours as they were.
+  int highlightIndex = 0;
+  int stampIndex = 0;  // 0 is none.
   int stampColorIndex = 1;
   // The kind of note that the cell takes next, and under single notation the kind it shows.
   NotesNotation notation = NotesNotation::NotesCorner;

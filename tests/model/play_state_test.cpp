@@ -117,6 +117,20 @@ TEST(PlayHistory, AMoveIsItsCellsAndLinesAndNotTheOrderOfNotes) {
   EXPECT_FALSE(history.Redo());
 }
 
+TEST(PlayHistory, TheLastColourGivenIsPartOfAMoveThoughTheColoursStayAsTheyWere) {
+  PlayHistory history;
+  PlayState state = TwoCells();
+  history.Record(state);
+  // Colour 1 on and off again, and then all colours cleared.
+  for (const int index : {1, -1, 0}) {
+    state.cells[0].SetHighlight(index, true);
+    history.Record(state);
+  }
+  EXPECT_EQ(history.Undo()->cells[0].highlightIndex, -1);
+  EXPECT_TRUE(history.CanRedo());
+  EXPECT_THAT(history.Undo()->cells[0].highlights, ElementsAre(1));
+}
+
 TEST(PlayState, IsSolvedWhenEveryCellHoldsItsSolution) {
   const auto puzzle = Puzzle("", 6);
   PlayState state;

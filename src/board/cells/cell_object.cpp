@@ -212,6 +212,8 @@ void CellObject::Load(const CellEntries& entries) {
   const int shown = Own().value;
   Own() = entries;
   Own().value = shown;
+  // The colours go back one by one, as a save restores them, so the last given is the highest.
+  Own().highlightIndex = entries.highlights.empty() ? 0 : entries.highlights.back();
   SetValue(entries.value, true);
 }
 

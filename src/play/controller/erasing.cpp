@@ -76,7 +76,7 @@ void Recycle(Cells cells, Tool recycleTool) {
   for (CellObject* cell : cells) {
     if (all) cell->Clear(false);
     if (recycleTool == Tool::RecycleNotes) cell->ClearNotes();
-    if (recycleTool == Tool::RecycleHighlights) cell->SetHighlight(0);
+    if (all || recycleTool == Tool::RecycleHighlights) cell->SetHighlight(0);
     if (all || recycleTool == Tool::RecycleXs) cell->SetBackgroundX(false);
   }
 }

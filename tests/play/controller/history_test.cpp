@@ -87,6 +87,37 @@ TEST_F(HistoryTest, ANewMoveEndsRedoAndUndoStopsAtTheStart) {
   EXPECT_EQ(Content({1, 1}) + "|" + Content({1, 3}), "5|");
 }
 
+// Colour 1 goes on and off again. Each of these then makes a move of its own, though the cell looks
+// the same before and after: it takes one undo, and a second brings colour 1 back.
+TEST_F(HistoryTest, TheLastColourGivenToACellIsPartOfTheMove) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"clearing the colours", [] { Manager().OnToolSelected(Tool::RecycleHighlights); }},
+      {"clearing the board", [] { Manager().OnToolSelected(Tool::RecycleAll); }},
+      // A move shown again gives its colours one by one, so the last given is the highest: here
+      // none. The Xs that are cleared away are none either.
+      {"a move that changes nothing",
+       [this] {
+         Undo();
+         Redo();
+         Manager().OnToolSelected(Tool::RecycleXs);
+       }},
+  };
+  for (const auto& [name, move] : cases) {
+    SCOPED_TRACE(name);
+    Play();
+    Tap({1, 1});
+    Digit(1, {kControl, kShift});
+    Digit(1, {kControl, kShift});
+    move();
+    Undo();
+    Redo();
+    Undo();
+    EXPECT_EQ(Content({1, 1}), "");
+    Undo();
+    EXPECT_EQ(Content({1, 1}), "colors:1");
+  }
+}
+
 class RandomMovesTest : public PlayTest {
  protected:
   static constexpr int kMoves = 250;
