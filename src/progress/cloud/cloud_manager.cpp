@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 #include "engine/scene/scene.h"
+#include "progress/cloud/cloud_link.h"
 #include "progress/cloud/folder_cloud_store.h"
 #include "progress/cloud/on_cloud_sync.h"
 #include "progress/formats/level_save.h"
@@ -30,8 +31,9 @@ constexpr auto kPatienceAtQuit = std::chrono::seconds(2);
 }  // namespace
 
 CloudManager::CloudManager()
-    : CloudManager(
-          std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud")) {}
+    : CloudManager(std::make_unique<FolderCloudStore>(cloud_link::Path())) {
+  cloud_link::ReportIfDangling();
+}
 
 Routine CloudManager::SynchronizeOnceLoaded() {
   co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->loaded; });
