@@ -1,6 +1,5 @@
 #include "progress/cloud/cloud_manager.h"
 
-#include "engine/platform.h"
 #include "engine/scene/scene.h"
 #include "progress/cloud/cloud_link.h"
 #include "progress/cloud/folder_cloud_store.h"
