@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/sprite_renderer.h"
 #include "model/level_info.h"
 
 namespace lanternfold {
@@ -29,12 +28,6 @@ struct LevelSelect {
   std::string title;
   std::vector<LevelInfo> levels;  // In release order, until the card list sorts them in place.
   bool showRulesOnStartup = false;
-  Sprite goldMedalSprite = Sprite::Named("medals/gold");
-  Sprite goldMedalOutlinedSprite = Sprite::Named("medals/gold_outlined");
-  Sprite silverMedalSprite = Sprite::Named("medals/silver");
-  Sprite silverMedalOutlinedSprite = Sprite::Named("medals/silver_outlined");
-  Sprite bronzeMedalSprite = Sprite::Named("medals/bronze");
-  Sprite bronzeMedalOutlinedSprite = Sprite::Named("medals/bronze_outlined");
 
   // Null when the pack has no level of exactly this name.
   const LevelInfo* FindLevel(std::string_view level) const;
