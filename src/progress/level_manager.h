@@ -17,7 +17,6 @@
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
 #include "progress/level_select.h"
-#include "progress/live_board.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
 #include "progress/save_notices.h"
@@ -80,15 +79,20 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
   void RemoveSaveData(const LevelSelect& ls);
 
-  // Save and restore the scene's LiveBoard. A save without progress is removed. A copy writes or
-  // removes the save only for moves made on its board since it last read or wrote that save;
-  // without one, what another copy or device saved or finished meanwhile stands. A save that
-  // holds new moves is stamped later than the saves it continues or replaces, whatever the clock
-  // says, so that it wins over them here and in the cloud.
-  void SaveLevel();
-  void LoadLevel();
-  // The scene's LiveBoard starts afresh: notes what the level's save holds at this moment.
-  void OpenLevelAfresh();
+  // Writes the save of the board being played, as the play side made it, under its `levelName`;
+  // the storage adds the timestamp. A save without progress is removed. A copy writes or removes
+  // the save only for moves made on its board since it last read or wrote that save; without one,
+  // what another copy or device saved or finished meanwhile stands. A save that holds new moves is
+  // stamped later than the saves it continues or replaces, whatever the clock says, so that it
+  // wins over them here and in the cloud.
+  void SaveLevel(LevelSave save);
+  // A fresh board of the level takes up its save: `restore` replays the save, or nothing when the
+  // level has none, and gives back what the board then holds.
+  void LoadLevel(std::string_view levelID,
+                 const std::function<LevelSave(const std::optional<LevelSave>&)>& restore);
+  // A fresh board of `board.levelName` starts afresh: notes what the level's save holds at this
+  // moment.
+  void OpenLevelAfresh(const LevelSave& board);
   bool DoesLevelHaveSaveFile(std::string_view levelID) const;
   // -1 without a save; the time is also -1 for a save that holds none.
   std::int64_t GetTimeStampSaveFile(std::string_view levelID);
@@ -145,7 +149,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
   // Notes what the save of the board's level holds now, beside the board as it is.
-  void KnowSave(const LiveBoard& board, std::optional<std::string> text, bool isBoardsSave);
+  void KnowSave(const LevelSave& board, std::optional<std::string> text, bool isBoardsSave);
 
   PlayerFiles files_;
   SaveNotices notices_;

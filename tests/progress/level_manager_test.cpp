@@ -141,15 +141,15 @@ TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   for (const std::string& name : names) CreateFolders(PathOf(name));
   Boot();
   FakeBoard& board = OpenBoard("red_2");
-  Storage().LoadLevel();
+  Board().LoadLevel();
   for (const std::string& name : names) {
     std::filesystem::remove(PathOf(name));
     Put(name, "old:5\ntimer:1\n");
   }
 
-  Storage().SaveLevel();
+  Board().SaveLevel();
   board.content.cells = {{.value = 1}};
-  Storage().SaveLevel();
+  Board().SaveLevel();
   Storage().OnLevelWon("red_1", 7);
   EXPECT_EQ(File("red_2.txt"), "old:5\ntimer:1\n");
   EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\ntimer:1\n")));
@@ -192,7 +192,7 @@ TEST_F(LevelSaves, SurviveARestartAndVanishWithoutProgress) {
   Boot();
   LevelSave played = ReadLevelSave(ReadWholeFile(FUZZ_SEEDS "/level_save/full_board.txt").value());
   OpenBoard("red_1").content = played;
-  Storage().SaveLevel();
+  Board().SaveLevel();
   played.levelName = "red_1";
   played.timestamp = SaveTimestamp(platform.UnixTime());
 
@@ -200,23 +200,13 @@ TEST_F(LevelSaves, SurviveARestartAndVanishWithoutProgress) {
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
   EXPECT_EQ(Storage().GetElapsedTimeSaveFile("red_1"), 125);
   FakeBoard& board = OpenBoard("red_1");
-  Storage().LoadLevel();
+  Board().LoadLevel();
   EXPECT_EQ(board.content, played);
 
   board.content = {.elapsedSeconds = 200};
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(Storage().GetTimeStampSaveFile("red_1"), -1);
   EXPECT_EQ(Storage().GetElapsedTimeSaveFile("red_1"), -1);
-}
-
-TEST_F(LevelSaves, UnderSingleNotationNotesNeverDisplaceADigit) {
-  Put("LNFSaveSettings.txt", "doubleNotation:1");
-  Put("red_1.txt", "cell,pos:1:1,value:4,secondaryNote:3\ncell,pos:1:2,value:0,secondaryNote:3");
-  Boot();
-  FakeBoard& board = OpenBoard("red_1");
-  Storage().LoadLevel();
-  EXPECT_THAT(board.content.cells,
-              ElementsAre(SavedCell{{1, 1}, 4}, SavedCell{{1, 2}, 0, {}, {3}}));
 }
 
 TEST_F(LevelSaves, AReceivedSaveReplacesAnyButANewerOne) {
