@@ -32,18 +32,6 @@ namespace lanternfold {
 // what the others wrote there since it last looked, under the file's lock.
 class LevelManager : public Service<LevelManager>, public SettingsStore {
  public:
-  LevelTimes completedLevels;
-  std::set<std::string> hollowStarLevels;  // Completed levels that are marked for replay.
-  std::set<std::string> seenPopupMessages;
-  std::string newLevelClearID;  // The last level won for the first time, until its stars are shown.
-  bool loaded = false;          // Set once the progress has been read.
-
-  // The data folder, and the edition's three files in it (empty for an edition without files).
-  std::string basePath;
-  std::string savePath;
-  std::string saveMessages;
-  std::string saveSettingsPath;
-
   void OnCreated() override;
   void Start() override { LoadData(); }
   // Saves what waited for a lock that another program held.
@@ -57,13 +45,30 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void SaveData();
   void LoadSettings() override;
   void SaveSettings();
+  // Whether the progress has been read.
+  bool IsLoaded() const { return loaded_; }
+  // The data folder, and the settings file in it (empty for an edition without files).
+  const std::string& BasePath() const { return basePath_; }
+  const std::string& SettingsPath() const { return saveSettingsPath_; }
   // Whether the last SaveData took in the progress file, rather than leaving that to a later
   // frame because another program held its lock.
   bool HasMergedProgress() const { return !progressWaits_; }
 
+  // The best time of each completed level, and the completed levels that are marked for replay.
+  const LevelTimes& CompletedLevels() const { return completedLevels_; }
+  const std::set<std::string>& HollowStarLevels() const { return hollowStarLevels_; }
+  const std::set<std::string>& SeenPopupMessages() const { return seenPopupMessages_; }
+  // The last level won for the first time, until its stars have been shown rising.
+  const std::string& NewLevelClearID() const { return newLevelClearID_; }
+  void OnNewLevelClearShown() { newLevelClearID_.clear(); }
+
   // Records and saves a win. The level's opening message, when it has one, counts as seen.
   void OnLevelWon(const std::string& levelID, int seconds, const std::string& popupMessageID = {});
+  // Keeps the better of the level's two times. Nothing is saved until SaveData.
   void UpdateCompletedLevel(const std::string& levelID, int seconds);
+  // Forgets every level's star and best time here. The next SaveData removes them from the file
+  // too, while they are as this copy last read them there.
+  void ForgetCompletedLevels() { completedLevels_.clear(); }
   // Forgets the level's star, best time and game in progress, and saves.
   void RemoveLevelProgress(const std::string& levelID);
   bool IsLevelCompleted(std::string_view levelID) const;
@@ -73,7 +78,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // "1:15", "60:05".
   static std::string GetTimeAsString(int seconds);
 
-  void AddHollowStar(const std::string& levelID) { hollowStarLevels.insert(levelID); }
+  void AddHollowStar(const std::string& levelID) { hollowStarLevels_.insert(levelID); }
   void AddHollowStars(const LevelSelect& ls);
   void RemoveHollowStars(const LevelSelect& ls);
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
@@ -150,6 +155,17 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::optional<std::string> ReadSave(std::string_view levelID);
   // Notes what the save of the board's level holds now, beside the board as it is.
   void KnowSave(const LevelSave& board, std::optional<std::string> text, bool isBoardsSave);
+
+  LevelTimes completedLevels_;
+  std::set<std::string> hollowStarLevels_;
+  std::set<std::string> seenPopupMessages_;
+  std::string newLevelClearID_;
+  bool loaded_ = false;
+  // The edition's three files in the data folder.
+  std::string basePath_;
+  std::string savePath_;
+  std::string saveMessages_;
+  std::string saveSettingsPath_;
 
   PlayerFiles files_;
   SaveNotices notices_;

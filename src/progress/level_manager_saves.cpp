@@ -149,7 +149,7 @@ void LevelManager::RemoveLevelSaveFile(std::string_view levelID) {
 
 std::optional<std::string> LevelManager::SavePathOf(std::string_view levelID) const {
   if (!IsSafeLevelId(levelID)) return std::nullopt;
-  return basePath + "/" + std::string(levelID) + ".txt";
+  return basePath_ + "/" + std::string(levelID) + ".txt";
 }
 
 std::optional<std::string> LevelManager::ReadSave(std::string_view levelID) {

@@ -36,7 +36,7 @@ struct LevelSelect {
   int GetCurrentStars() const;
   int GetNumLevelsCompleted() const;
   // The count that a star counter rises from. When a level of this pack was just won for the first
-  // time, that is the count before the win. Not const: it clears LevelManager's `newLevelClearID`,
+  // time, that is the count before the win. Not const: it clears LevelManager's `NewLevelClearID`,
   // so only the first caller after a win sees the stars rise.
   int GetStartingStars();
 

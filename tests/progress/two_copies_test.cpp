@@ -66,8 +66,8 @@ TEST_F(TwoCopies, AnErasedPackStaysErasedInBoth) {
 TEST_F(TwoCopies, TheCopyThatRemovesDoesNotMergeItBack) {
   Put("LNFSaveData.txt", "red_1:50\nred_2:60\n");
   Boot();
-  Storage().completedLevels.clear();
-  Storage().completedLevels["blue_1"] = 9;
+  Storage().ForgetCompletedLevels();
+  Storage().UpdateCompletedLevel("blue_1", 9);
   Storage().SaveData();
   EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\n");
 }
@@ -145,7 +145,7 @@ TEST_F(TwoCopies, WritersAtOnceLoseNothing) {
   }
   for (const pid_t child : copies) ::waitpid(child, nullptr, 0);
   Storage().SaveData();
-  EXPECT_EQ(Storage().completedLevels.size(), size_t{kCopies * kWins});
+  EXPECT_EQ(Storage().CompletedLevels().size(), size_t{kCopies * kWins});
   // The locks go with their holders.
   std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder))
