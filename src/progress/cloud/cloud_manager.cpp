@@ -35,7 +35,7 @@ CloudManager::CloudManager()
 }
 
 Routine CloudManager::SynchronizeOnceLoaded() {
-  co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->loaded; });
+  co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->IsLoaded(); });
   std::vector<std::string> keys{kRecentSaveKey};
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
     keys.push_back(kCompletedLevelsPrefix + group);
@@ -253,7 +253,7 @@ void CloudManager::TakeInHeldLevels() {
     LevelTimes& times = localData.completedLevels[group];
     bool isTakenIn = false;
     for (const std::string& level : LevelsOfGroup(group)) {
-      const int* seconds = manager.completedLevels.Find(level);
+      const int* seconds = manager.CompletedLevels().Find(level);
       if (seconds && times.Add(level, *seconds)) isTakenIn = true;
     }
     if (isTakenIn) MergeGroup(group);

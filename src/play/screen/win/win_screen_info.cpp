@@ -1,6 +1,5 @@
 #include "play/screen/win/win_screen_info.h"
 
-#include "engine/draw/sprite_renderer.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -40,7 +39,7 @@ void WinScreenInfo::UpdateInfo() {
     case InfoType::Medals:
       texts.front()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.goldMedalTime));
       texts.back()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.silverMedalTime));
-      return ShowMedals();
+      return;
     case InfoType::Title:
     case InfoType::Button:
     case InfoType::Spacer:
@@ -52,14 +51,6 @@ void WinScreenInfo::ShowStars() {
   Object().DestroyChildren();
   for (int star = 0; star < PuzzleManager::launch.difficulty; ++star)
     Instantiate(StarPrefab, Object());
-}
-
-void WinScreenInfo::ShowMedals() {
-  const LevelSelect* pack = LevelManager::instance->GetLevelSelect(LevelSelect::loadLevelSelectID);
-  if (!pack) return;
-  const std::vector<SpriteRenderer*> medals = Object().GetAllInChildren<SpriteRenderer>();
-  medals.front()->SetSprite(pack->goldMedalSprite);
-  medals.back()->SetSprite(pack->silverMedalSprite);
 }
 
 void WinScreenInfo::Update() {
