@@ -128,6 +128,15 @@ TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
   SettingsManager::instance->timer = SettingsManager::Timer::Off;
   Frames();
   EXPECT_FALSE(Shows("62:05"));
+  EXPECT_EQ(loneTimer.GetText(), "");
+
+  // The labels change with the whole second, and again after the clock was hidden within one.
+  SettingsManager::instance->timer = SettingsManager::Timer::On;
+  Frames();
+  EXPECT_TRUE(Shows("62:05"));
+  Advance(1);
+  EXPECT_TRUE(Shows("62:06"));
+  EXPECT_EQ(loneTimer.GetText(), "62:06");
 }
 
 TEST_F(PanelsTest, TheToolbarSharesItsWidthBetweenIconsAndTheKillerButton) {

@@ -39,7 +39,7 @@ void PUI_WinScreenContainer::ShowWinScreen() {
 bool PUI_WinScreenContainer::IsShowing() const { return winScreenCollider_.IsEnabled(); }
 
 void PUI_WinScreenContainer::Update() {
-  PuzzleUIContainer::Update();
+  RepaintIfAsked();
   Object().SetOpacity(opacity_.GetVector().x);
   // The screen can widen without this panel changing.
   overlay_.SetSize(Camera::VisibleRect().Size()).SetPosition(-GetPosition());
