@@ -8,6 +8,7 @@
 #include "play/screen/puzzle_screen.h"
 #include "play/screen/title/pui_title_bar.h"
 #include "play/screen/title/style_icon.h"
+#include "play/screen/win/pui_win_screen_container.h"
 #include "testing/puzzle_test.h"
 
 namespace lanternfold {
@@ -97,6 +98,8 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheWinScreenWhenTheDeviceTurns) {
   UseClassicLayout();
   OpenPuzzle();
   Win();
+  Advance(1);
+  EXPECT_EQ(Find<PUI_WinScreenContainer>()->Object().Opacity(), 1);
   EXPECT_EQ(Find<PUI_TitleBar>()->Object().Opacity(), 1) << "in landscape nothing rises";
   Resize(kPhone);
   EXPECT_GT(BoardCentre().y, Find<PUI_PuzzleContainer>()->GetPosition().y);
