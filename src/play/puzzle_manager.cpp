@@ -179,8 +179,10 @@ bool PuzzleManager::IsPaused() const { return isPaused_ || Find<PlayBlocker>(); 
 
 float PuzzleManager::GetElapsedTime() const { return play_->clock.Elapsed(); }
 
+int PuzzleManager::GetElapsedWholeSeconds() const { return play_->clock.WholeSeconds(); }
+
 std::string PuzzleManager::GetElapsedTimeString() const {
-  return LevelManager::GetTimeAsString(play_->clock.WholeSeconds());
+  return LevelManager::GetTimeAsString(GetElapsedWholeSeconds());
 }
 
 void PuzzleManager::AddElapsedTime(float seconds) { play_->clock.Add(seconds); }

@@ -22,6 +22,7 @@ std::string BestTimeText() {
 
 void WinScreenInfo::SetTransition(float duration, float opacity, float delay) {
   opacity_ = TR_EaseOut(opacity_.GetVector(), {opacity}, duration, delay);
+  Wake();
   if (opacity > kShownOpacity) UpdateInfo();
 }
 
@@ -53,8 +54,10 @@ void WinScreenInfo::ShowStars() {
     Instantiate(StarPrefab, Object());
 }
 
+// Between fades a row has nothing to do.
 void WinScreenInfo::Update() {
   if (Object().Opacity() != opacity_.GetVector().x) Paint();
+  if (opacity_.IsFinished()) Rest();
 }
 
 void WinScreenInfo::Paint() {
