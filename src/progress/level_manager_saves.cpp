@@ -1,23 +1,15 @@
 #include <algorithm>
 
 #include "engine/platform.h"
-#include "engine/scene/scene.h"
 #include "progress/cloud/cloud_manager.h"
 #include "progress/formats/file_names.h"
 #include "progress/level_manager.h"
-#include "progress/live_board.h"
-#include "services/settings_manager.h"
 #include "support/debug_log.h"
 #include "support/files.h"
 #include "support/text.h"
 
 namespace lanternfold {
 namespace {
-
-bool UsesSingleNotation() {
-  return SettingsManager::instance->doubleNoteNotation ==
-         SettingsManager::DoubleNoteNotation::Single;
-}
 
 // A save with new moves is stamped after the save that its board was built on and the one it
 // replaces, so that wherever they meet it wins over them, even where a clock runs ahead.
@@ -40,20 +32,13 @@ LevelSave BoardOf(LevelSave save) {
 
 }  // namespace
 
-void LevelManager::SaveLevel() {
-  const LiveBoard* board = Find<LiveBoard>();
-  if (!board) return;
-  LevelSave save = board->CaptureSave();
-  save.levelName = board->LevelId();
+void LevelManager::SaveLevel(LevelSave save) {
   const std::int64_t now = SaveTimestamp(Platform::Current().UnixTime());
   DebugLog("saving level at: ", now);
   const std::optional<std::string> path = SavePathOf(save.levelName);
   if (!path) {
     DebugLog("a level named \"", save.levelName, "\" cannot be saved");
     return;
-  }
-  if (UsesSingleNotation()) {
-    for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
   }
   const LevelSave played = BoardOf(save);
   const KnownSave* known =
@@ -101,32 +86,24 @@ void LevelManager::SaveLevel() {
   SaveSettings();
 }
 
-void LevelManager::LoadLevel() {
-  LiveBoard* board = Find<LiveBoard>();
-  if (!board) return;
-  const std::optional<std::string> text = ReadSave(board->LevelId());
-  if (text) {
-    LevelSave save = ReadLevelSave(*text);
-    for (SavedCell& cell : save.cells) {
-      // Under single notation a note would turn the cell's digit into another note.
-      if (cell.value > 0 && UsesSingleNotation()) cell.notes = cell.secondaryNotes = {};
-    }
-    board->RestoreSave(save);
-  }
-  KnowSave(*board, text, true);
+void LevelManager::LoadLevel(
+    std::string_view levelID,
+    const std::function<LevelSave(const std::optional<LevelSave>&)>& restore) {
+  std::optional<std::string> text = ReadSave(levelID);
+  LevelSave board = restore(text ? std::optional(ReadLevelSave(*text)) : std::nullopt);
+  board.levelName = levelID;
+  KnowSave(board, std::move(text), true);
 }
 
-void LevelManager::OpenLevelAfresh() {
-  if (const LiveBoard* board = Find<LiveBoard>()) {
-    const std::optional<std::string> text = ReadSave(board->LevelId());
-    KnowSave(*board, text, !text);
-  }
+void LevelManager::OpenLevelAfresh(const LevelSave& board) {
+  std::optional<std::string> text = ReadSave(board.levelName);
+  const bool isBoardsSave = !text;
+  KnowSave(board, std::move(text), isBoardsSave);
 }
 
-void LevelManager::KnowSave(const LiveBoard& board, std::optional<std::string> text,
+void LevelManager::KnowSave(const LevelSave& board, std::optional<std::string> text,
                             bool isBoardsSave) {
-  knownSave_ =
-      KnownSave{board.LevelId(), std::move(text), BoardOf(board.CaptureSave()), isBoardsSave};
+  knownSave_ = KnownSave{board.levelName, std::move(text), BoardOf(board), isBoardsSave};
 }
 
 bool LevelManager::DoesLevelHaveSaveFile(std::string_view levelID) const {
@@ -172,7 +149,7 @@ void LevelManager::RemoveLevelSaveFile(std::string_view levelID) {
 
 std::optional<std::string> LevelManager::SavePathOf(std::string_view levelID) const {
   if (!IsSafeLevelId(levelID)) return std::nullopt;
-  return basePath + "/" + std::string(levelID) + ".txt";
+  return basePath_ + "/" + std::string(levelID) + ".txt";
 }
 
 std::optional<std::string> LevelManager::ReadSave(std::string_view levelID) {

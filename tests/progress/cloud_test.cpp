@@ -212,12 +212,12 @@ TEST_F(Cloud, SavingUploadsTheRunningLevelUnlessANewerSaveArrivedMeanwhile) {
   WaitForTheNextLook();
   ASSERT_EQ(LevelSelect::lastPlayed, "blue_1");
 
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
   EXPECT_EQ(File(kRecentKey), SaveText("blue_1", 999'999'999));
 
   Put(kRecentKey, SaveText("blue_1", 100));
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(File(kRecentKey), Storage().GetLevelSaveFileString("red_1"));
 }
 
@@ -237,25 +237,25 @@ TEST_F(Cloud, AContinuedSaveWinsWhateverTheClocksSay) {
   UseDevice("laptop");
   Boot();
   FakeBoard& laptop = OpenBoard("red_1");
-  Storage().OpenLevelAfresh();
+  Board().OpenLevelAfresh();
   laptop.content.cells = digits(1);
-  Storage().SaveLevel();
+  Board().SaveLevel();
 
   ASSERT_TRUE(AsAnotherCopy([&] {
     platform.unixTimeAtStart -= kDay;
     UseDevice("desk");
     Boot();
     FakeBoard& desk = OpenBoard("red_1");
-    Storage().LoadLevel();
+    Board().LoadLevel();
     if (desk.content.cells != digits(1)) throw std::runtime_error("the laptop's save is missing");
     desk.content.cells = digits(6);
-    Storage().SaveLevel();
+    Board().SaveLevel();
     Quit();
   }));
   Skip(31);
-  Storage().SaveLevel();
+  Board().SaveLevel();
   WaitForTheNextLook();
-  Storage().SaveLevel();
+  Board().SaveLevel();
   Restart();
   ASSERT_TRUE(AsAnotherCopy([&] {
     platform.unixTimeAtStart -= kDay;

@@ -83,7 +83,7 @@ class FailedSaves : public StorageTest {
 
   void SaveWith(int digit) {
     board_->content.cells = {{.position = {1, 1}, .value = digit}};
-    Storage().SaveLevel();
+    Board().SaveLevel();
   }
 
   FakeBoard* board_ = nullptr;
@@ -149,7 +149,7 @@ TEST_F(FailedSaves, WaitForTheSceneThatComesNext) {
   ASSERT_TRUE(GameManager::FadeToScene("Settings"));
   {
     const FullDisk full;
-    Storage().SaveLevel();
+    Board().SaveLevel();
   }
   EXPECT_FALSE(Find<PopupNotification>());
   EXPECT_THAT(NoticesShown(), testing::SizeIs(1));
