@@ -189,7 +189,7 @@ class CellObject : public Component, public ThemeListener {
   // it is uncovered by that.
   bool liftsFog_ = false;
   Color backgroundColor_ = kWhite;
-  Color styleColor_;  // Kept, because the easing asks for it every frame.
+  Color styleColor_;  // Kept, because every step of the easing asks for it.
   Color inkGoal_;     // The selection's colour for which the inks were chosen.
   Color negativeInk_;
   std::vector<Handle<MarkedLine>> linesUnder_;

@@ -58,7 +58,7 @@ class MarkedLine : public LineRenderer {
  private:
   void TellCellsOver() const;
 
-  // The last colour worked out, since cells ask for it every frame.
+  // The last colour worked out, since cells ask for it at every step of their easing.
   struct Drawn {
     Color color;
     Ink ink = Ink::AsGiven;
