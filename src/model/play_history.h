@@ -23,7 +23,7 @@ class PlayHistory {
   bool CanRedo() const;
 
  private:
-  // The drawn lines by index, with their types.
+  // The drawn lines by index.
   struct DrawnLines {
     std::vector<Line> lines;
 

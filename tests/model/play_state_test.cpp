@@ -131,6 +131,27 @@ TEST(PlayHistory, TheLastColourGivenIsPartOfAMoveThoughTheColoursStayAsTheyWere)
   EXPECT_THAT(history.Undo()->cells[0].highlights, ElementsAre(1));
 }
 
+TEST(PlayHistory, ADrawnLineDiffersByItsPathTypeSideAndNumber) {
+  const Line drawn({{1, 1}, {1, 2}}, "drawnLine:2");
+  Line onEdge = drawn, otherColour = drawn, renumbered = drawn, reversed = drawn;
+  onEdge.onEdge = true;
+  otherColour.lineType = "drawnLine:3";
+  renumbered.index = 4;
+  std::ranges::reverse(reversed.positions);
+  for (const Line& changed : {onEdge, otherColour, renumbered, reversed}) {
+    EXPECT_FALSE(changed.IsSame(drawn));
+    PlayHistory history;
+    PlayState state = TwoCells();
+    state.drawnLines = {drawn};
+    history.Record(state);
+    state.drawnLines = {changed};
+    history.Record(state);
+    EXPECT_TRUE(history.Undo()->drawnLines.front().IsSame(drawn));
+    EXPECT_TRUE(history.Redo()->drawnLines.front().IsSame(changed)) << "a move of its own";
+  }
+  EXPECT_TRUE(Line(drawn).IsSame(drawn));
+}
+
 TEST(PlayState, IsSolvedWhenEveryCellHoldsItsSolution) {
   const auto puzzle = Puzzle("", 6);
   PlayState state;
