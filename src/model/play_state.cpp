@@ -1,5 +1,8 @@
 #include "model/play_state.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "model/puzzle_grid.h"
 
 namespace lanternfold {
@@ -11,6 +14,36 @@ bool IsSolved(const PlayState& state, const PuzzleGrid& puzzle) {
     if ((entries++)->value != cell.value) return false;
   }
   return true;
+}
+
+namespace {
+
+bool HoldsSolution(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position) {
+  const std::optional<std::size_t> place = puzzle.cells.PlaceOf(position);
+  return place && *place < state.cells.size() &&
+         state.cells[*place].value == puzzle.cells.at(position).value;
+}
+
+}  // namespace
+
+bool IsCoveredByFog(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position) {
+  if (!puzzle.cells.contains(position) || !puzzle.IsStartingFog(position) ||
+      HoldsSolution(state, puzzle, position)) {
+    return false;
+  }
+  return std::ranges::none_of(
+      position.GetNeighborsIncludingDiagonals(false), [&](GridPosition around) {
+        const Cell* neighbor = puzzle.cells.Find(around);
+        return neighbor && !neighbor->isGiven && HoldsSolution(state, puzzle, around);
+      });
+}
+
+std::vector<GridPosition> FogPositions(const PlayState& state, const PuzzleGrid& puzzle) {
+  std::vector<GridPosition> fog;
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (IsCoveredByFog(state, puzzle, position)) fog.push_back(position);
+  }
+  return fog;
 }
 
 }  // namespace lanternfold

@@ -34,4 +34,10 @@ struct PlayState {
 // Every cell holds its solution digit.
 bool IsSolved(const PlayState& state, const PuzzleGrid& puzzle);
 
+// A cell that starts under fog stays covered until it, or a cell around it that is not a given,
+// holds its right digit. Off the board nothing is covered.
+bool IsCoveredByFog(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position);
+// The cells under fog now, in the puzzle's order.
+std::vector<GridPosition> FogPositions(const PlayState& state, const PuzzleGrid& puzzle);
+
 }  // namespace lanternfold

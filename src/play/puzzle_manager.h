@@ -17,6 +17,10 @@
 
 namespace lanternfold {
 
+namespace entry {
+enum class Press;
+}  // namespace entry
+
 // The play controller of the puzzle scene: the one partner of the cells, the buttons and the
 // keyboard. It runs the level's life from start to win; the rules of play are those of its
 // collaborators in controller/.
@@ -165,6 +169,9 @@ class PuzzleManager : public Component,
   void OnSelectionChanged();
   void EndDragOnceLetGo();
   void Repaint();
+  void Erase(entry::Press press);
+  // Puts the next state of an entry on the board.
+  void ShowEntries(PlayState next);
 
   const std::unique_ptr<Collaborators> play_;
   bool isPaused_ = false;

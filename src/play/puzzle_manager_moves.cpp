@@ -16,7 +16,15 @@
 namespace lanternfold {
 namespace {
 
-int OrFirstColor(int colorNumber) { return entry::IsInPalette(colorNumber) ? colorNumber : 1; }
+int OrFirstColor(int colorNumber) {
+  return entry::IsInPalette(colorNumber, entry::RulesInForce()) ? colorNumber : 1;
+}
+
+std::vector<GridPosition> PositionsOf(const std::vector<CellObject*>& cells) {
+  std::vector<GridPosition> positions;
+  for (const CellObject* cell : cells) positions.push_back(cell->GetPosition());
+  return positions;
+}
 
 }  // namespace
 
@@ -143,7 +151,7 @@ void PuzzleManager::OnToolSelected(Tool tool) {
     case Tool::RecycleHighlights:
     case Tool::RecycleXs:
     case Tool::RecycleAll:
-      entry::Recycle(play_->board.cells, tool);
+      ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
       tools.Select(tool);
@@ -201,7 +209,11 @@ void PuzzleManager::OnNumberSelected(int number) {
 void PuzzleManager::OnNumberSelected(int number, bool note) {
   tools.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
-  if (!entry::EnterNumber(GetSelectedCells(), number, note, tools, play_->board)) return;
+  std::optional<PlayState> next =
+      entry::EnterNumber(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
+                         entry::HandOf(tools), entry::RulesInForce());
+  if (!next) return;
+  ShowEntries(std::move(*next));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
@@ -209,37 +221,44 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
 void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
 
 void PuzzleManager::OnOneNineSelected() {
-  entry::ToggleOneNine(GetSelectedCells());
+  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                   entry::RulesInForce()));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnXSelected() {
-  entry::ToggleX(GetSelectedCells());
+  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells())));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnHighlightSelected(int colorNumber) {
-  if (!entry::IsInPalette(colorNumber)) return;
+  const EntryRules rules = entry::RulesInForce();
+  if (!entry::IsInPalette(colorNumber, rules)) return;
   SetHighlighterIndex(colorNumber);
-  entry::ToggleColor(GetSelectedCells(), colorNumber);
+  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                 colorNumber, rules));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnStampSelected(int stampIndex) {
-  entry::ToggleStamp(GetSelectedCells(), stampIndex);
+  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                 stampIndex, entry::RulesInForce()));
   OnGameStateChanged();
 }
 
-void PuzzleManager::OnEraserSelected() {
-  if (entry::Erase(GetSelectedCells(), entry::Press::Tap, tools, play_->lines)) {
-    OnGameStateChanged();
-  }
+void PuzzleManager::OnEraserSelected() { Erase(entry::Press::Tap); }
+
+void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
+
+void PuzzleManager::Erase(entry::Press press) {
+  entry::Erased erased = entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                      press, entry::HandOf(tools), entry::RulesInForce());
+  ShowEntries(std::move(erased.next));
+  if (erased.removedAny) OnGameStateChanged();
 }
 
-void PuzzleManager::OnEraserSelectionHeld() {
-  if (entry::Erase(GetSelectedCells(), entry::Press::Hold, tools, play_->lines)) {
-    OnGameStateChanged();
-  }
+void PuzzleManager::ShowEntries(PlayState next) {
+  if (entry::Show(play_->board, std::move(next))) OnCellValueChanged();
 }
 
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
