@@ -21,14 +21,21 @@ struct ClueWork {
   bool operator==(const ClueWork&) const = default;
 };
 
-// Everything that the player has done on a board, as one value. Its lists keep their length for the
-// life of the board, so that each piece of the board can find its own part by its place.
+// The player's working beside the board: marks and strike-outs that help them think, but are no
+// moves, so undo leaves them as they are. A save keeps them. Its lists keep their length for the
+// life of the board, so that each clue view and calculator finds its own part by its place.
+struct ClueWorking {
+  std::vector<ClueWork> clues;  // The clues shown beside the board, in the puzzle's order.
+  std::vector<ClueWork> cages;  // The cage calculator's, in the puzzle's order of cages.
+};
+
+// Everything that the player has done on a board that undo can take back, as one value. Its lists
+// keep their length for the life of the board, so that each piece of the board can find its own
+// part by its place.
 struct PlayState {
   std::vector<CellEntries> cells;  // In the puzzle's order of cells.
   // The finished segments that the player drew, each under its own index, in the order drawn.
   std::vector<Line> drawnLines;
-  std::vector<ClueWork> clues;  // The clues shown beside the board, in the puzzle's order.
-  std::vector<ClueWork> cages;  // The cage calculator's, in the puzzle's order of cages.
 };
 
 // Every cell holds its solution digit.

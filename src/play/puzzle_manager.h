@@ -64,6 +64,8 @@ class PuzzleManager : public Component,
   bool IsDigitComplete(int digit) const;
   // What the player has done on the board. Only once the board is built.
   PlayState& GetPlayState() const;
+  // The clues' marks and the calculators' strike-outs, which undo leaves alone.
+  ClueWorking& GetClueWorking() const;
 
   // Selection.
   const std::vector<CellObject*>& GetSelectedCells() const;

@@ -48,6 +48,8 @@ bool PuzzleManager::IsDigitComplete(int digit) const {
 
 PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner->state; }
 
+ClueWorking& PuzzleManager::GetClueWorking() const { return play_->board.stateOwner->working; }
+
 std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
 
 // The pointer

@@ -108,11 +108,9 @@ TEST(PlayHistory, AMoveIsItsCellsAndLinesAndNotTheOrderOfNotes) {
   history.Record(state);
   // Entered again in another order, the notes make no new state, so none to redo.
   state.cells[0].notes = {2, 1};
-  state.clues = {{.position = {0, 3}, .isSandwich = true, .considered = {true, false}}};
   history.Record(state);
   const std::optional<PlayState> before = history.Undo();
   EXPECT_THAT(before->cells[0].notes, ElementsAre(1, 2));
-  EXPECT_THAT(before->clues, IsEmpty());
   EXPECT_FALSE(history.CanRedo());
   EXPECT_FALSE(history.Redo());
 }

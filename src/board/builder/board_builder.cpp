@@ -42,7 +42,7 @@ Template ClueTemplate(std::string_view clueType) {
 }
 
 void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
-  PlayState& state = board.stateOwner->state;
+  ClueWorking& working = board.stateOwner->working;
   for (const auto& [position, clue] : site.puzzle.clues) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
@@ -51,11 +51,11 @@ void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
       sandwich->gridSize = site.puzzle.GetGridSize();
       sandwich->highestDigit = site.puzzle.GetHighestDigit();
     }
-    state.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
-    view.Attach(state, state.clues.size() - 1);
+    working.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
+    view.Attach(working, working.clues.size() - 1);
     view.Initialize(clue);
     if (view.IsDestroyed()) {
-      state.clues.pop_back();
+      working.clues.pop_back();
     } else {
       board.clueObjects.push_back(&view);
     }

@@ -10,8 +10,10 @@
 
 namespace lanternfold {
 
-// The save of a board on which the player has done `state`, with the clock at `elapsedSeconds`.
-LevelSave CaptureSave(const PlayState& state, const PuzzleGrid& puzzle, float elapsedSeconds);
+// The save of a board on which the player has done `state` and `working`, with the clock at
+// `elapsedSeconds`.
+LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const PuzzleGrid& puzzle,
+                      float elapsedSeconds);
 
 // Reads the play state and the clock into a save, and replays a save onto the board.
 class BoardSaver : public Component, public LiveBoard {
