@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/puzzle_grid.h"
+#include "support/lists.h"
 
 namespace lanternfold {
 
@@ -36,6 +37,20 @@ bool IsCoveredByFog(const PlayState& state, const PuzzleGrid& puzzle, GridPositi
         const Cell* neighbor = puzzle.cells.Find(around);
         return neighbor && !neighbor->isGiven && HoldsSolution(state, puzzle, around);
       });
+}
+
+PlayState SettleFog(PlayState state, const PuzzleGrid& puzzle,
+                    const std::vector<GridPosition>& wasCovered) {
+  auto entries = state.cells.begin();
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (entries == state.cells.end()) break;
+    CellEntries& own = *entries++;
+    if (!cell.isGiven) continue;
+    const bool isCovered = IsCoveredByFog(state, puzzle, position);
+    if (isCovered && isCovered != ListContains(wasCovered, position)) own.value = 0;
+    if (!isCovered && own.value != cell.value) own.SetValue(cell.value);
+  }
+  return state;
 }
 
 std::vector<GridPosition> FogPositions(const PlayState& state, const PuzzleGrid& puzzle) {

@@ -46,5 +46,10 @@ bool IsSolved(const PlayState& state, const PuzzleGrid& puzzle);
 bool IsCoveredByFog(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position);
 // The cells under fog now, in the puzzle's order.
 std::vector<GridPosition> FogPositions(const PlayState& state, const PuzzleGrid& puzzle);
+// The givens' digits as the fog decides them, where `wasCovered` were the cells under fog when it
+// was last settled. A given out of the fog holds its own digit; one that the fog covers again, as
+// undo can, drops what the player put in it, so that it gives nothing away.
+PlayState SettleFog(PlayState state, const PuzzleGrid& puzzle,
+                    const std::vector<GridPosition>& wasCovered);
 
 }  // namespace lanternfold

@@ -260,7 +260,7 @@ void PuzzleManager::Erase(entry::Press press) {
 }
 
 void PuzzleManager::ShowEntries(PlayState next) {
-  if (entry::Show(play_->board, std::move(next))) OnCellValueChanged();
+  if (play_->board.Show(std::move(next))) OnCellValueChanged();
 }
 
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
@@ -312,7 +312,7 @@ void PuzzleManager::UpdateNumberButtons() { play_->stale.digits = true; }
 void PuzzleManager::HighlightMistakes() { PaintMistakes(play_->board); }
 
 void PuzzleManager::UpdateFog() {
-  PaintFog(play_->board);
+  if (PaintFog(play_->board)) OnCellValueChanged();
   UpdateHighlights();
 }
 

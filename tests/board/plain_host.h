@@ -40,7 +40,7 @@ class PlainHost : public Component, public BoardHost {
   }
 
   void UpdateFog() {
-    for (CellObject* cell : board.cells) cell->UpdateFog();
+    if (board.SettleFog(*puzzle)) OnCellValueChanged();
     const auto isClear = [&](GridPosition position) {
       const CellObject* cell = board.CellAt(position);
       return !cell || !cell->IsCoveredByFog();

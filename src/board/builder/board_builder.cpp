@@ -103,6 +103,45 @@ void BoardObjects::ShowMove(const PlayState& move) const {
   }
 }
 
+bool BoardObjects::Show(PlayState next) const {
+  PlayState& state = stateOwner->state;
+  std::vector<CellObject*> changed;
+  bool digitChanged = false;
+  for (std::size_t place = 0; place < cells.size() && place < next.cells.size(); ++place) {
+    const CellEntries& before = state.cells[place];
+    const CellEntries& after = next.cells[place];
+    digitChanged |= before.value != after.value;
+    // Alike as sets, notes in another order still make another save.
+    if (!(before == after) || before.notes != after.notes ||
+        before.secondaryNotes != after.secondaryNotes) {
+      changed.push_back(cells[place]);
+    }
+  }
+  const bool linesChanged = !std::ranges::equal(state.drawnLines, next.drawnLines, &Line::IsSame);
+  state = std::move(next);
+  for (CellObject* cell : changed) cell->UpdateVisuals();
+  if (linesChanged) drawnLinesManager->Draw(state.drawnLines);
+  return digitChanged;
+}
+
+bool BoardObjects::SettleFog(const PuzzleGrid& puzzle) const {
+  std::vector<GridPosition> wasCovered;
+  for (const CellObject* cell : cells) {
+    if (cell->ShowsFog()) wasCovered.push_back(cell->GetPosition());
+  }
+  PlayState settled = lanternfold::SettleFog(stateOwner->state, puzzle, wasCovered);
+  // A given that takes its digit back shows no mistake.
+  for (std::size_t place = 0; place < cells.size() && place < settled.cells.size(); ++place) {
+    const int digit = settled.cells[place].value;
+    if (digit != stateOwner->state.cells[place].value && digit == cells[place]->GetCell().value) {
+      cells[place]->SetError(false);
+    }
+  }
+  const bool digitChanged = Show(std::move(settled));
+  for (CellObject* cell : cells) cell->UpdateFog();
+  return digitChanged;
+}
+
 CellObject* BoardObjects::CellAt(GridPosition position) const {
   const auto found = std::ranges::find(cells, position, &CellObject::GetPosition);
   return found == cells.end() ? nullptr : *found;

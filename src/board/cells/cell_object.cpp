@@ -193,12 +193,6 @@ void CellObject::UpdateFog() {
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.
   views.fogSR->SetColor(isCovered ? kFogShade : kClear);
-  if (isCovered && hasChanged && cell.isGiven) Own().value = 0;
-  if (!isCovered && cell.isGiven && !IsValueCorrect()) {
-    errorState_ = false;
-    SetValue(cell.value);
-    manager->UpdateHighlights();
-  }
   if (hasChanged) UpdateVisuals();
 
   views.sr->SetSortingOrder(isCovered ? BoardOrder::kFoggedCell : BoardOrder::kCell);

@@ -131,6 +131,9 @@ class CellObject : public Component, public ThemeListener {
   void SetFog(bool isFog);
   bool IsStartingFog() const { return isFog_; }
   bool IsCoveredByFog() const;
+  // Whether the cell shows fog: as it was covered when UpdateFog last ran.
+  bool ShowsFog() const { return isCurrentFog_; }
+  // Shows the fog as the play state has it now. The givens' digits are settled before.
   void UpdateFog();
 
   // The side of the square that takes presses; less than 1 lets a drag pass between two cells.

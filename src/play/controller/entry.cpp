@@ -210,25 +210,4 @@ bool IsInPalette(int colorNumber, const EntryRules& rules) {
   return colorNumber >= 1 && colorNumber <= rules.paletteSize;
 }
 
-bool Show(const PlayBoard& board, PlayState next) {
-  PlayState& state = board.stateOwner->state;
-  std::vector<CellObject*> changed;
-  bool digitChanged = false;
-  for (std::size_t place = 0; place < board.cells.size() && place < next.cells.size(); ++place) {
-    const CellEntries& before = state.cells[place];
-    const CellEntries& after = next.cells[place];
-    digitChanged |= before.value != after.value;
-    // Alike as sets, notes in another order still make another save.
-    if (!(before == after) || before.notes != after.notes ||
-        before.secondaryNotes != after.secondaryNotes) {
-      changed.push_back(board.cells[place]);
-    }
-  }
-  const bool linesChanged = !std::ranges::equal(state.drawnLines, next.drawnLines, &Line::IsSame);
-  state = std::move(next);
-  for (CellObject* cell : changed) cell->UpdateVisuals();
-  if (linesChanged) board.drawnLinesManager->Draw(state.drawnLines);
-  return digitChanged;
-}
-
 }  // namespace lanternfold::entry

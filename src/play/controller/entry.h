@@ -54,8 +54,4 @@ bool HasColor(const CellEntries& entries, int colorNumber);
 bool NeedsColor(const CellEntries& entries, int colorNumber, const EntryRules& rules);
 bool IsInPalette(int colorNumber, const EntryRules& rules);
 
-// Puts `next` on the board in place of its play state, and redraws the cells and lines that
-// changed. True when a digit changed.
-bool Show(const PlayBoard& board, PlayState next);
-
 }  // namespace lanternfold::entry

@@ -296,5 +296,22 @@ TEST_F(EntryRulesTest, AGivenUnderFogTakesDigitsUntilTheFogLifts) {
   EXPECT_TRUE(entry::IsOpen(state, *puzzle, kFogged));
 }
 
+TEST_F(EntryRulesTest, TheFogSettlesTheGivensDigits) {
+  const int beside = kSolution[kBesideFog.Index()] - '0';
+  const Positions kBothFogged{{1, 8}, kFogged};
+  for (const auto& [besideDigit, wasCovered, fogged, after] :
+       {std::tuple{0, kBothFogged, CellEntries{.value = 5}, "5"},  // The player's, under fog.
+        {beside, kBothFogged, CellEntries{.notes = {2}}, "9"},     // Lifted, it shows its own.
+        {0, Positions{}, CellEntries{.value = 5}, ""},  // Covered again, it drops the player's.
+        {beside, Positions{}, CellEntries{.value = 9}, "9"}}) {
+    Restart();
+    At(kBesideFog).value = besideDigit;
+    At(kFogged) = fogged;
+    state = SettleFog(state, *puzzle, wasCovered);
+    EXPECT_EQ(Shown(kFogged), after) << "beside " << besideDigit;
+    EXPECT_EQ(Shown(kGiven), "1");
+  }
+}
+
 }  // namespace
 }  // namespace lanternfold
