@@ -139,6 +139,7 @@ class PuzzleManager : public Component,
   void OnBackgroundTapped() override;
   void OnSandwichCluePressed(PCO_Sandwich& clue) override;
   void OnSandwichClueToggled(PCO_Sandwich& clue) override;
+  void OnCellCleared(CellObject& cell) override;
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }

@@ -80,6 +80,15 @@ void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
   if (auto* calculator = Find<SandwichCombinationContainer>()) calculator->OnClueToggled(clue);
 }
 
+void PuzzleManager::OnCellCleared(CellObject& cell) {
+  std::optional<PlayState> next =
+      entry::ClearCell(GetPlayState(), *puzzle, cell.GetPosition(), entry::RulesInForce());
+  if (!next) return;
+  ShowEntries(std::move(*next));
+  OnGameStateChanged();
+  UpdateNumberButtons();
+}
+
 // Selection
 
 const std::vector<CellObject*>& PuzzleManager::GetSelectedCells() const {

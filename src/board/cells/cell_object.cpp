@@ -122,25 +122,19 @@ void CellObject::UpdateStamp() {
   stamp.SetSortingOrder(!isHidden && IsCoveredByFog() ? BoardOrder::kMark : BoardOrder::kCellShape);
 }
 
-void CellObject::Clear(bool saveGameState) {
-  if (Own().notes.empty() && Own().secondaryNotes.empty() && Own().value == 0 &&
-      Own().highlights.empty()) {
-    return;
-  }
-  ClearNotes();
-  SetValue(0);
-  Own().highlights.clear();
-  if (saveGameState) manager->OnGameStateChanged();
-  UpdateHighlightColors();
+void CellObject::Clear() {
+  const int shown = Own().value;
+  if (!Own().Clear(Rules())) return;
+  if (Own().value != shown) manager->OnCellValueChanged();
+  UpdateVisuals();
   manager->UpdateHighlights();
   manager->UpdateNumberButtons();
 }
 
-bool CellObject::Delete(Tool tool, bool saveGameState) {
+bool CellObject::Delete(Tool tool) {
   DebugLog("deleting");
   const std::optional<bool> removed = RemoveLayer(tool);
   if (!removed) return false;
-  if (*removed && saveGameState) manager->OnGameStateChanged();
   UpdateVisuals();
   manager->UpdateHighlights();
   return *removed;

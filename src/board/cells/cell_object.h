@@ -110,9 +110,9 @@ class CellObject : public Component, public ThemeListener {
   bool CanShowStamp() const;
 
   // Removes the notes, the digit and the colour marks.
-  void Clear(bool saveGameState);
+  void Clear();
   // Removes what `tool` writes. True when there was something.
-  bool Delete(Tool tool, bool saveGameState);
+  bool Delete(Tool tool);
 
   // The colour of selection and highlighting, which the cell eases towards. Clear shows none.
   void SetBackgroundColor(Color c);

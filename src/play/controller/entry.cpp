@@ -156,6 +156,15 @@ PlayState ToggleOneNine(PlayState state, const PuzzleGrid& puzzle, Positions cel
   return state;
 }
 
+std::optional<PlayState> ClearCell(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                                   const EntryRules& rules) {
+  if (!IsOpen(state, puzzle, cell)) return std::nullopt;
+  const EntryMove move{state, puzzle, rules};
+  const std::optional<EntryCell> entries = move.At(cell);
+  if (!entries || !entries->entries.Clear(entries->rules)) return std::nullopt;
+  return state;
+}
+
 PlayState ToggleX(PlayState state, const PuzzleGrid& puzzle, Positions cells) {
   const EntryRules anyRules;
   EntryMove move{state, puzzle, anyRules};

@@ -40,6 +40,10 @@ std::optional<PlayState> EnterNumber(PlayState state, const PuzzleGrid& puzzle, 
                                      int number, bool note, Hand hand, const EntryRules& rules);
 PlayState ToggleOneNine(PlayState state, const PuzzleGrid& puzzle, Positions cells,
                         const EntryRules& rules);
+// Removes the notes, the digit and the colour marks of a cell that the player may change. None when
+// it has none of them, or may not be changed.
+std::optional<PlayState> ClearCell(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                                   const EntryRules& rules);
 PlayState ToggleX(PlayState state, const PuzzleGrid& puzzle, Positions cells);
 // A colour beyond the palette changes nothing.
 PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells, int colorNumber,

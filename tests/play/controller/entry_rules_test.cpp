@@ -280,6 +280,26 @@ TEST_F(EraserRulesTest, TheColourLayerTakesTheLinesThroughTheCells) {
   EXPECT_TRUE(state.drawnLines.empty());
 }
 
+TEST_F(EntryRulesTest, ClearingACellLeavesItsStampAndNothingIsNoMove) {
+  const auto clear = [&](GridPosition cell) {
+    std::optional<PlayState> next = entry::ClearCell(state, *puzzle, cell, rules);
+    if (next) state = std::move(*next);
+    return next.has_value();
+  };
+  Note({kA}, 2);
+  Note({kA}, 3, Tool::NoteCenter);
+  state = entry::ToggleColor(state, *puzzle, Positions{kA, kGiven}, 4, rules);
+  state = entry::ToggleStamp(state, *puzzle, Positions{kA}, 2, rules);
+  EXPECT_TRUE(clear(kA));
+  EXPECT_EQ(Shown(kA), "stamp:2/1");
+  EXPECT_FALSE(clear(kA));
+  EXPECT_FALSE(clear(kGiven)) << "a shown given is not the player's";
+  EXPECT_EQ(Shown(kGiven), "1 colors:4");
+  Enter({kFogged}, 5);
+  EXPECT_TRUE(clear(kFogged));
+  EXPECT_EQ(Shown(kFogged), "");
+}
+
 TEST_F(EntryRulesTest, AGivenUnderFogTakesDigitsUntilTheFogLifts) {
   EXPECT_EQ(FogPositions(state, *puzzle), (Positions{{1, 8}, kFogged}));
   EXPECT_TRUE(Enter({kFogged}, 5));
