@@ -273,14 +273,13 @@ void PuzzleManager::ShowEntries(PlayState next) {
 }
 
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
-  for (CellObject* cell : GetSelectedCells()) {
-    if (cell->GetNumNotes() + cell->GetNumSecondaryNotes() > 0) cell->SetNotesNotation(notation);
-  }
+  ShowEntries(
+      entry::SetNotation(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), notation));
 }
 
 void PuzzleManager::FillInSolution() {
   launch.solutionFilledIn = true;
-  for (CellObject* cell : play_->board.cells) cell->SetValue(cell->GetCell().value);
+  ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }

@@ -202,6 +202,26 @@ PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells
   return state;
 }
 
+PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                      NotesNotation notation) {
+  const EntryRules anyRules;
+  EntryMove move{state, puzzle, anyRules};
+  for (EntryCell cell : move.Cells(cells)) {
+    if (!cell.entries.notes.empty() || !cell.entries.secondaryNotes.empty()) {
+      cell.entries.notation = notation;
+    }
+  }
+  return state;
+}
+
+PlayState FillInSolution(PlayState state, const PuzzleGrid& puzzle, const EntryRules& rules) {
+  EntryMove move{state, puzzle, rules};
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (std::optional<EntryCell> entries = move.At(position)) entries->SetValue(cell.value);
+  }
+  return state;
+}
+
 bool HasStamp(const CellEntries& entries, int stampIndex, const EntryRules& rules) {
   return entries.stampIndex == stampIndex && entries.stampColorIndex == rules.stampColorIndex;
 }

@@ -51,6 +51,12 @@ PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells
 PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells, int stampIndex,
                       const EntryRules& rules);
 
+// Under single notation, shows the notes of the cells that have any in the corners or the centre.
+PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                      NotesNotation notation);
+// Every cell that is not a shown given takes its solution digit.
+PlayState FillInSolution(PlayState state, const PuzzleGrid& puzzle, const EntryRules& rules);
+
 // In the stamp colour that is chosen now.
 bool HasStamp(const CellEntries& entries, int stampIndex, const EntryRules& rules);
 bool HasColor(const CellEntries& entries, int colorNumber);

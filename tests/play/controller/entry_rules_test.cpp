@@ -218,6 +218,18 @@ TEST_F(EntryRulesTest, OnSeveralCellsADigitGoesOnTheOpenOnesUntilAllHaveIt) {
   EXPECT_FALSE(Enter({}, 4));
 }
 
+TEST_F(EntryRulesTest, TheSolutionFillsEveryCellAndTheNotationMovesOnlyNotes) {
+  rules.isSingleNotation = true;
+  Note({kA}, 2);
+  state = entry::SetNotation(state, *puzzle, Positions{kA, kB}, NotesNotation::NotesCenter);
+  EXPECT_EQ(At(kA).notation, NotesNotation::NotesCenter);
+  EXPECT_EQ(At(kB).notation, NotesNotation::NotesCorner) << "a cell without notes keeps its own";
+
+  state = entry::FillInSolution(state, *puzzle, rules);
+  EXPECT_TRUE(IsSolved(state, *puzzle)) << "the fogged givens too";
+  EXPECT_EQ(Shown(kA), "4");
+}
+
 // A digit, a cell with every other layer, and a drawn line through it.
 class EraserRulesTest : public EntryRulesTest {
  protected:
