@@ -22,6 +22,7 @@ int OrFirstColor(int colorNumber) {
 
 std::vector<GridPosition> PositionsOf(const std::vector<CellObject*>& cells) {
   std::vector<GridPosition> positions;
+  positions.reserve(cells.size());
   for (const CellObject* cell : cells) positions.push_back(cell->GetPosition());
   return positions;
 }

@@ -28,21 +28,21 @@ class EntryRulesTest : public ::testing::Test {
 
   // The board as play starts: the givens out of the fog show their digits.
   void Restart() {
-    state = {};
-    for (const auto& [position, cell] : puzzle->cells) {
-      const bool shows = cell.isGiven && !puzzle->IsStartingFog(position);
-      state.cells.push_back({.value = shows ? cell.value : 0});
+    state_ = {};
+    for (const auto& [position, cell] : puzzle_->cells) {
+      const bool shows = cell.isGiven && !puzzle_->IsStartingFog(position);
+      state_.cells.push_back({.value = shows ? cell.value : 0});
     }
   }
 
-  CellEntries& At(GridPosition position) { return state.cells[*puzzle->cells.PlaceOf(position)]; }
+  CellEntries& At(GridPosition position) { return state_.cells[*puzzle_->cells.PlaceOf(position)]; }
 
   // The digit, the notes by where they show, the colours and the stamp with its colour.
   std::string Shown(GridPosition position) {
     const CellEntries& cell = At(position);
     std::vector<std::string> parts;
     if (cell.value > 0) parts.push_back(std::to_string(cell.value));
-    const bool isCentred = cell.ShowsPrimaryListInCenter(rules.For({}, 9));
+    const bool isCentred = cell.ShowsPrimaryListInCenter(rules_.For({}, 9));
     if (!cell.notes.empty())
       parts.push_back((isCentred ? "centre:" : "corner:") + Numbers(cell.notes));
     if (!cell.secondaryNotes.empty()) parts.push_back("centre:" + Numbers(cell.secondaryNotes));
@@ -60,30 +60,30 @@ class EntryRulesTest : public ::testing::Test {
   // False when the number did not apply, and the state stayed.
   bool Enter(const Positions& cells, int number, bool note = false) {
     std::optional<PlayState> next =
-        entry::EnterNumber(state, *puzzle, cells, number, note, hand, rules);
-    if (next) state = std::move(*next);
+        entry::EnterNumber(state_, *puzzle_, cells, number, note, hand_, rules_);
+    if (next) state_ = std::move(*next);
     return next.has_value();
   }
   void Note(const Positions& cells, int number, Tool noteTool = Tool::NoteCorner) {
-    const Hand held = std::exchange(hand, {.tool = noteTool, .noteType = hand.noteType});
+    const Hand held = std::exchange(hand_, {.tool = noteTool, .noteType = hand_.noteType});
     Enter(cells, number, true);
-    hand = held;
+    hand_ = held;
   }
   bool Erase(const Positions& cells, Press press = Press::Tap) {
-    entry::Erased erased = entry::Erase(state, *puzzle, cells, press, hand, rules);
-    state = std::move(erased.next);
+    entry::Erased erased = entry::Erase(state_, *puzzle_, cells, press, hand_, rules_);
+    state_ = std::move(erased.next);
     return erased.removedAny;
   }
 
-  std::shared_ptr<PuzzleGrid> puzzle = Puzzle("fogPositions:1,8:1,9\n");
-  PlayState state;
-  EntryRules rules{.paletteSize = 10};
-  Hand hand;
+  std::shared_ptr<PuzzleGrid> puzzle_ = Puzzle("fogPositions:1,8:1,9\n");
+  PlayState state_;
+  EntryRules rules_{.paletteSize = 10};
+  Hand hand_;
 };
 
 TEST_F(EntryRulesTest, ADigitIsASwitchThatClearsTheNotesOfEitherNotation) {
   for (const bool single : {false, true}) {
-    rules.isSingleNotation = single;
+    rules_.isSingleNotation = single;
     Restart();
     Note({kA}, 2);
     Note({kA}, 3, Tool::NoteCenter);
@@ -102,7 +102,7 @@ TEST_F(EntryRulesTest, TheNotePriorityDecidesBetweenANoteAndItsDigit) {
        {std::tuple{DigitOnNote::RemovesNote, "corner:5", ""},
         {DigitOnNote::RemovesNoteUnlessLast, "corner:5", "5"},
         {DigitOnNote::Fills, "3", "5"}}) {
-    rules.digitOnNote = priority;
+    rules_.digitOnNote = priority;
     Note({kA}, 3);
     Note({kA}, 5);
     Enter({kA}, 3);
@@ -116,7 +116,7 @@ TEST_F(EntryRulesTest, TheNotePriorityDecidesBetweenANoteAndItsDigit) {
 TEST_F(EntryRulesTest, ADigitTakesItsNoteFromTheCellsThatSeeIt) {
   constexpr GridPosition kSameRow{2, 7}, kElsewhere{5, 5};
   for (const bool removes : {true, false}) {
-    rules.removesSeenNotes = removes;
+    rules_.removesSeenNotes = removes;
     Note({kB, kSameRow, kElsewhere}, 6);
     Enter({kA}, 6);
     EXPECT_EQ(Shown({kB, kSameRow, kElsewhere}),
@@ -139,10 +139,10 @@ TEST_F(EntryRulesTest, NotesGoOnWhileAnyCellLacksThemAndASignReplacesItsOpposite
   EXPECT_EQ(Shown(kA), "corner:4 centre:4") << "each kind of note has its own switch";
 
   // With the digit tool the pad's note type decides, and Full enters digits even as notes.
-  hand.noteType = NoteType::Center;
+  hand_.noteType = NoteType::Center;
   Enter({kB}, 7, true);
   EXPECT_EQ(Shown(kB), "centre:7");
-  hand.noteType = NoteType::Full;
+  hand_.noteType = NoteType::Full;
   Enter({kB}, 7, true);
   EXPECT_EQ(Shown(kB), "7");
 }
@@ -150,25 +150,25 @@ TEST_F(EntryRulesTest, NotesGoOnWhileAnyCellLacksThemAndASignReplacesItsOpposite
 TEST_F(EntryRulesTest, TheOneNinePairIsTheBoardsLowestAndHighestDigit) {
   Note({kA}, 5);
   Note({kA}, 3, Tool::NoteCenter);
-  state = entry::ToggleOneNine(state, *puzzle, Positions{kA, kB, kGiven}, rules);
+  state_ = entry::ToggleOneNine(state_, *puzzle_, Positions{kA, kB, kGiven}, rules_);
   EXPECT_EQ(Shown({kA, kB, kGiven}), "centre:1,9|centre:1,9|1") << "the notes between go";
-  state = entry::ToggleOneNine(state, *puzzle, Positions{kA, kB}, rules);
+  state_ = entry::ToggleOneNine(state_, *puzzle_, Positions{kA, kB}, rules_);
   EXPECT_EQ(Shown({kA, kB}), "|");
 
   EXPECT_FALSE(Enter({kA}, kOneNineNote, true)) << "a number only in tool mode";
-  rules.isToolMode = true;
+  rules_.isToolMode = true;
   EXPECT_TRUE(Enter({kA}, kOneNineNote, true));
   EXPECT_EQ(Shown(kA), "corner:1,9");
 
   const auto small = Puzzle("", 6);
   PlayState sixes{.cells = std::vector<CellEntries>(small->cells.size())};
-  sixes = entry::ToggleOneNine(sixes, *small, Positions{kA}, rules);
+  sixes = entry::ToggleOneNine(sixes, *small, Positions{kA}, rules_);
   EXPECT_THAT(sixes.cells[*small->cells.PlaceOf(kA)].secondaryNotes, ::testing::ElementsAre(1, 6));
 }
 
 TEST_F(EntryRulesTest, ColoursJoinOrReplaceAndComeOffWhenAllHaveThem) {
   const auto paint = [&](const Positions& cells, int color) {
-    state = entry::ToggleColor(state, *puzzle, cells, color, rules);
+    state_ = entry::ToggleColor(state_, *puzzle_, cells, color, rules_);
   };
   paint({kA}, 4);
   paint({kA, kB}, 2);
@@ -176,11 +176,11 @@ TEST_F(EntryRulesTest, ColoursJoinOrReplaceAndComeOffWhenAllHaveThem) {
   paint({kA, kB}, 2);
   EXPECT_EQ(Shown({kA, kB}), "colors:4|");
 
-  rules.paintAdds = false;
+  rules_.paintAdds = false;
   paint({kA}, 6);
   paint({kA}, 4);
   EXPECT_EQ(Shown(kA), "colors:4") << "a colour replaces the others";
-  EXPECT_TRUE(entry::NeedsColor(CellEntries{.highlights = {4, 6}}, 4, rules));
+  EXPECT_TRUE(entry::NeedsColor(CellEntries{.highlights = {4, 6}}, 4, rules_));
   paint({kA}, 4);
   EXPECT_EQ(Shown(kA), "");
 
@@ -190,10 +190,10 @@ TEST_F(EntryRulesTest, ColoursJoinOrReplaceAndComeOffWhenAllHaveThem) {
 
 TEST_F(EntryRulesTest, AStampIsKnownByItsColourAndTheXIsOneStamp) {
   const auto stamp = [&](const Positions& cells, int index) {
-    state = entry::ToggleStamp(state, *puzzle, cells, index, rules);
+    state_ = entry::ToggleStamp(state_, *puzzle_, cells, index, rules_);
   };
   stamp({kA}, 3);
-  rules.stampColorIndex = 2;
+  rules_.stampColorIndex = 2;
   stamp({kA, kB}, 3);
   EXPECT_EQ(Shown({kA, kB}), "stamp:3/2|stamp:3/2") << "another colour is replaced";
   stamp({kA, kB}, 3);
@@ -201,10 +201,10 @@ TEST_F(EntryRulesTest, AStampIsKnownByItsColourAndTheXIsOneStamp) {
   stamp({kA}, 7);
   EXPECT_EQ(Shown(kA), "") << "no such stamp";
 
-  state = entry::ToggleX(state, *puzzle, Positions{kA});
-  state = entry::ToggleX(state, *puzzle, Positions{kA, kB});
+  state_ = entry::ToggleX(state_, *puzzle_, Positions{kA});
+  state_ = entry::ToggleX(state_, *puzzle_, Positions{kA, kB});
   EXPECT_EQ(Shown({kA, kB}), "stamp:1/2|stamp:1/2") << "the X keeps the cell's stamp colour";
-  state = entry::ToggleX(state, *puzzle, Positions{kA, kB});
+  state_ = entry::ToggleX(state_, *puzzle_, Positions{kA, kB});
   EXPECT_EQ(Shown({kA, kB}), "|");
 }
 
@@ -219,14 +219,14 @@ TEST_F(EntryRulesTest, OnSeveralCellsADigitGoesOnTheOpenOnesUntilAllHaveIt) {
 }
 
 TEST_F(EntryRulesTest, TheSolutionFillsEveryCellAndTheNotationMovesOnlyNotes) {
-  rules.isSingleNotation = true;
+  rules_.isSingleNotation = true;
   Note({kA}, 2);
-  state = entry::SetNotation(state, *puzzle, Positions{kA, kB}, NotesNotation::NotesCenter);
+  state_ = entry::SetNotation(state_, *puzzle_, Positions{kA, kB}, NotesNotation::NotesCenter);
   EXPECT_EQ(At(kA).notation, NotesNotation::NotesCenter);
   EXPECT_EQ(At(kB).notation, NotesNotation::NotesCorner) << "a cell without notes keeps its own";
 
-  state = entry::FillInSolution(state, *puzzle, rules);
-  EXPECT_TRUE(IsSolved(state, *puzzle)) << "the fogged givens too";
+  state_ = entry::FillInSolution(state_, *puzzle_, rules_);
+  EXPECT_TRUE(IsSolved(state_, *puzzle_)) << "the fogged givens too";
   EXPECT_EQ(Shown(kA), "4");
 }
 
@@ -237,9 +237,9 @@ class EraserRulesTest : public EntryRulesTest {
     Enter({kA}, 5);
     Note({kB}, 2);
     Note({kB}, 3, Tool::NoteCenter);
-    state = entry::ToggleColor(state, *puzzle, Positions{kB}, 4, rules);
-    state = entry::ToggleX(state, *puzzle, Positions{kB});
-    state.drawnLines = {Line({kB, {3, 2}}, "drawnLine:1")};
+    state_ = entry::ToggleColor(state_, *puzzle_, Positions{kB}, 4, rules_);
+    state_ = entry::ToggleX(state_, *puzzle_, Positions{kB});
+    state_.drawnLines = {Line({kB, {3, 2}}, "drawnLine:1")};
   }
   static inline const Positions kCleared{kA, kB, kGiven};
 };
@@ -263,45 +263,45 @@ TEST_F(EraserRulesTest, OnePressRemovesTheTopLayerStartingWithTheToolsOwn) {
          {"5|corner:2 centre:3", "|corner:2 centre:3", "|corner:2", "|"}}}) {
     Restart();
     Clutter();
-    hand = {.tool = tool, .noteType = noteType};
+    hand_ = {.tool = tool, .noteType = noteType};
     std::vector<std::string> left;
     while (Erase(kCleared)) left.push_back(Shown({kA, kB}));
     EXPECT_EQ(left, sequence);
     EXPECT_EQ(Shown(kGiven), "1");
-    EXPECT_TRUE(state.drawnLines.empty());
+    EXPECT_TRUE(state_.drawnLines.empty());
     EXPECT_EQ(Shown(kGiven), "1");
   }
 }
 
 TEST_F(EraserRulesTest, TheOtherPressClearsEveryLayerAndTheLinesStay) {
   for (const bool tapClearsAll : {false, true}) {
-    rules.eraserTapClearsAll = tapClearsAll;
+    rules_.eraserTapClearsAll = tapClearsAll;
     Restart();
     Clutter();
     EXPECT_TRUE(Erase(kCleared, tapClearsAll ? Press::Tap : Press::Hold));
     EXPECT_EQ(Shown(kCleared), "||1");
-    EXPECT_EQ(state.drawnLines.size(), 1u) << "only the colour layer takes lines";
+    EXPECT_EQ(state_.drawnLines.size(), 1u) << "only the colour layer takes lines";
     EXPECT_FALSE(Erase(kCleared, tapClearsAll ? Press::Tap : Press::Hold));
   }
 }
 
 TEST_F(EraserRulesTest, TheColourLayerTakesTheLinesThroughTheCells) {
   Clutter();
-  hand.tool = Tool::Highlighter;
+  hand_.tool = Tool::Highlighter;
   EXPECT_TRUE(Erase({kB}));
-  EXPECT_TRUE(state.drawnLines.empty());
+  EXPECT_TRUE(state_.drawnLines.empty());
 }
 
 TEST_F(EntryRulesTest, ClearingACellLeavesItsStampAndNothingIsNoMove) {
   const auto clear = [&](GridPosition cell) {
-    std::optional<PlayState> next = entry::ClearCell(state, *puzzle, cell, rules);
-    if (next) state = std::move(*next);
+    std::optional<PlayState> next = entry::ClearCell(state_, *puzzle_, cell, rules_);
+    if (next) state_ = std::move(*next);
     return next.has_value();
   };
   Note({kA}, 2);
   Note({kA}, 3, Tool::NoteCenter);
-  state = entry::ToggleColor(state, *puzzle, Positions{kA, kGiven}, 4, rules);
-  state = entry::ToggleStamp(state, *puzzle, Positions{kA}, 2, rules);
+  state_ = entry::ToggleColor(state_, *puzzle_, Positions{kA, kGiven}, 4, rules_);
+  state_ = entry::ToggleStamp(state_, *puzzle_, Positions{kA}, 2, rules_);
   EXPECT_TRUE(clear(kA));
   EXPECT_EQ(Shown(kA), "stamp:2/1");
   EXPECT_FALSE(clear(kA));
@@ -313,7 +313,7 @@ TEST_F(EntryRulesTest, ClearingACellLeavesItsStampAndNothingIsNoMove) {
 }
 
 TEST_F(EntryRulesTest, AGivenUnderFogTakesDigitsUntilTheFogLifts) {
-  EXPECT_EQ(FogPositions(state, *puzzle), (Positions{{1, 8}, kFogged}));
+  EXPECT_EQ(FogPositions(state_, *puzzle_), (Positions{{1, 8}, kFogged}));
   EXPECT_TRUE(Enter({kFogged}, 5));
   EXPECT_EQ(Shown(kFogged), "5");
   EXPECT_TRUE(Erase({kFogged}));
@@ -321,11 +321,11 @@ TEST_F(EntryRulesTest, AGivenUnderFogTakesDigitsUntilTheFogLifts) {
 
   // The right digit beside it lifts the fog, and the given's digit is no longer the player's.
   Enter({kBesideFog}, kSolution[kBesideFog.Index()] - '0');
-  EXPECT_EQ(FogPositions(state, *puzzle), Positions{});
-  EXPECT_FALSE(entry::IsOpen(state, *puzzle, kFogged));
+  EXPECT_EQ(FogPositions(state_, *puzzle_), Positions{});
+  EXPECT_FALSE(entry::IsOpen(state_, *puzzle_, kFogged));
   EXPECT_FALSE(Enter({kFogged}, 5));
   Enter({kBesideFog}, 1);
-  EXPECT_TRUE(entry::IsOpen(state, *puzzle, kFogged));
+  EXPECT_TRUE(entry::IsOpen(state_, *puzzle_, kFogged));
 }
 
 TEST_F(EntryRulesTest, TheFogSettlesTheGivensDigits) {
@@ -339,7 +339,7 @@ TEST_F(EntryRulesTest, TheFogSettlesTheGivensDigits) {
     Restart();
     At(kBesideFog).value = besideDigit;
     At(kFogged) = fogged;
-    state = SettleFog(state, *puzzle, wasCovered);
+    state_ = SettleFog(state_, *puzzle_, wasCovered);
     EXPECT_EQ(Shown(kFogged), after) << "beside " << besideDigit;
     EXPECT_EQ(Shown(kGiven), "1");
   }
