@@ -172,6 +172,8 @@ class PuzzleManager : public Component,
   void OnSelectionChanged();
   void EndDragOnceLetGo();
   void Repaint();
+  // Whether the board was built, so that there is a play state to change.
+  bool IsBuilt() const;
   void Erase(entry::Press press);
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);

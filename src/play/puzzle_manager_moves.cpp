@@ -49,6 +49,8 @@ bool PuzzleManager::IsDigitComplete(int digit) const {
 
 PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner->state; }
 
+bool PuzzleManager::IsBuilt() const { return play_->board.stateOwner != nullptr; }
+
 ClueWorking& PuzzleManager::GetClueWorking() const { return play_->board.stateOwner->working; }
 
 std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
@@ -82,6 +84,7 @@ void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
 }
 
 void PuzzleManager::OnCellCleared(CellObject& cell) {
+  if (!IsBuilt()) return;
   std::optional<PlayState> next =
       entry::ClearCell(GetPlayState(), *puzzle, cell.GetPosition(), entry::RulesInForce());
   if (!next) return;
@@ -163,6 +166,7 @@ void PuzzleManager::OnToolSelected(Tool tool) {
     case Tool::RecycleHighlights:
     case Tool::RecycleXs:
     case Tool::RecycleAll:
+      if (!IsBuilt()) return;
       ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
@@ -221,6 +225,7 @@ void PuzzleManager::OnNumberSelected(int number) {
 void PuzzleManager::OnNumberSelected(int number, bool note) {
   tools.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
+  if (!IsBuilt()) return;
   std::optional<PlayState> next =
       entry::EnterNumber(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
                          entry::HandOf(tools), entry::RulesInForce());
@@ -233,19 +238,21 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
 void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
 
 void PuzzleManager::OnOneNineSelected() {
+  if (!IsBuilt()) return;
   ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
                                    entry::RulesInForce()));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnXSelected() {
+  if (!IsBuilt()) return;
   ShowEntries(entry::ToggleX(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells())));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnHighlightSelected(int colorNumber) {
   const EntryRules rules = entry::RulesInForce();
-  if (!entry::IsInPalette(colorNumber, rules)) return;
+  if (!IsBuilt() || !entry::IsInPalette(colorNumber, rules)) return;
   SetHighlighterIndex(colorNumber);
   ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
                                  colorNumber, rules));
@@ -253,6 +260,7 @@ void PuzzleManager::OnHighlightSelected(int colorNumber) {
 }
 
 void PuzzleManager::OnStampSelected(int stampIndex) {
+  if (!IsBuilt()) return;
   ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
                                  stampIndex, entry::RulesInForce()));
   OnGameStateChanged();
@@ -263,6 +271,7 @@ void PuzzleManager::OnEraserSelected() { Erase(entry::Press::Tap); }
 void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
 
 void PuzzleManager::Erase(entry::Press press) {
+  if (!IsBuilt()) return;
   entry::Erased erased = entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
                                       press, entry::HandOf(tools), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
@@ -274,13 +283,14 @@ void PuzzleManager::ShowEntries(PlayState next) {
 }
 
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
+  if (!IsBuilt()) return;
   ShowEntries(
       entry::SetNotation(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), notation));
 }
 
 void PuzzleManager::FillInSolution() {
   launch.solutionFilledIn = true;
-  ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
+  if (IsBuilt()) ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }

@@ -104,6 +104,7 @@ void BoardObjects::ShowMove(const PlayState& move) const {
 }
 
 bool BoardObjects::Show(PlayState next) const {
+  if (!stateOwner) return false;
   PlayState& state = stateOwner->state;
   std::vector<CellObject*> changed;
   bool digitChanged = false;
@@ -125,6 +126,7 @@ bool BoardObjects::Show(PlayState next) const {
 }
 
 bool BoardObjects::SettleFog(const PuzzleGrid& puzzle) const {
+  if (!stateOwner) return false;
   std::vector<GridPosition> wasCovered;
   for (const CellObject* cell : cells) {
     if (cell->ShowsFog()) wasCovered.push_back(cell->GetPosition());
