@@ -43,19 +43,21 @@ void LevelManager::OnCreated() {
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
-  if (!progressWaits_ && !settingsWait_) return;
+  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) return;
   // A lock that is still held costs this frame nothing.
   files_.SetPatience(std::chrono::milliseconds(0));
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
   files_.SetPatience(kFramePatience);
 }
 
+// The puzzle's own save at quit comes after this, so the patience stays for it.
 void LevelManager::OnApplicationQuit() {
   files_.SetPatience(kPatienceAtQuit);
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
-  files_.SetPatience(kFramePatience);
 }
 
 void LevelManager::LoadData() {
