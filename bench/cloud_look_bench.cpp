@@ -68,7 +68,8 @@ void FrameWithALook(benchmark::State& state) {
   app.Boot();
   app.Frames(2);
   for (auto _ : state) app.Skip(FolderCloudStore::kSecondsBetweenLooks);
-  state.counters["completed"] = static_cast<double>(LevelManager::instance->completedLevels.size());
+  state.counters["completed"] =
+      static_cast<double>(LevelManager::instance->CompletedLevels().size());
 }
 BENCHMARK(FrameWithALook)->Unit(benchmark::kMillisecond);
 

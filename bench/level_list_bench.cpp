@@ -26,7 +26,7 @@ void BootWithLongPack(HeadlessApp& app) {
                            .requiredStars = i < kCards * 3 / 4 ? 0 : 999,
                            .goldTime = 100,
                            .silverTime = 200});
-    if (i % 2 == 0) LevelManager::instance->completedLevels[name] = 50 + i;
+    if (i % 2 == 0) LevelManager::instance->UpdateCompletedLevel(name, 50 + i);
   }
   LevelManager::instance->AddPack(std::move(pack));
   LevelSelect::loadLevelSelectID = "long";

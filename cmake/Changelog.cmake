@@ -61,5 +61,10 @@ math(EXPR monthIndex "${month} - 1")
 set(monthNames Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(GET monthNames ${monthIndex} monthName)
 set(date "${weekdayName}, ${dayText} ${monthName} ${year} 00:00:00 +0000")
+# A trailer names the maintainer as "Name <address>". Without an address, which only the owner can
+# give, the brackets stay empty rather than hold a made-up one.
+if(NOT MAINTAINER MATCHES "<[^<>]*>$")
+  string(APPEND MAINTAINER " <>")
+endif()
 file(WRITE "${OUTPUT}"
      "lanternfold (${VERSION}) unstable; urgency=medium\n\n${entries}\n -- ${MAINTAINER}  ${date}\n")

@@ -5,7 +5,10 @@ include(GNUInstallDirs)
 set(LANTERNFOLD_APP_ID "org.lanternfold.lanternfold" CACHE STRING "The AppStream component id")
 set(LANTERNFOLD_SCREENSHOT_URL "" CACHE STRING
     "Where the pictures of docs/images are published, for the AppStream metadata; none if empty")
-set(CPACK_PACKAGE_CONTACT "The Lanternfold developers" CACHE STRING "The package's maintainer")
+# The one place for the maintainer, in the package and its changelog. Until the owner gives an
+# address, lintian reports it as malformed-contact.
+set(CPACK_PACKAGE_CONTACT "The Lanternfold developers" CACHE STRING
+    "The package's maintainer, as \"Name <address>\"")
 
 set(packaging "${PROJECT_BINARY_DIR}/packaging")
 set(packagedFiles "")
@@ -20,6 +23,14 @@ endfunction()
 # Debian puts games in /usr/games, which is on every user's PATH.
 foreach(program lanternfold lanternfold-editor)
   install(TARGETS ${program} RUNTIME DESTINATION games)
+  # A stripped install, as the package's is, also drops the comment and note sections, as Debian's
+  # own packages do.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
   install(FILES packaging/${program}.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   configure_file(packaging/${program}.6 "${packaging}/${program}.6" @ONLY)
   add_compressed_copy("${packaging}/${program}.6" "${packaging}/${program}.6.gz")
@@ -63,6 +74,8 @@ install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 add_custom_target(packaged_files ALL DEPENDS ${packagedFiles})
 
+install(FILES packaging/lintian-overrides RENAME lanternfold
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
 install(FILES assets/Sprites/brand/icon.svg RENAME lanternfold.svg
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES docs/making-puzzles.md docs/puzzle-format.md docs/save-files.md

@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv) {
   using namespace lanternfold;
-  return RunApplication(argc, argv, [](Stage& stage) { StartGame(stage, GameID::Lanternfold); });
+  return RunApplication(argc, argv, "Lanternfold",
+                        [](Stage& stage) { StartGame(stage, GameID::Lanternfold); });
 }

@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv) {
   using namespace lanternfold;
-  return RunApplication(argc, argv, [](Stage& stage) { StartGame(stage, GameID::Dune); });
+  return RunApplication(argc, argv, "Lanternfold Editor",
+                        [](Stage& stage) { StartGame(stage, GameID::Dune); });
 }

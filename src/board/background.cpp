@@ -89,6 +89,7 @@ void Background::OnThemeChanged(const Theme& theme) {
 }
 
 void Background::SetBatterySaverMode(bool batterySaver) {
+  glowsAreStill_ = false;
   for (const MotionSetting& setting : kMotionSettings) {
     if (setting.themeName != CurrentTheme().themeName) continue;
     material_.parameters[std::string(setting.parameter)] =
@@ -111,8 +112,12 @@ float Background::Parameter(std::string_view name) const {
   return found == material_.parameters.end() ? 0 : found->second;
 }
 
+// Without speed the glows hold the colours of their offsets, and need lighting only once.
 void Background::LightGlows() {
-  const double time = Time::Now() * (Parameter("_GlobalSpeed") + Parameter("_Speed"));
+  if (glowsAreStill_) return;
+  const float speed = Parameter("_GlobalSpeed") + Parameter("_Speed");
+  glowsAreStill_ = speed == 0;
+  const double time = Time::Now() * speed;
   for (std::size_t i = 0; i < glows.size(); ++i) {
     const GlowSpot& spot = kGlowSpots[i];
     const double swell = std::sin(time * spot.pace + Parameter(spot.offsetParameter));

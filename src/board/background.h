@@ -31,6 +31,7 @@ class Background : public Component, public ThemeListener {
 
   BackgroundMaterial material_;
   float aspect_ = 0;
+  bool glowsAreStill_ = false;
 };
 
 // The template of a scene's ground. It lies behind everything else.

@@ -50,7 +50,8 @@ QIcon AppIcon() {
 
 }  // namespace
 
-int RunApplication(int argc, char** argv, const std::function<void(Stage&)>& start) {
+int RunApplication(int argc, char** argv, const std::string& title,
+                   const std::function<void(Stage&)>& start) {
   // Nothing here uses the GPU, and probing for it costs start-up time and memory.
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   QGuiApplication application(argc, argv);
@@ -62,7 +63,7 @@ int RunApplication(int argc, char** argv, const std::function<void(Stage&)>& sta
   ConnectDebugLog();
 
   GameWindow window;
-  window.setTitle("Lanternfold");
+  window.setTitle(QString::fromStdString(title));
   DesktopPlatform platform(window);
   Stage stage(platform, window.PixelSize());
   SceneRoot().AddChild("Signals").Add<SignalWatcher>();

@@ -44,6 +44,11 @@ std::shared_ptr<const PuzzleGrid> ReadPuzzle() {
   }
 }
 
+// Nothing to save before the board is built.
+void SaveBoard() {
+  if (const auto* saver = Find<BoardSaver>()) saver->SaveLevel();
+}
+
 }  // namespace
 
 void BuildPlayController(SceneObject& object) { object.Add<PuzzleManager>(); }
@@ -66,7 +71,8 @@ void PuzzleManager::Start() {
     SetEnabled(false);
     return GameManager::LoadScene(kLevelListScene);
   }
-  Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock);
+  BoardSaver& saver =
+      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
@@ -74,10 +80,10 @@ void PuzzleManager::Start() {
   OnToolSelected(Tool::FillCell);
   UpdateFog();
   if (restoresSave) {
-    LevelManager::instance->LoadLevel();
+    saver.LoadLevel();
     StartRoutine(WinIfRestoredSolved());
   } else {
-    LevelManager::instance->OpenLevelAfresh();
+    saver.OpenLevelAfresh();
   }
   OnGameStateChanged();
   Repaint();
@@ -156,12 +162,12 @@ void PuzzleManager::GoToSettings() {
   if (!GameManager::FadeToScene("Settings")) return;
   PausePuzzle(true);
   // Also after a win: the way back rebuilds the board from this save.
-  LevelManager::instance->SaveLevel();
+  SaveBoard();
   goBackToPuzzle = true;
 }
 
 void PuzzleManager::SaveUnlessWon() {
-  if (!levelWon_) LevelManager::instance->SaveLevel();
+  if (!levelWon_) SaveBoard();
 }
 
 void PuzzleManager::PausePuzzle(bool pause) {
@@ -173,8 +179,10 @@ bool PuzzleManager::IsPaused() const { return isPaused_ || Find<PlayBlocker>(); 
 
 float PuzzleManager::GetElapsedTime() const { return play_->clock.Elapsed(); }
 
+int PuzzleManager::GetElapsedWholeSeconds() const { return play_->clock.WholeSeconds(); }
+
 std::string PuzzleManager::GetElapsedTimeString() const {
-  return LevelManager::GetTimeAsString(play_->clock.WholeSeconds());
+  return LevelManager::GetTimeAsString(GetElapsedWholeSeconds());
 }
 
 void PuzzleManager::AddElapsedTime(float seconds) { play_->clock.Add(seconds); }

@@ -52,6 +52,7 @@ class PuzzleManager : public Component,
   bool IsPaused() const override;
 
   float GetElapsedTime() const;
+  int GetElapsedWholeSeconds() const;
   std::string GetElapsedTimeString() const;
   void AddElapsedTime(float seconds);
 

@@ -29,70 +29,72 @@ bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem:
 void LevelManager::OnCreated() {
   if (!ClaimInstance()) return;
   const GameID edition = GameManager::instance->gameID;
-  basePath = Platform::Current().DataFolder();
+  basePath_ = Platform::Current().DataFolder();
   const auto pathOf = [&](EditionFile file) {
     const std::optional<std::string> name = EditionFileName(edition, file);
-    return name ? basePath + "/" + *name : "";
+    return name ? basePath_ + "/" + *name : "";
   };
-  savePath = pathOf(EditionFile::Progress);
-  saveMessages = pathOf(EditionFile::Messages);
-  saveSettingsPath = pathOf(EditionFile::Settings);
-  if (!basePath.empty()) RemoveLeftoverWrites(basePath, kQuietBeforeRemoval);
+  savePath_ = pathOf(EditionFile::Progress);
+  saveMessages_ = pathOf(EditionFile::Messages);
+  saveSettingsPath_ = pathOf(EditionFile::Settings);
+  if (!basePath_.empty()) RemoveLeftoverWrites(basePath_, kQuietBeforeRemoval);
   if (edition == GameID::Lanternfold) AddShippedPacks();
 }
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
-  if (!progressWaits_ && !settingsWait_) return;
+  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) return;
   // A lock that is still held costs this frame nothing.
   files_.SetPatience(std::chrono::milliseconds(0));
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
   files_.SetPatience(kFramePatience);
 }
 
+// The puzzle's own save at quit comes after this, so the patience stays for it.
 void LevelManager::OnApplicationQuit() {
   files_.SetPatience(kPatienceAtQuit);
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
-  files_.SetPatience(kFramePatience);
 }
 
 void LevelManager::LoadData() {
   LoadProgress();
-  const std::string messages = ReadOrCreate(saveMessages);
-  for (std::string_view id : StoredLines(messages)) seenPopupMessages.emplace(id);
+  const std::string messages = ReadOrCreate(saveMessages_);
+  for (std::string_view id : StoredLines(messages)) seenPopupMessages_.emplace(id);
   DebugLog("loaded");
-  loaded = true;
+  loaded_ = true;
 }
 
 void LevelManager::LoadProgress() {
-  completedLevels.clear();
-  progressOnDisk_ = ReadProgressFile(ReadOrCreate(savePath));
+  completedLevels_.clear();
+  progressOnDisk_ = ReadProgressFile(ReadOrCreate(savePath_));
   for (const auto& [levelID, seconds] : progressOnDisk_.times)
     UpdateCompletedLevel(levelID, seconds);
-  hollowStarLevels.insert(progressOnDisk_.markedForReplay.begin(),
-                          progressOnDisk_.markedForReplay.end());
+  hollowStarLevels_.insert(progressOnDisk_.markedForReplay.begin(),
+                           progressOnDisk_.markedForReplay.end());
 }
 
 void LevelManager::SaveData() { SaveProgress({}); }
 
 void LevelManager::SaveProgress(const std::function<void()>& change) {
   bool isChanged = !change;
-  const bool progressSaved = savePath.empty() || files_.Update(savePath, [&](const auto& onDisk) {
+  const bool progressSaved = savePath_.empty() || files_.Update(savePath_, [&](const auto& onDisk) {
     const StoredProgress theirs = ReadProgressFile(onDisk.value_or(""));
     StoredProgress merged =
-        MergeProgress({completedLevels, hollowStarLevels}, progressOnDisk_, theirs);
-    completedLevels = std::move(merged.times);
-    hollowStarLevels = std::move(merged.markedForReplay);
+        MergeProgress({completedLevels_, hollowStarLevels_}, progressOnDisk_, theirs);
+    completedLevels_ = std::move(merged.times);
+    hollowStarLevels_ = std::move(merged.markedForReplay);
     progressOnDisk_ = theirs;
     if (!std::exchange(isChanged, true)) change();
-    return FileChange::Write(WriteProgressFile({completedLevels, hollowStarLevels}));
+    return FileChange::Write(WriteProgressFile({completedLevels_, hollowStarLevels_}));
   });
   // A file that could not be read or locked is merged at the next save. The change holds anyway.
   if (!isChanged) change();
-  if (savePath.empty()) return;
-  if (progressSaved) progressOnDisk_ = {completedLevels, hollowStarLevels};
+  if (savePath_.empty()) return;
+  if (progressSaved) progressOnDisk_ = {completedLevels_, hollowStarLevels_};
   const SaveFailure progressFailure = files_.LastFailure();
   const bool messagesSaved = SaveMessages();
   progressWaits_ = (!progressSaved && IsBusy(progressFailure)) ||
@@ -106,26 +108,29 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
 
 // A message once seen stays seen, so the copies' sets are simply united.
 bool LevelManager::SaveMessages() {
-  return files_.Update(saveMessages, [&](const auto& onDisk) {
+  return files_.Update(saveMessages_, [&](const auto& onDisk) {
     const std::string seen = onDisk.value_or("");
-    for (std::string_view id : StoredLines(seen)) seenPopupMessages.emplace(id);
+    for (std::string_view id : StoredLines(seen)) seenPopupMessages_.emplace(id);
     return FileChange::Write(
-        Join(seenPopupMessages, "", [](const std::string& id) { return id + "\n"; }));
+        Join(seenPopupMessages_, "", [](const std::string& id) { return id + "\n"; }));
   });
 }
 
 // Under the lock, so that a file that another copy is making at this moment is not replaced by an
-// empty one. Files are renamed into place whole, so one whose lock another program holds is read
-// as it stands, and made later if it is missing.
+// empty one. Files are renamed into place whole, so one whose lock another program holds, or whose
+// lock cannot be made, as on a read-only disk, is read as it stands, and made later if it is
+// missing.
 std::string LevelManager::ReadOrCreate(const std::string& path) {
   if (path.empty()) return "";
   std::optional<std::string> text;
+  bool isRead = false;
   const bool done = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
     text = onDisk;
+    isRead = true;
     return onDisk ? FileChange::Keep() : FileChange::Write("");
   });
-  if (!done && IsBusy(files_.LastFailure())) {
-    notices_.OnReadWithoutLock(path);
+  if (!done && !isRead && files_.LastFailure().problem != SaveProblem::Unreadable) {
+    if (IsBusy(files_.LastFailure())) notices_.OnReadWithoutLock(path);
     text = files_.Read(path);
   }
   return text.value_or("");
@@ -144,9 +149,9 @@ void LevelManager::OnLevelWon(const std::string& levelID, int seconds,
                               const std::string& popupMessageID) {
   // After taking in the file, so that a replay mark that another copy set before this win goes.
   SaveProgress([&] {
-    if (!popupMessageID.empty()) seenPopupMessages.insert(popupMessageID);
-    if (!IsLevelCompleted(levelID)) newLevelClearID = levelID;
-    hollowStarLevels.erase(levelID);
+    if (!popupMessageID.empty()) seenPopupMessages_.insert(popupMessageID);
+    if (!IsLevelCompleted(levelID)) newLevelClearID_ = levelID;
+    hollowStarLevels_.erase(levelID);
     UpdateCompletedLevel(levelID, seconds);
   });
   RemoveLevelSaveFile(levelID);
@@ -158,26 +163,26 @@ void LevelManager::OnLevelWon(const std::string& levelID, int seconds,
 
 void LevelManager::RemoveLevelProgress(const std::string& levelID) {
   SaveProgress([&] {
-    completedLevels.erase(levelID);
-    hollowStarLevels.erase(levelID);
+    completedLevels_.erase(levelID);
+    hollowStarLevels_.erase(levelID);
   });
   RemoveLevelSaveFile(levelID);
 }
 
 void LevelManager::UpdateCompletedLevel(const std::string& levelID, int seconds) {
-  KeepBestTime(completedLevels, levelID, seconds);
+  KeepBestTime(completedLevels_, levelID, seconds);
 }
 
 bool LevelManager::IsLevelCompleted(std::string_view levelID) const {
-  return completedLevels.contains(levelID);
+  return completedLevels_.contains(levelID);
 }
 
 bool LevelManager::IsLevelMarkedReplay(const std::string& levelID) const {
-  return hollowStarLevels.contains(levelID);
+  return hollowStarLevels_.contains(levelID);
 }
 
 int LevelManager::GetCompletionTime(std::string_view levelID) const {
-  const int* seconds = completedLevels.Find(levelID);
+  const int* seconds = completedLevels_.Find(levelID);
   return seconds ? *seconds : kUnknownTime;
 }
 
@@ -192,14 +197,14 @@ void LevelManager::AddHollowStars(const LevelSelect& ls) {
 }
 
 void LevelManager::RemoveHollowStars(const LevelSelect& ls) {
-  for (const LevelInfo& level : ls.levels) hollowStarLevels.erase(level.levelName);
+  for (const LevelInfo& level : ls.levels) hollowStarLevels_.erase(level.levelName);
 }
 
 void LevelManager::RemoveSaveData(const LevelSelect& ls) {
   CloudManager* cloud = CloudManager::instance;
   for (const LevelInfo& level : ls.levels) {
     RemoveLevelSaveFile(level.levelName);
-    completedLevels.erase(level.levelName);
+    completedLevels_.erase(level.levelName);
     if (!cloud) continue;
     cloud->localData.RemoveCompletedLevel(ls.levelSelectGroupID, level.levelName);
     if (level.levelName == LevelSelect::lastPlayed) cloud->ShareRecentSave("");

@@ -17,7 +17,6 @@
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
 #include "progress/level_select.h"
-#include "progress/live_board.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
 #include "progress/save_notices.h"
@@ -33,18 +32,6 @@ namespace lanternfold {
 // what the others wrote there since it last looked, under the file's lock.
 class LevelManager : public Service<LevelManager>, public SettingsStore {
  public:
-  LevelTimes completedLevels;
-  std::set<std::string> hollowStarLevels;  // Completed levels that are marked for replay.
-  std::set<std::string> seenPopupMessages;
-  std::string newLevelClearID;  // The last level won for the first time, until its stars are shown.
-  bool loaded = false;          // Set once the progress has been read.
-
-  // The data folder, and the edition's three files in it (empty for an edition without files).
-  std::string basePath;
-  std::string savePath;
-  std::string saveMessages;
-  std::string saveSettingsPath;
-
   void OnCreated() override;
   void Start() override { LoadData(); }
   // Saves what waited for a lock that another program held.
@@ -58,13 +45,30 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void SaveData();
   void LoadSettings() override;
   void SaveSettings();
+  // Whether the progress has been read.
+  bool IsLoaded() const { return loaded_; }
+  // The data folder, and the settings file in it (empty for an edition without files).
+  const std::string& BasePath() const { return basePath_; }
+  const std::string& SettingsPath() const { return saveSettingsPath_; }
   // Whether the last SaveData took in the progress file, rather than leaving that to a later
   // frame because another program held its lock.
   bool HasMergedProgress() const { return !progressWaits_; }
 
+  // The best time of each completed level, and the completed levels that are marked for replay.
+  const LevelTimes& CompletedLevels() const { return completedLevels_; }
+  const std::set<std::string>& HollowStarLevels() const { return hollowStarLevels_; }
+  const std::set<std::string>& SeenPopupMessages() const { return seenPopupMessages_; }
+  // The last level won for the first time, until its stars have been shown rising.
+  const std::string& NewLevelClearID() const { return newLevelClearID_; }
+  void OnNewLevelClearShown() { newLevelClearID_.clear(); }
+
   // Records and saves a win. The level's opening message, when it has one, counts as seen.
   void OnLevelWon(const std::string& levelID, int seconds, const std::string& popupMessageID = {});
+  // Keeps the better of the level's two times. Nothing is saved until SaveData.
   void UpdateCompletedLevel(const std::string& levelID, int seconds);
+  // Forgets every level's star and best time here. The next SaveData removes them from the file
+  // too, while they are as this copy last read them there.
+  void ForgetCompletedLevels() { completedLevels_.clear(); }
   // Forgets the level's star, best time and game in progress, and saves.
   void RemoveLevelProgress(const std::string& levelID);
   bool IsLevelCompleted(std::string_view levelID) const;
@@ -74,21 +78,26 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // "1:15", "60:05".
   static std::string GetTimeAsString(int seconds);
 
-  void AddHollowStar(const std::string& levelID) { hollowStarLevels.insert(levelID); }
+  void AddHollowStar(const std::string& levelID) { hollowStarLevels_.insert(levelID); }
   void AddHollowStars(const LevelSelect& ls);
   void RemoveHollowStars(const LevelSelect& ls);
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
   void RemoveSaveData(const LevelSelect& ls);
 
-  // Save and restore the scene's LiveBoard. A save without progress is removed. A copy writes or
-  // removes the save only for moves made on its board since it last read or wrote that save;
-  // without one, what another copy or device saved or finished meanwhile stands. A save that
-  // holds new moves is stamped later than the saves it continues or replaces, whatever the clock
-  // says, so that it wins over them here and in the cloud.
-  void SaveLevel();
-  void LoadLevel();
-  // The scene's LiveBoard starts afresh: notes what the level's save holds at this moment.
-  void OpenLevelAfresh();
+  // Writes the save of the board being played, as the play side made it, under its `levelName`;
+  // the storage adds the timestamp. A save without progress is removed. A copy writes or removes
+  // the save only for moves made on its board since it last read or wrote that save; without one,
+  // what another copy or device saved or finished meanwhile stands. A save that holds new moves is
+  // stamped later than the saves it continues or replaces, whatever the clock says, so that it
+  // wins over them here and in the cloud.
+  void SaveLevel(LevelSave save);
+  // A fresh board of the level takes up its save: `restore` replays the save, or nothing when the
+  // level has none, and gives back what the board then holds.
+  void LoadLevel(std::string_view levelID,
+                 const std::function<LevelSave(const std::optional<LevelSave>&)>& restore);
+  // A fresh board of `board.levelName` starts afresh: notes what the level's save holds at this
+  // moment.
+  void OpenLevelAfresh(const LevelSave& board);
   bool DoesLevelHaveSaveFile(std::string_view levelID) const;
   // -1 without a save; the time is also -1 for a save that holds none.
   std::int64_t GetTimeStampSaveFile(std::string_view levelID);
@@ -141,11 +150,31 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   StoredSettings CurrentSettings() const;
   std::string ReadOrCreate(const std::string& path);
   bool Report(SavedWork work, bool saved);
+  // A level's save that found its lock held by another program, with what it was built on.
+  struct WaitingSave {
+    LevelSave save;
+    LevelSave played;
+    std::optional<KnownSave> known;
+  };
+  // Writes or removes the save as SaveLevel tells; one whose lock is held waits for a later frame.
+  void WriteLevel(WaitingSave waiting, bool isRetry);
+  void WriteWaitingSaves();
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
   // Notes what the save of the board's level holds now, beside the board as it is.
-  void KnowSave(const LiveBoard& board, std::optional<std::string> text, bool isBoardsSave);
+  void KnowSave(const LevelSave& board, std::optional<std::string> text, bool isBoardsSave);
+
+  LevelTimes completedLevels_;
+  std::set<std::string> hollowStarLevels_;
+  std::set<std::string> seenPopupMessages_;
+  std::string newLevelClearID_;
+  bool loaded_ = false;
+  // The edition's three files in the data folder.
+  std::string basePath_;
+  std::string savePath_;
+  std::string saveMessages_;
+  std::string saveSettingsPath_;
 
   PlayerFiles files_;
   SaveNotices notices_;
@@ -158,6 +187,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Work that found its file's lock held by another program, and is tried again in later frames.
   bool progressWaits_ = false;
   bool settingsWait_ = false;
+  std::map<std::string, WaitingSave> waitingSaves_;  // By level.
   std::deque<LevelSelect> packs_;
   std::vector<PackListGroup> packMenu_;
 };

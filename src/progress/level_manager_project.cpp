@@ -9,15 +9,15 @@ namespace lanternfold {
 // The messages and the settings stay in the data folder: they belong to the person, not to what
 // they play, and the settings say where the projects are.
 void LevelManager::UseProjectFolder(const std::string& folder) {
-  if (folder == basePath) return;
+  if (folder == basePath_) return;
   const std::optional<std::string> name =
       EditionFileName(GameManager::instance->gameID, EditionFile::Progress);
   if (!name) return;
   if (!CreateFolders(folder)) DebugLog("no folder for progress at ", folder);
-  basePath = folder;
-  savePath = folder + "/" + *name;
-  hollowStarLevels.clear();
-  newLevelClearID.clear();
+  basePath_ = folder;
+  savePath_ = folder + "/" + *name;
+  hollowStarLevels_.clear();
+  newLevelClearID_.clear();
   // The saves of another project's levels are no concern of this one.
   knownSave_.reset();
   LoadProgress();

@@ -49,7 +49,7 @@ void ApplyChoices(const std::map<std::string, int>& choices, Settings& settings)
 
 void LevelManager::LoadSettings() {
   SettingsManager::instance->DefaultSettings();
-  const StoredSettings stored = ReadSettingsFile(ReadOrCreate(saveSettingsPath));
+  const StoredSettings stored = ReadSettingsFile(ReadOrCreate(saveSettingsPath_));
   ApplyChoices(stored.choices, *SettingsManager::instance);
   if (stored.version) SettingsManager::versionCode = *stored.version;
   if (stored.lastPlayed) LevelSelect::lastPlayed = *stored.lastPlayed;
@@ -70,15 +70,16 @@ void LevelManager::LoadSettings() {
 // copy has chosen meanwhile. A copy does not take up the others' choices before it starts again.
 void LevelManager::SaveSettings() {
   DebugLog("SAVING SETTINGS");
-  if (saveSettingsPath.empty()) return;
+  if (saveSettingsPath_.empty()) return;
   const StoredSettings mine = CurrentSettings();
   std::string written;
-  const bool saved = files_.Update(saveSettingsPath, [&](const std::optional<std::string>& onDisk) {
-    const StoredSettings theirs = ReadSettingsFile(onDisk.value_or(""));
-    written = WriteSettingsFile(
-        settingsAtLastSave_ ? MergeSettings(mine, *settingsAtLastSave_, theirs) : mine);
-    return FileChange::Write(written);
-  });
+  const bool saved =
+      files_.Update(saveSettingsPath_, [&](const std::optional<std::string>& onDisk) {
+        const StoredSettings theirs = ReadSettingsFile(onDisk.value_or(""));
+        written = WriteSettingsFile(
+            settingsAtLastSave_ ? MergeSettings(mine, *settingsAtLastSave_, theirs) : mine);
+        return FileChange::Write(written);
+      });
   if (saved) settingsAtLastSave_ = {mine, ReadSettingsFile(written), ReadSettingsFile(written)};
   settingsWait_ = !saved && files_.LastFailure().problem == SaveProblem::Busy;
   Report(SavedWork::Settings, saved);

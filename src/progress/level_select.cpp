@@ -44,10 +44,10 @@ int LevelSelect::GetNumLevelsCompleted() const {
 int LevelSelect::GetStartingStars() {
   constexpr size_t kShortestId = 3;
   LevelManager* manager = LevelManager::instance;
-  if (!manager || manager->newLevelClearID.size() < kShortestId) return GetCurrentStars();
-  const LevelInfo* justWon = FindLevel(manager->newLevelClearID);
+  if (!manager || manager->NewLevelClearID().size() < kShortestId) return GetCurrentStars();
+  const LevelInfo* justWon = FindLevel(manager->NewLevelClearID());
   if (!justWon) return GetCurrentStars();
-  manager->newLevelClearID.clear();
+  manager->OnNewLevelClearShown();
   return GetCurrentStars() - (IsCompleted(*justWon) ? justWon->difficulty : 0);
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/draw/sprite_renderer.h"
 #include "model/level_info.h"
 
 namespace lanternfold {
@@ -29,12 +28,6 @@ struct LevelSelect {
   std::string title;
   std::vector<LevelInfo> levels;  // In release order, until the card list sorts them in place.
   bool showRulesOnStartup = false;
-  Sprite goldMedalSprite = Sprite::Named("medals/gold");
-  Sprite goldMedalOutlinedSprite = Sprite::Named("medals/gold_outlined");
-  Sprite silverMedalSprite = Sprite::Named("medals/silver");
-  Sprite silverMedalOutlinedSprite = Sprite::Named("medals/silver_outlined");
-  Sprite bronzeMedalSprite = Sprite::Named("medals/bronze");
-  Sprite bronzeMedalOutlinedSprite = Sprite::Named("medals/bronze_outlined");
 
   // Null when the pack has no level of exactly this name.
   const LevelInfo* FindLevel(std::string_view level) const;
@@ -43,7 +36,7 @@ struct LevelSelect {
   int GetCurrentStars() const;
   int GetNumLevelsCompleted() const;
   // The count that a star counter rises from. When a level of this pack was just won for the first
-  // time, that is the count before the win. Not const: it clears LevelManager's `newLevelClearID`,
+  // time, that is the count before the win. Not const: it clears LevelManager's `NewLevelClearID`,
   // so only the first caller after a win sees the stars rise.
   int GetStartingStars();
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "progress/level_select.h"
-
 namespace lanternfold {
 
 enum class Medal { None, Gold, Silver, Bronze };
@@ -14,9 +12,5 @@ constexpr Medal MedalFor(int seconds, int goldTime, int silverTime) {
   if (seconds <= goldTime) return Medal::Gold;
   return seconds <= silverTime ? Medal::Silver : Medal::Bronze;
 }
-
-// Filled for counters and the win screen, outlined for level cards. Medal::None has no picture.
-Sprite MedalSprite(const LevelSelect& pack, Medal medal);
-Sprite OutlinedMedalSprite(const LevelSelect& pack, Medal medal);
 
 }  // namespace lanternfold

@@ -95,6 +95,15 @@ TEST_F(BoardInputTest, TheBackgroundCoversTheScreenAndRestsUnderTheBatterySaver)
   EXPECT_TRUE(movesInAMinute());
   background.SetBatterySaverMode(true);
   EXPECT_FALSE(movesInAMinute());
+  // Still glows are lit once, and again by whatever changes them.
+  TheSettings().performance = Settings::PerformanceSetting::BatterySaver;
+  ThemeManager::instance->SetThemeByName("LNF Default Dark");
+  Frames();
+  EXPECT_EQ(background.glows[0]->GetColor().WithAlpha(1),
+            CurrentTheme().backgroundMaterial.glow.WithAlpha(1));
+  EXPECT_FALSE(movesInAMinute());
+  background.SetBatterySaverMode(false);
+  EXPECT_TRUE(movesInAMinute());
 
   Resize({2400, 600});
   Click(Camera::VisibleRect().At({0.01f, 0.5f}));

@@ -258,10 +258,10 @@ TEST_F(SettingsScreensTest, ProgressActionsTouchOnlyTheSelectedPacks) {
   ClickText("Thermo");
   ClickText("Apply Hollow Stars");
   CloseNotification();
-  EXPECT_THAT(LevelManager::instance->hollowStarLevels, ElementsAre("thermo_01"));
+  EXPECT_THAT(LevelManager::instance->HollowStarLevels(), ElementsAre("thermo_01"));
   ClickText("Remove Hollow Stars");
   CloseNotification();
-  EXPECT_TRUE(LevelManager::instance->hollowStarLevels.empty());
+  EXPECT_TRUE(LevelManager::instance->HollowStarLevels().empty());
 
   ClickText("Erase Progress");
   CloseNotification();

@@ -97,14 +97,14 @@ TEST_F(SyncScreenTest, ACodeCarriesLevelsToADeviceThatSortsThemDifferently) {
   EXPECT_TRUE(Shows("Save data merged."));
   EXPECT_EQ(Progress().GetCompletionTime("thermo_02"), 59999);
   EXPECT_EQ(Progress().GetCompletionTime("killer_01"), 70);
-  EXPECT_EQ(Progress().completedLevels.size(), 3u);
+  EXPECT_EQ(Progress().CompletedLevels().size(), 3u);
 
   Enter(code + "x", "Overwrite");
   Screenshot("sync-confirm");
   ClickText("Yes, overwrite");
   Settle();
   EXPECT_TRUE(Shows("The entered code is not valid."));
-  EXPECT_EQ(Progress().completedLevels.size(), 3u);
+  EXPECT_EQ(Progress().CompletedLevels().size(), 3u);
 
   Enter(code, "Overwrite");
   ClickText("Yes, overwrite");
@@ -142,7 +142,7 @@ TEST_F(SyncScreenTest, OverwriteReplacesTheCloudsCompletionsToo) {
   SetPaused(false);
   Restart();
   Advance(3);
-  EXPECT_EQ(Progress().completedLevels.size(), 1u);
+  EXPECT_EQ(Progress().CompletedLevels().size(), 1u);
   EXPECT_EQ(Progress().GetCompletionTime("killer_01"), 59940);
 }
 

@@ -2,11 +2,11 @@
 #include "engine/stage.h"
 #include "play/calculators/killer_combination_container.h"
 #include "play/calculators/sandwich_combination_overlay.h"
+#include "play/controller/board_saver.h"
 #include "play/picture_preview.h"
 #include "play/play_test.h"
 #include "play/screen/popup/popup_message.h"
 #include "progress/level_manager.h"
-#include "progress/live_board.h"
 #include "support/files.h"
 
 namespace lanternfold {
@@ -14,6 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
 
 class LevelTest : public PlayTest {
  protected:
@@ -345,13 +347,31 @@ TEST_F(LevelTest, AFullBoardSurvivesARestart) {
 TEST_F(LevelTest, ASaveThatDoesNotFitTheBoardGivesWhatItCan) {
   Play(SamplePuzzle("style:sandwich\nclue:1:0:10", 6));
   const SavedClue clue{{1, 0}, true, std::vector<bool>(20, false)};
-  Find<LiveBoard>()->RestoreSave({.cells = {{.position = {9, 9}, .value = 1}, {{1, 1}, 4}},
-                                  .sandwichClues = {clue, clue, {{5, 0}, true, {}}},
-                                  .killerClues = {clue},
-                                  .drawnLines = {{{6, 6}, {7, 7}}, {{6, 6}, {7, 7}, 2, true}}});
+  Find<BoardSaver>()->RestoreSave({.cells = {{.position = {9, 9}, .value = 1}, {{1, 1}, 4}},
+                                   .sandwichClues = {clue, clue, {{5, 0}, true, {}}},
+                                   .killerClues = {clue},
+                                   .drawnLines = {{{6, 6}, {7, 7}}, {{6, 6}, {7, 7}, 2, true}}});
   EXPECT_THAT(WholeBoard(), ElementsAre("r6c6=r7c7:2", "r1c1 4"));
   EXPECT_TRUE(Find<PCO_Sandwich>()->IsMarkedDone());
   EXPECT_THAT(Find<PCO_Sandwich>()->GetConsideredCombinations(), testing::Each(false));
+}
+
+// The board reads and writes its save under the notation in force, also when the player turned
+// to single notation in the middle of a game.
+TEST_F(LevelTest, UnderSingleNotationASaveKeepsOneListOfNotes) {
+  Play();
+  Enter({1, 1}, 1);
+  Select({{1, 2}});
+  Digit(3, {kControl});
+  ASSERT_EQ(Content({1, 2}), "centre:3");
+  Options().doubleNoteNotation = Settings::DoubleNoteNotation::Single;
+  Manager().OnApplicationPause(true);
+  const std::string path = platform.dataFolder + "/" + kLevelName + ".txt";
+  EXPECT_THAT(ReadWholeFile(path), Optional(Not(HasSubstr("secondaryNote"))));
+
+  ASSERT_TRUE(WriteFileAtomically(path, "cell,pos:1:1,value:4,note:2,secondaryNote:3\n"));
+  Resume();
+  EXPECT_EQ(Content({1, 1}), "4");
 }
 
 TEST_F(LevelTest, SmartHintsFollowTheDigits) {

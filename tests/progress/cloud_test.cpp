@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::Optional;
 
 constexpr char kWarmKey[] = "cloud/completed_levels_warm.txt";
@@ -212,12 +213,12 @@ TEST_F(Cloud, SavingUploadsTheRunningLevelUnlessANewerSaveArrivedMeanwhile) {
   WaitForTheNextLook();
   ASSERT_EQ(LevelSelect::lastPlayed, "blue_1");
 
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
   EXPECT_EQ(File(kRecentKey), SaveText("blue_1", 999'999'999));
 
   Put(kRecentKey, SaveText("blue_1", 100));
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(File(kRecentKey), Storage().GetLevelSaveFileString("red_1"));
 }
 
@@ -237,25 +238,25 @@ TEST_F(Cloud, AContinuedSaveWinsWhateverTheClocksSay) {
   UseDevice("laptop");
   Boot();
   FakeBoard& laptop = OpenBoard("red_1");
-  Storage().OpenLevelAfresh();
+  Board().OpenLevelAfresh();
   laptop.content.cells = digits(1);
-  Storage().SaveLevel();
+  Board().SaveLevel();
 
   ASSERT_TRUE(AsAnotherCopy([&] {
     platform.unixTimeAtStart -= kDay;
     UseDevice("desk");
     Boot();
     FakeBoard& desk = OpenBoard("red_1");
-    Storage().LoadLevel();
+    Board().LoadLevel();
     if (desk.content.cells != digits(1)) throw std::runtime_error("the laptop's save is missing");
     desk.content.cells = digits(6);
-    Storage().SaveLevel();
+    Board().SaveLevel();
     Quit();
   }));
   Skip(31);
-  Storage().SaveLevel();
+  Board().SaveLevel();
   WaitForTheNextLook();
-  Storage().SaveLevel();
+  Board().SaveLevel();
   Restart();
   ASSERT_TRUE(AsAnotherCopy([&] {
     platform.unixTimeAtStart -= kDay;
@@ -392,6 +393,28 @@ TEST_F(Cloud, LocksThatAnotherProgramHoldsStallNothing) {
        ++at)
     ++toldLocked;
   EXPECT_EQ(toldLocked, 1u) << told;
+}
+
+// The player leaves a level while another program holds the locks of its save and of the cloud.
+// The save waits for the lock as the progress does, and the store's save of the level stays
+// until the new one replaces it.
+TEST_F(Cloud, ALevelLeftWhileItsLockIsHeldIsSavedOnceItIsFree) {
+  UseDevice("desk");
+  Boot();
+  PlayAndSave("red_2", 5);
+  LockHolder holder({LockPathFor(PathOf("red_2.txt")), PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  Board().content.cells.push_back({.position = {1, 2}, .value = 7});
+  Board().SaveLevel();
+  Open([](SceneObject&) {});
+  Frames(2);
+  EXPECT_THAT(File("red_2.txt"), Optional(Not(HasSubstr("value:7"))));
+
+  holder.Release();
+  Skip(0.3);
+  Frames(2);
+  EXPECT_THAT(File("red_2.txt"), Optional(HasSubstr("value:7")));
+  EXPECT_THAT(File(kRecentKey), Optional(HasSubstr("value:7")));
 }
 
 // Two real copies of the game in two processes, on one data folder, win at the same time.

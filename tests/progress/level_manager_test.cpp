@@ -58,7 +58,7 @@ TEST_F(Packs, CountOnlyTheirOwnStars) {
   Storage().OnLevelWon("green_1", 50);
   EXPECT_TRUE(red.IsLevelLocked("red_3"));
   EXPECT_EQ(red.GetStartingStars(), 3);
-  EXPECT_EQ(Storage().newLevelClearID, "green_1");
+  EXPECT_EQ(Storage().NewLevelClearID(), "green_1");
 
   Storage().OnLevelWon("red_2", 50);
   EXPECT_FALSE(red.IsLevelLocked("red_3"));
@@ -101,7 +101,7 @@ TEST_F(Progress, AProjectFolderHoldsItsOwnTimesMarksAndSaves) {
 
   EXPECT_EQ(File("duneSaveData.txt"), "red_1:9:hollowStars\n");
   EXPECT_FALSE(File("red_1.txt"));
-  EXPECT_EQ(Storage().saveSettingsPath, PathOf("duneSaveSettings.txt"));
+  EXPECT_EQ(Storage().SettingsPath(), PathOf("duneSaveSettings.txt"));
 }
 
 TEST_F(Progress, AWinKeepsTheBestTimeAndEndsTheReplayAndTheSave) {
@@ -110,13 +110,13 @@ TEST_F(Progress, AWinKeepsTheBestTimeAndEndsTheReplayAndTheSave) {
   PlayAndSave("red_1", 5);
   Storage().OnLevelWon("red_1", 300, "first_tip");
   Storage().OnLevelWon("red_2", 300);
-  EXPECT_EQ(Storage().newLevelClearID, "");
+  EXPECT_EQ(Storage().NewLevelClearID(), "");
   EXPECT_EQ(LevelSelect::LAST_COMPLETED, "red_2");
   EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_1"));
   EXPECT_EQ(File("LNFSaveData.txt"), "red_1:250\nred_2:300\nred_3:70:hollowStars\n");
 
   Restart();
-  EXPECT_THAT(Storage().seenPopupMessages, ElementsAre("first_tip"));
+  EXPECT_THAT(Storage().SeenPopupMessages(), ElementsAre("first_tip"));
   EXPECT_EQ(LevelManager::GetTimeAsString(Storage().GetCompletionTime("red_2") + 3305), "60:05");
 }
 
@@ -126,7 +126,7 @@ TEST_F(Progress, AFirstWinAfterErasingIsNotMarkedForReplay) {
   PlayAndSave("red_2", 5);
   const LevelSelect& red = *Storage().GetLevelSelect("red");
   Storage().AddHollowStars(red);
-  EXPECT_THAT(Storage().hollowStarLevels, ElementsAre("red_1"));
+  EXPECT_THAT(Storage().HollowStarLevels(), ElementsAre("red_1"));
 
   Storage().RemoveSaveData(red);
   EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_2"));
@@ -141,15 +141,15 @@ TEST_F(Progress, FilesThatWereUnreadableAreNotOverwrittenUnread) {
   for (const std::string& name : names) CreateFolders(PathOf(name));
   Boot();
   FakeBoard& board = OpenBoard("red_2");
-  Storage().LoadLevel();
+  Board().LoadLevel();
   for (const std::string& name : names) {
     std::filesystem::remove(PathOf(name));
     Put(name, "old:5\ntimer:1\n");
   }
 
-  Storage().SaveLevel();
+  Board().SaveLevel();
   board.content.cells = {{.value = 1}};
-  Storage().SaveLevel();
+  Board().SaveLevel();
   Storage().OnLevelWon("red_1", 7);
   EXPECT_EQ(File("red_2.txt"), "old:5\ntimer:1\n");
   EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\ntimer:1\n")));
@@ -192,7 +192,7 @@ TEST_F(LevelSaves, SurviveARestartAndVanishWithoutProgress) {
   Boot();
   LevelSave played = ReadLevelSave(ReadWholeFile(FUZZ_SEEDS "/level_save/full_board.txt").value());
   OpenBoard("red_1").content = played;
-  Storage().SaveLevel();
+  Board().SaveLevel();
   played.levelName = "red_1";
   played.timestamp = SaveTimestamp(platform.UnixTime());
 
@@ -200,23 +200,13 @@ TEST_F(LevelSaves, SurviveARestartAndVanishWithoutProgress) {
   EXPECT_EQ(LevelSelect::lastPlayed, "red_1");
   EXPECT_EQ(Storage().GetElapsedTimeSaveFile("red_1"), 125);
   FakeBoard& board = OpenBoard("red_1");
-  Storage().LoadLevel();
+  Board().LoadLevel();
   EXPECT_EQ(board.content, played);
 
   board.content = {.elapsedSeconds = 200};
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_EQ(Storage().GetTimeStampSaveFile("red_1"), -1);
   EXPECT_EQ(Storage().GetElapsedTimeSaveFile("red_1"), -1);
-}
-
-TEST_F(LevelSaves, UnderSingleNotationNotesNeverDisplaceADigit) {
-  Put("LNFSaveSettings.txt", "doubleNotation:1");
-  Put("red_1.txt", "cell,pos:1:1,value:4,secondaryNote:3\ncell,pos:1:2,value:0,secondaryNote:3");
-  Boot();
-  FakeBoard& board = OpenBoard("red_1");
-  Storage().LoadLevel();
-  EXPECT_THAT(board.content.cells,
-              ElementsAre(SavedCell{{1, 1}, 4}, SavedCell{{1, 2}, 0, {}, {3}}));
 }
 
 TEST_F(LevelSaves, AReceivedSaveReplacesAnyButANewerOne) {

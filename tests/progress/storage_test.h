@@ -3,20 +3,29 @@
 #include <gmock/gmock.h>
 
 #include "progress/level_manager.h"
-#include "progress/live_board.h"
 #include "support/files.h"
 #include "testing/app_test.h"
 
 namespace lanternfold {
 
-// Stands in for the puzzle scene.
-struct FakeBoard : Component, LiveBoard {
+// Stands in for the puzzle scene's board, which hands its save to the storage.
+struct FakeBoard : Component {
   std::string levelId;
   LevelSave content;
 
-  std::string LevelId() const override { return levelId; }
-  LevelSave CaptureSave() const override { return content; }
-  void RestoreSave(const LevelSave& save) override { content = save; }
+  LevelSave Save() const {
+    LevelSave save = content;
+    save.levelName = levelId;
+    return save;
+  }
+  void SaveLevel() const { LevelManager::instance->SaveLevel(Save()); }
+  void LoadLevel() {
+    LevelManager::instance->LoadLevel(levelId, [this](const std::optional<LevelSave>& stored) {
+      if (stored) content = *stored;
+      return Save();
+    });
+  }
+  void OpenLevelAfresh() const { LevelManager::instance->OpenLevelAfresh(Save()); }
 };
 
 // The app over a small catalogue: the packs "red" and "blue" share the cloud group "warm".
@@ -57,9 +66,12 @@ class StorageTest : public AppTest {
     return board;
   }
 
+  // The board that the scene shows.
+  static FakeBoard& Board() { return *Find<FakeBoard>(); }
+
   void PlayAndSave(const std::string& levelId, int digit) {
     OpenBoard(levelId).content.cells = {{.position = {1, 1}, .value = digit}};
-    Storage().SaveLevel();
+    Board().SaveLevel();
   }
 };
 

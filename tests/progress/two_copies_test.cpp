@@ -66,8 +66,8 @@ TEST_F(TwoCopies, AnErasedPackStaysErasedInBoth) {
 TEST_F(TwoCopies, TheCopyThatRemovesDoesNotMergeItBack) {
   Put("LNFSaveData.txt", "red_1:50\nred_2:60\n");
   Boot();
-  Storage().completedLevels.clear();
-  Storage().completedLevels["blue_1"] = 9;
+  Storage().ForgetCompletedLevels();
+  Storage().UpdateCompletedLevel("blue_1", 9);
   Storage().SaveData();
   EXPECT_EQ(File("LNFSaveData.txt"), "blue_1:9\n");
 }
@@ -99,19 +99,19 @@ TEST_F(TwoCopies, AnotherCopysNewerSaveStandsUntilThisBoardChanges) {
 
   ASSERT_TRUE(AsAnotherCopy([&] { PlayAndSave("red_1", 7); }));
   for (int autosave = 0; autosave < 2; ++autosave) {
-    Storage().SaveLevel();
+    Board().SaveLevel();
     EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:7")));
   }
   board.content.cells[0].value = 8;
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:8")));
 
   // The other copy wins the level. An unchanged board does not bring its save back; a move does.
   ASSERT_TRUE(AsAnotherCopy([&] { Storage().OnLevelWon("red_1", 90); }));
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_1"));
   board.content.cells[0].value = 9;
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_THAT(File("red_1.txt"), Optional(HasSubstr("value:9")));
 }
 
@@ -119,10 +119,10 @@ TEST_F(TwoCopies, ARestoredSaveIsTheStartingPointToo) {
   Put("red_1.txt", "levelName:red_1\ntimestamp:5\ntime:10\ncell,pos:1:1,value:3\n");
   Boot();
   FakeBoard& board = OpenBoard("red_1");
-  Storage().LoadLevel();
+  Board().LoadLevel();
   ASSERT_TRUE(AsAnotherCopy([&] { PlayAndSave("red_1", 7); }));
   board.content.elapsedSeconds = 40;  // The clock alone is no move.
-  Storage().SaveLevel();
+  Board().SaveLevel();
   EXPECT_THAT(File("red_1.txt"), Optional(Not(HasSubstr("value:3"))));
 }
 
@@ -145,7 +145,7 @@ TEST_F(TwoCopies, WritersAtOnceLoseNothing) {
   }
   for (const pid_t child : copies) ::waitpid(child, nullptr, 0);
   Storage().SaveData();
-  EXPECT_EQ(Storage().completedLevels.size(), size_t{kCopies * kWins});
+  EXPECT_EQ(Storage().CompletedLevels().size(), size_t{kCopies * kWins});
   // The locks go with their holders.
   std::vector<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(platform.dataFolder))

@@ -8,13 +8,33 @@ scratch=$(mktemp -d)
 log=$scratch/log
 data=$scratch/home/.local/share/Lanternfold
 
-# Newest first, so that nothing loses its display.
+# The processes that still carry the private home in their environment: all that the test started,
+# and all that those started, such as a bus that libdbus launched by itself. The search runs
+# without that home, so as not to find itself.
+strays() {
+  local file
+  for file in $(env -u HOME grep -lzx "HOME=$scratch/home" /proc/[0-9]*/environ 2>/dev/null); do
+    file=${file#/proc/}
+    echo "${file%/environ}"
+  done
+}
+
+# Newest first, so that nothing loses its display. Whatever outlives its job is a fault of the
+# test, since it would keep running after it.
 clean_up() {
+  local status=$? stray command
   for job in $(jobs -pr | tac); do
     kill -KILL "$job" || true
     wait "$job" || true
   done 2>/dev/null
+  for stray in $(strays); do
+    command=$(tr '\0' ' ' </proc/"$stray"/cmdline 2>/dev/null) || true
+    echo "FAILED: the test left ${command% } running" >&2
+    kill -KILL "$stray" 2>/dev/null || true
+    status=1
+  done
   rm -rf "$scratch"
+  exit "$status"
 }
 trap clean_up EXIT
 
@@ -35,8 +55,11 @@ await() {
 
 open_desktop() {
   mkdir -m 700 "$scratch/home" "$scratch/runtime"
-  unset "${!XDG_@}" "${!QT_@}" WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+  unset "${!XDG_@}" "${!QT_@}" WAYLAND_DISPLAY SESSION_MANAGER
+  # Without an address, libdbus starts a session bus of its own through the display wherever
+  # dbus-launch is installed. With one where no bus listens, there is none on every machine.
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-bus
 
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$scratch/display" &>/dev/null &
   await "the display" test -s "$scratch/display"

@@ -14,6 +14,7 @@ bool WasPressed(Key key) { return Router().Keys().pressed == key; }
 bool IsHeld(Key key) { return Router().Keys().IsHeld(key); }
 bool WasReleased(Key key) { return Router().Keys().released == key; }
 bool IsAnyKeyHeld() { return Router().Keys().held.any(); }
+bool DidAnyKeyChange() { return Router().Keys().pressed || Router().Keys().released; }
 bool IsShiftHeld() { return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift); }
 bool IsControlHeld() { return IsHeld(Key::LeftControl) || IsHeld(Key::RightControl); }
 bool IsAltHeld() { return IsHeld(Key::LeftAlt) || IsHeld(Key::RightAlt); }

@@ -35,6 +35,8 @@ bool WasPressed(Key key);
 bool IsHeld(Key key);
 bool WasReleased(Key key);
 bool IsAnyKeyHeld();
+// A key went down or up in this frame. Without one, no key can have been pressed or released.
+bool DidAnyKeyChange();
 bool IsShiftHeld();
 bool IsControlHeld();
 bool IsAltHeld();

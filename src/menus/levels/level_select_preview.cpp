@@ -142,7 +142,7 @@ void LevelSelectPreview::Paint() {
   title_->SetColor(text);
   subtitle_->SetColor(smallText);
   author_->SetColor(smallText);
-  starRowLength_ = FillStarRow(*starContainer_, Pack(), info_, standing_, text);
+  starRowLength_ = FillStarRow(*starContainer_, info_, standing_, text);
   UpdateSize();
 }
 

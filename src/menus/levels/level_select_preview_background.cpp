@@ -6,6 +6,7 @@
 #include "menus/levels/level_select_preview_button.h"
 #include "menus/levels/level_select_viewer.h"
 #include "menus/levels/list_colors.h"
+#include "menus/levels/medal_sprites.h"
 #include "menus/miniature/level_select_puzzle_grid.h"
 #include "menus/scene_parts.h"
 #include "progress/level_manager.h"
@@ -59,8 +60,8 @@ void FillTimes(SceneObject& times, const LevelSelectPreview& card) {
   const auto shown = [&](int seconds) {
     return card.Standing().isCompleted ? LevelManager::GetTimeAsString(seconds) : "??:??";
   };
-  AddMedalTime(times, MedalSprite(card.Pack(), Medal::Gold), shown(info.goldTime), -0.24f, ink);
-  AddMedalTime(times, MedalSprite(card.Pack(), Medal::Silver), shown(info.silverTime), 0.07f, ink);
+  AddMedalTime(times, MedalSprite(Medal::Gold), shown(info.goldTime), -0.24f, ink);
+  AddMedalTime(times, MedalSprite(Medal::Silver), shown(info.silverTime), 0.07f, ink);
 }
 
 // Two rows. The likeliest choice has the upper one to itself.

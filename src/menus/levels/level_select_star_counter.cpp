@@ -6,6 +6,7 @@
 #include "menus/levels/level_select_viewer.h"
 #include "menus/levels/list_colors.h"
 #include "menus/levels/list_header.h"
+#include "menus/levels/medal_sprites.h"
 #include "menus/scene_parts.h"
 
 namespace lanternfold {
@@ -70,8 +71,7 @@ void LevelSelectStarCounter::ShowCounts() {
     for (const auto& [medal, count] : {std::pair{Medal::Gold, viewer_.GetCurrentGoldMedals()},
                                        {Medal::Silver, viewer_.GetCurrentSilverMedals()},
                                        {Medal::Bronze, viewer_.GetCurrentBronzeMedals()}}) {
-      counts.push_back(
-          AddCount(row, MedalSprite(*viewer_.Pack(), medal), std::to_string(count), colors.text));
+      counts.push_back(AddCount(row, MedalSprite(medal), std::to_string(count), colors.text));
     }
   }
 

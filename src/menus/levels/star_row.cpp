@@ -1,5 +1,6 @@
 #include "menus/levels/star_row.h"
 
+#include "menus/levels/medal_sprites.h"
 #include "menus/scene_parts.h"
 
 namespace lanternfold {
@@ -31,8 +32,8 @@ void AddLock(SceneObject& row, float x, int requiredStars, Color ink) {
 
 }  // namespace
 
-float FillStarRow(SceneObject& row, const LevelSelect& pack, const LevelInfo& info,
-                  const LevelStanding& standing, Color ink) {
+float FillStarRow(SceneObject& row, const LevelInfo& info, const LevelStanding& standing,
+                  Color ink) {
   row.DestroyChildren();
   const bool starsWon = standing.isCompleted && !standing.isMarkedReplay;
   const Sprite star = Sprite::Named(starsWon ? "icons/star_filled" : "icons/star");
@@ -43,7 +44,7 @@ float FillStarRow(SceneObject& row, const LevelSelect& pack, const LevelInfo& in
     AddMark(row, "Star", star, -length++, kStarSize).SetColor(starColor);
   }
   if (standing.medal != Medal::None) {
-    AddMark(row, "Medal", OutlinedMedalSprite(pack, standing.medal), -length++, kMedalSize);
+    AddMark(row, "Medal", OutlinedMedalSprite(standing.medal), -length++, kMedalSize);
   }
   if (standing.isLocked) {
     AddLock(row, -length, info.requiredStars, ink);

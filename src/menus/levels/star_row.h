@@ -10,7 +10,7 @@ class SceneObject;
 // Replaces the children of `row` with a card's marks, one unit each, from the origin leftwards: a
 // star for each point of difficulty, the medal, and the flag of a game in progress or the lock.
 // Returns the length taken.
-float FillStarRow(SceneObject& row, const LevelSelect& pack, const LevelInfo& info,
-                  const LevelStanding& standing, Color ink);
+float FillStarRow(SceneObject& row, const LevelInfo& info, const LevelStanding& standing,
+                  Color ink);
 
 }  // namespace lanternfold

@@ -66,7 +66,7 @@ void LevelSyncManager::OverwriteProgress() {
   overwritePopupObj->ShowPopup(false);
   const auto levels = ReadEnteredCode();
   if (!levels) return;
-  LevelManager::instance->completedLevels.clear();
+  LevelManager::instance->ForgetCompletedLevels();
   Record(*levels, kOverwrittenSeconds, "Save data overwritten.");
   // Otherwise the next look would bring back what was just overwritten.
   if (auto* cloud = Find<CloudManager>()) cloud->OverwriteCompletedLevels();
@@ -87,7 +87,7 @@ void LevelSyncManager::Record(const std::vector<std::string>& levels, int second
                               std::string message) {
   LevelManager& progress = *LevelManager::instance;
   for (const std::string& level : levels) {
-    if (!progress.IsLevelCompleted(level)) progress.completedLevels[level] = seconds;
+    if (!progress.IsLevelCompleted(level)) progress.UpdateCompletedLevel(level, seconds);
   }
   progress.SaveData();
   Show(*customPopupObj, std::move(message));

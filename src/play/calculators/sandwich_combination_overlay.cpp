@@ -18,6 +18,7 @@ constexpr Color kDim = kBlack.WithAlpha(0.25f);
 
 void SandwichCombinationOverlay::ShowOverlay(bool show, float duration, int orderInLayer) {
   color_ = TR_Smooth(color_.GetVector(), (show ? kDim : kClear).ToVec4(), duration, 0);
+  Wake();
   FrameManager::RequestFullFramerate(duration);
   showing_ = show;
   sr_->SetSortingOrder(kBaseOrder + orderInLayer);
@@ -33,7 +34,11 @@ void SandwichCombinationOverlay::LateUpdate() {
   const Color color = color_.GetColor();
   sr_->SetColor(color);
   boxCollider_->SetEnabled(color.a > 0);
-  if (color.a == 0) return;
+  // Once it has faded out there is nothing to follow; while it shows, it follows the screen.
+  if (color.a == 0) {
+    if (color_.IsFinished()) Rest();
+    return;
+  }
   const Rect view = Camera::VisibleRect();
   const SceneObject& parent = *Object().Parent();
   Object().Fill({parent.WorldToLocal(view.min), parent.WorldToLocal(view.max)});

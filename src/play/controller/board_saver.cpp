@@ -6,6 +6,8 @@
 #include "board/marks/pco_sandwich.h"
 #include "engine/scene/scene.h"
 #include "play/calculators/killer_combination_container.h"
+#include "progress/level_manager.h"
+#include "services/settings_manager.h"
 
 namespace lanternfold {
 namespace {
@@ -46,6 +48,11 @@ void Restore(CellObject& cell, const SavedCell& saved) {
   cell.SetStamp(saved.stampIndex, false, saved.stampColorIndex);
 }
 
+bool IsSingleNotation() {
+  return SettingsManager::instance->doubleNoteNotation ==
+         SettingsManager::DoubleNoteNotation::Single;
+}
+
 template <class Clue>
 void RestoreStrikeOuts(Clue& clue, const std::vector<bool>& saved) {
   const std::vector<bool>& considered = clue.GetConsideredCombinations();
@@ -79,9 +86,38 @@ LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const 
   return save;
 }
 
+LevelSave SaveToStore(LevelSave save, bool isSingleNotation) {
+  if (isSingleNotation) {
+    for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
+  }
+  return save;
+}
+
+LevelSave SaveToRestore(LevelSave save, bool isSingleNotation) {
+  for (SavedCell& cell : save.cells) {
+    if (cell.value > 0 && isSingleNotation) cell.notes = cell.secondaryNotes = {};
+  }
+  return save;
+}
+
+void BoardSaver::SaveLevel() const {
+  LevelManager::instance->SaveLevel(SaveToStore(CaptureSave(), IsSingleNotation()));
+}
+
+void BoardSaver::LoadLevel() {
+  LevelManager::instance->LoadLevel(levelId_, [this](const std::optional<LevelSave>& stored) {
+    if (stored) RestoreSave(SaveToRestore(*stored, IsSingleNotation()));
+    return CaptureSave();
+  });
+}
+
+void BoardSaver::OpenLevelAfresh() const { LevelManager::instance->OpenLevelAfresh(CaptureSave()); }
+
 LevelSave BoardSaver::CaptureSave() const {
-  return lanternfold::CaptureSave(board_.stateOwner->state, board_.stateOwner->working,
-                                  *board_.puzzle, clock_.Elapsed());
+  LevelSave save = lanternfold::CaptureSave(board_.stateOwner->state, board_.stateOwner->working,
+                                            *board_.puzzle, clock_.Elapsed());
+  save.levelName = levelId_;
+  return save;
 }
 
 void BoardSaver::RestoreSave(const LevelSave& save) {

@@ -6,7 +6,7 @@
 #include "play/controller/line_drawing.h"
 #include "play/controller/play_board.h"
 #include "play/controller/play_clock.h"
-#include "progress/live_board.h"
+#include "progress/formats/level_save.h"
 
 namespace lanternfold {
 
@@ -15,15 +15,28 @@ namespace lanternfold {
 LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const PuzzleGrid& puzzle,
                       float elapsedSeconds);
 
-// Reads the play state and the clock into a save, and replays a save onto the board.
-class BoardSaver : public Component, public LiveBoard {
+// Under single notation a cell keeps one list of notes. What is stored leaves out the other list,
+// and a restored digit comes back without notes, which would otherwise turn it into a note.
+LevelSave SaveToStore(LevelSave save, bool isSingleNotation);
+LevelSave SaveToRestore(LevelSave save, bool isSingleNotation);
+
+// Builds the board's save for the storage to write, and replays the stored save onto the board.
+class BoardSaver : public Component {
  public:
   BoardSaver(std::string levelId, const PlayBoard& board, LineDrawing& lines, PlayClock& clock)
       : levelId_(std::move(levelId)), board_(board), lines_(lines), clock_(clock) {}
 
-  std::string LevelId() const override { return levelId_; }
-  LevelSave CaptureSave() const override;
-  void RestoreSave(const LevelSave& save) override;
+  // Hands the board to the storage.
+  void SaveLevel() const;
+  // The fresh board takes up the level's save, or starts afresh beside it.
+  void LoadLevel();
+  void OpenLevelAfresh() const;
+
+  // The clock and everything on the board, without a line that is still being dragged, named
+  // after the level.
+  LevelSave CaptureSave() const;
+  // Replays a save onto the fresh board, passing over cells, clues, sets and points it lacks.
+  void RestoreSave(const LevelSave& save);
 
  private:
   void RestoreClue(const SavedClue& saved) const;

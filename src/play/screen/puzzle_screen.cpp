@@ -74,16 +74,19 @@ void PuzzleScreen::SetupPuzzleUIContainers() {
   vOffset_ = layout.vOffset;
   hOffset_ = layout.hOffset;
   DebugLog("vOffset: ", vOffset_);
+  Wake();
 }
 
 SceneObject& PuzzleScreen::PuzzleContainer() { return parts_.puzzleGridContainer.BoardParent(); }
 
 void PuzzleScreen::MovePuzzleUp(bool moveUp, float duration) {
   EaseTowards(topContainerPosition_, moveUp, duration);
+  Wake();
 }
 
 void PuzzleScreen::MovePuzzleSide(bool moveSide, float duration) {
   EaseTowards(puzzleOuterContainerPosition_, moveSide, duration);
+  Wake();
 }
 
 void PuzzleScreen::LateUpdate() {
@@ -94,6 +97,8 @@ void PuzzleScreen::LateUpdate() {
   parts_.puzzleToolbarContainer.Object().SetOpacity(1 - rise);
   parts_.puzzleOuterContainer.SetPosition(
       {puzzleOuterContainerPosition_.GetVector().x * hOffset_, 0});
+  // Between the layout's changes and the moves there is nothing to place.
+  if (topContainerPosition_.IsFinished() && puzzleOuterContainerPosition_.IsFinished()) Rest();
 }
 
 std::string PuzzleScreen::LevelMessageID() const { return PuzzleManager::launch.popupMessageID; }

@@ -14,7 +14,7 @@ void CloudData::InitializeLocalData() {
   for (const LevelSelect* pack : manager.GetLevelSelects()) {
     LevelTimes& group = completedLevels[pack->levelSelectGroupID];
     for (const LevelInfo& level : pack->levels) {
-      if (const int* seconds = manager.completedLevels.Find(level.levelName))
+      if (const int* seconds = manager.CompletedLevels().Find(level.levelName))
         group[level.levelName] = *seconds;
     }
   }

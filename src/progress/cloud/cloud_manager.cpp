@@ -1,7 +1,7 @@
 #include "progress/cloud/cloud_manager.h"
 
-#include "engine/platform.h"
 #include "engine/scene/scene.h"
+#include "progress/cloud/cloud_link.h"
 #include "progress/cloud/folder_cloud_store.h"
 #include "progress/cloud/on_cloud_sync.h"
 #include "progress/formats/level_save.h"
@@ -30,11 +30,12 @@ constexpr auto kPatienceAtQuit = std::chrono::seconds(2);
 }  // namespace
 
 CloudManager::CloudManager()
-    : CloudManager(
-          std::make_unique<FolderCloudStore>(Platform::Current().DataFolder() + "/cloud")) {}
+    : CloudManager(std::make_unique<FolderCloudStore>(cloud_link::Path())) {
+  cloud_link::ReportIfDangling();
+}
 
 Routine CloudManager::SynchronizeOnceLoaded() {
-  co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->loaded; });
+  co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->IsLoaded(); });
   std::vector<std::string> keys{kRecentSaveKey};
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
     keys.push_back(kCompletedLevelsPrefix + group);
@@ -252,7 +253,7 @@ void CloudManager::TakeInHeldLevels() {
     LevelTimes& times = localData.completedLevels[group];
     bool isTakenIn = false;
     for (const std::string& level : LevelsOfGroup(group)) {
-      const int* seconds = manager.completedLevels.Find(level);
+      const int* seconds = manager.CompletedLevels().Find(level);
       if (seconds && times.Add(level, *seconds)) isTakenIn = true;
     }
     if (isTakenIn) MergeGroup(group);

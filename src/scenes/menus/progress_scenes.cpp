@@ -8,6 +8,8 @@
 #include "menus/sync/sync_code.h"
 #include "play/calculators/calculator_templates.h"
 #include "play/screen/popup/popup_message.h"
+#include "progress/cloud/cloud_link.h"
+#include "progress/cloud/cloud_manager.h"
 #include "progress/level_manager.h"
 #include "scenes/menus/menu_page.h"
 #include "services/ui/form_kit.h"
@@ -87,6 +89,11 @@ void BuildSyncSettingsScene(SceneObject& scene) {
   SceneObject& body = page.AddTitledBody("Sync Code", 480);
   auto& sync = body.Add<LevelSyncManager>();
   sync.hiddenWord = "zapboard";
+
+  if (const std::optional<std::string> dangling = cloud_link::DanglingText();
+      dangling && CloudManager::instance) {
+    AddNote(AddTitledCard(body, "Shared folder"), *dangling);
+  }
 
   SceneObject& own = AddTitledCard(body, "Your code");
   AddNote(own, "It carries the levels you have completed, but not your times, in these packs: " +

@@ -91,7 +91,7 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   Screenshot("editor-playing");
 
   SolveByClicks();
-  EXPECT_TRUE(LevelManager::instance->completedLevels.contains("glow_00001"));
+  EXPECT_TRUE(LevelManager::instance->CompletedLevels().contains("glow_00001"));
   Screenshot("editor-won");
   Go("Continue");
   EXPECT_EQ(CurrentSceneName(), "EditorLevelSelectNew");

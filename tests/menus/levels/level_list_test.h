@@ -47,7 +47,7 @@ class LevelListTest : public AppTest {
     platform.texts["Puzzles/Trial/" + NameOf(number)] = std::move(text);
   }
   void Complete(int number, int seconds = 100) {
-    Progress().completedLevels[NameOf(number)] = seconds;
+    Progress().UpdateCompletedLevel(NameOf(number), seconds);
   }
   void WriteSave(int number, int seconds) {
     ASSERT_TRUE(WriteFileAtomically(platform.dataFolder + "/" + NameOf(number) + ".txt",

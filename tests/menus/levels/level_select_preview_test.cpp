@@ -192,8 +192,8 @@ TEST_F(CardTest, LooksRightWithEveryKindOfCard) {
   LevelSelect& pack = *Progress().GetLevelSelect("killer");
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = "killer";
   ASSERT_GE(pack.levels.size(), 4u);
-  Progress().completedLevels[pack.levels[0].levelName] = pack.levels[0].goldTime;
-  Progress().completedLevels[pack.levels[1].levelName] = pack.levels[1].silverTime;
+  Progress().UpdateCompletedLevel(pack.levels[0].levelName, pack.levels[0].goldTime);
+  Progress().UpdateCompletedLevel(pack.levels[1].levelName, pack.levels[1].silverTime);
   ASSERT_TRUE(WriteFileAtomically(platform.dataFolder + "/" + pack.levels[1].levelName + ".txt",
                                   "time:83\n"));
   ScreenshotEveryWay("level-list", [&] { OpenList(); });

@@ -100,7 +100,7 @@ TEST_F(ViewerTest, CountsStarsAndOnlyTheMedalsThatWereEarned) {
   for (int seconds : {60, 61, 120, 121, /*unknown*/ -1, /*no medal times*/ 30}) {
     Complete(++number, seconds);
   }
-  Progress().completedLevels["of_another_pack"] = 10;
+  Progress().UpdateCompletedLevel("of_another_pack", 10);
   OpenList();
   EXPECT_TRUE(FindText("12 / 14"));
   EXPECT_EQ(Viewer().GetCurrentGoldMedals(), 1);

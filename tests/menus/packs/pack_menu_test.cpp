@@ -24,7 +24,7 @@ TEST_F(PackMenuTest, APackRowShowsItsProgressAndItsDifficulties) {
   EXPECT_TRUE(FindText("Evening") && FindText("0/3"));
   EXPECT_EQ(FindAll<DifficultyBar>().size(), 2u);
   EXPECT_EQ(Find<DifficultyBar>()->GetWeights(), (DifficultyBar::Weights{0, 2, 0, 0, 1}));
-  Progress().completedLevels["a_2"] = 80;
+  Progress().UpdateCompletedLevel("a_2", 80);
   Broadcast(&IOnCloudSync::OnCloudSync);
   EXPECT_TRUE(FindText("1/3"));
 }

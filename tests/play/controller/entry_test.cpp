@@ -2,6 +2,7 @@
 #include "play/calculators/killer_combination_container.h"
 #include "play/play_test.h"
 #include "play/screen/buttons/number_button.h"
+#include "play/screen/buttons/puzzle_tool_button.h"
 
 namespace lanternfold {
 namespace {
@@ -177,6 +178,21 @@ TEST_F(EraserTest, AHoldOrAModifierRemovesEverythingInOneMove) {
   Options().eraserTap = Settings::EraserTap::FullClear;
   Press(Key::Delete);
   EXPECT_EQ(Both(), "|");
+}
+
+TEST_F(EraserTest, HoldingTheEraserButtonRemovesEverythingInOneMove) {
+  Clutter();
+  const std::string before = Both();
+  Advance(1);  // Long enough for an untouched button to leave the frames alone.
+  MovePointer(ButtonAt(ButtonSlot::Erase).WorldPosition().XY());
+  PointerDown();
+  Advance(PuzzleToolButton::kHoldTime - 0.1);
+  EXPECT_EQ(Both(), before);
+  Advance(0.2);
+  EXPECT_EQ(Both(), "|");
+  PointerUp();
+  Frames();
+  EXPECT_EQ(Both(), "|") << "the release of a hold is no tap";
 }
 
 TEST_F(EraserTest, RecyclingClearsTheWholeBoardOfOneKind) {

@@ -50,6 +50,21 @@ TEST(Saving, WritesTheCellsCluesCagesAndLinesOfAPlayState) {
   EXPECT_THAT(save.drawnLines, ElementsAre(SavedLine{{1, 1}, {1, 2}, 3, false}));
 }
 
+// A digit and an empty cell, each with a note of either kind.
+TEST(Saving, UnderSingleNotationACellKeepsOneListOfNotes) {
+  const LevelSave save{.cells = {{{1, 1}, 4, {2}, {3}}, {{1, 2}, 0, {2}, {3}}}};
+  for (const bool single : {false, true}) {
+    SCOPED_TRACE(single ? "single" : "double");
+    EXPECT_THAT(SaveToStore(save, single).cells,
+                single ? ElementsAre(SavedCell{{1, 1}, 4, {2}}, SavedCell{{1, 2}, 0, {2}})
+                       : ElementsAre(save.cells[0], save.cells[1]));
+    // A note restored beside a digit would turn the digit into another note.
+    EXPECT_THAT(SaveToRestore(save, single).cells,
+                single ? ElementsAre(SavedCell{{1, 1}, 4}, save.cells[1])
+                       : ElementsAre(save.cells[0], save.cells[1]));
+  }
+}
+
 TEST(Saving, TheSmartHintNamesWrongDigitsBeforeAnyStep) {
   const auto puzzle = Puzzle("");
   PlayState state = Fresh(*puzzle);

@@ -149,7 +149,7 @@ TEST_F(OverlaysTest, TheLevelsMessageIsSkippedOnceOnTheWayBackFromTheSettings) {
   Settle();
   EXPECT_FALSE(Shows("In Killer Sudoku"));
   Win();
-  EXPECT_TRUE(LevelManager::instance->seenPopupMessages.contains("lnfHazelIntro"));
+  EXPECT_TRUE(LevelManager::instance->SeenPopupMessages().contains("lnfHazelIntro"));
 }
 
 TEST_F(OverlaysTest, TheLongestMessageFitsTheNarrowestScreen) {

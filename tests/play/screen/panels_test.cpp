@@ -8,6 +8,7 @@
 #include "play/screen/puzzle_screen.h"
 #include "play/screen/title/pui_title_bar.h"
 #include "play/screen/title/style_icon.h"
+#include "play/screen/win/pui_win_screen_container.h"
 #include "testing/puzzle_test.h"
 
 namespace lanternfold {
@@ -97,6 +98,8 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheWinScreenWhenTheDeviceTurns) {
   UseClassicLayout();
   OpenPuzzle();
   Win();
+  Advance(1);
+  EXPECT_EQ(Find<PUI_WinScreenContainer>()->Object().Opacity(), 1);
   EXPECT_EQ(Find<PUI_TitleBar>()->Object().Opacity(), 1) << "in landscape nothing rises";
   Resize(kPhone);
   EXPECT_GT(BoardCentre().y, Find<PUI_PuzzleContainer>()->GetPosition().y);
@@ -128,6 +131,15 @@ TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
   SettingsManager::instance->timer = SettingsManager::Timer::Off;
   Frames();
   EXPECT_FALSE(Shows("62:05"));
+  EXPECT_EQ(loneTimer.GetText(), "");
+
+  // The labels change with the whole second, and again after the clock was hidden within one.
+  SettingsManager::instance->timer = SettingsManager::Timer::On;
+  Frames();
+  EXPECT_TRUE(Shows("62:05"));
+  Advance(1);
+  EXPECT_TRUE(Shows("62:06"));
+  EXPECT_EQ(loneTimer.GetText(), "62:06");
 }
 
 TEST_F(PanelsTest, TheToolbarSharesItsWidthBetweenIconsAndTheKillerButton) {

@@ -114,7 +114,7 @@ void SeededPlayTest::Visit(bool mayWin) {
 
 void SeededPlayTest::OpenLevel() {
   // As the level list does: Continue when there is a save.
-  const bool continues = PathExists(LevelManager::instance->basePath + "/" + levelName_ + ".txt");
+  const bool continues = PathExists(LevelManager::instance->BasePath() + "/" + levelName_ + ".txt");
   PuzzleManager::launch.loadLevel = continues;
   OpenShippedLevel(level_.pack, static_cast<size_t>(level_.index));
   // No layout shows the recycle button, so it stands in the margin left of the board's last row.
@@ -370,7 +370,7 @@ void SeededPlayTest::HighlighterOfType(HighlighterType type) {
 }
 
 void SeededPlayTest::NoteSave() {
-  const std::string path = LevelManager::instance->basePath + "/" + levelName_ + ".txt";
+  const std::string path = LevelManager::instance->BasePath() + "/" + levelName_ + ".txt";
   std::string save = ReadWholeFile(path).value_or("none");
   if (save == lastSave_) return;
   lastSave_ = std::move(save);

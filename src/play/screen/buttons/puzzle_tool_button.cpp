@@ -58,13 +58,16 @@ bool PuzzleToolButton::DoesToolHaveHoldOption() const {
 void PuzzleToolButton::OnPointerDown() {
   if (DoesToolHaveHoldOption()) {
     pressTime_ = Time::Now();
+    Wake();
   } else {
     OnSelected();
   }
 }
 
+// Only a press that may become a hold needs the frames.
 void PuzzleToolButton::Update() {
-  if (!pressTime_ || Time::Now() - *pressTime_ <= kHoldTime) return;
+  if (!pressTime_) return Rest();
+  if (Time::Now() - *pressTime_ <= kHoldTime) return;
   pressTime_.reset();
   manager_->OnToolSelectionHeld(tool_);
 }

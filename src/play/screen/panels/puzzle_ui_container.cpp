@@ -17,18 +17,29 @@ void PuzzleUIContainer::SetWidth(float width) { Resize({width, size_.y}); }
 void PuzzleUIContainer::SetHeight(float height) { Resize({size_.x, height}); }
 
 void PuzzleUIContainer::Resize(Vec2 size) {
-  repaint_ |= std::exchange(size_, size) != size;
+  if (std::exchange(size_, size) != size) AskForRepaint();
   Object().SetSize(size);
 }
 
 void PuzzleUIContainer::SetPosition(Vec3 position) {
-  repaint_ |= (std::exchange(position_, position) - position).Length() >= kLeastMove;
+  if ((std::exchange(position_, position) - position).Length() >= kLeastMove) AskForRepaint();
   Object().SetPosition(position);
+}
+
+void PuzzleUIContainer::AskForRepaint() {
+  repaint_ = true;
+  Wake();
 }
 
 void PuzzleUIContainer::OnCreated() { puzzleManager_ = Find<PuzzleManager>(); }
 
+// A panel has nothing to do between the changes of its size or place.
 void PuzzleUIContainer::Update() {
+  RepaintIfAsked();
+  Rest();
+}
+
+void PuzzleUIContainer::RepaintIfAsked() {
   if (std::exchange(repaint_, false)) Repaint();
 }
 

@@ -25,11 +25,14 @@ class PuzzleUIContainer : public Component {
 
  protected:
   virtual void Repaint() = 0;
+  // For a panel that has more to do each frame, in place of this one's Update, which rests.
+  void RepaintIfAsked();
 
   PuzzleManager& Manager() const { return *puzzleManager_; }
 
  private:
   void Resize(Vec2 size);
+  void AskForRepaint();
 
   PuzzleManager* puzzleManager_ = nullptr;
   Vec2 size_;

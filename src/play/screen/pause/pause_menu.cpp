@@ -72,6 +72,7 @@ void PauseMenu::AddContents() {
 
 void PauseMenu::ShowPauseMenu(bool show) {
   position_ = TR_Smooth(position_.GetVector(), {0, show ? 0.0f : -1.0f}, kSlideDuration);
+  Wake();
   FrameManager::RequestFullFramerate(kSlideDuration);
   screenCollider_.SetEnabled(show);
   Find<PuzzleManager>()->PausePuzzle(show);
@@ -92,6 +93,7 @@ void PauseMenu::LateUpdate() {
   // Out of sight it takes no part in drawing or in the pointer's hits.
   container_->SetActive(offset.y > -1);
   Object().SetPosition(offset * kCanvasHeight);
+  if (position_.IsFinished()) Rest();
 }
 
 }  // namespace lanternfold

@@ -95,7 +95,7 @@ bool PopupMessage::DisplayPopup() const {
       id, {.edition = GameManager::instance->gameID,
            .highlightsRestrictedCells =
                SettingsManager::instance->highlightArea == SettingsManager::HighlightArea::On,
-           .hasSeenMessage = LevelManager::instance->seenPopupMessages.contains(id)});
+           .hasSeenMessage = LevelManager::instance->SeenPopupMessages().contains(id)});
 }
 
 void PopupMessage::ShowPopup(bool show) {

@@ -1,11 +1,14 @@
 #include "play/screen/title/pui_title_bar.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
 #include "play/screen/title/style_icon.h"
+#include "progress/level_manager.h"
 #include "services/orientation.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
@@ -19,9 +22,21 @@ constexpr float kSmallestFont = 0.08f;
 // of a phone's title bar gain a readable size by it.
 constexpr float kOverhang = 0.02f;
 
-std::string TimerText(const PuzzleManager& manager) {
-  const bool isOff = SettingsManager::instance->timer == SettingsManager::Timer::Off;
-  return isOff ? "" : manager.GetElapsedTimeString();
+// The whole seconds that the clock shows, or nothing while it is switched off.
+std::optional<int> ShownSeconds(const PuzzleManager& manager) {
+  if (SettingsManager::instance->timer == SettingsManager::Timer::Off) return std::nullopt;
+  return manager.GetElapsedWholeSeconds();
+}
+
+std::string TimerText(std::optional<int> seconds) {
+  return seconds ? LevelManager::GetTimeAsString(*seconds) : "";
+}
+
+// The text changes once a second, and is made only then. A label starts empty, as when the clock
+// is switched off.
+void ShowTime(const PuzzleManager& manager, Text& label, std::optional<int>& shown) {
+  const std::optional<int> seconds = ShownSeconds(manager);
+  if (seconds != std::exchange(shown, seconds)) label.SetText(TimerText(seconds));
 }
 
 // One line that shrinks to fit its box.
@@ -57,11 +72,11 @@ PUI_TitleBar& PUI_TitleBar::Build(SceneObject& object) {
   });
 }
 
-std::string PUI_TitleBar::GetTime() const { return TimerText(Manager()); }
+std::string PUI_TitleBar::GetTime() const { return TimerText(ShownSeconds(Manager())); }
 
 void PUI_TitleBar::Update() {
-  PuzzleUIContainer::Update();
-  parts_.timerText.SetText(GetTime());
+  RepaintIfAsked();
+  ShowTime(Manager(), parts_.timerText, shownSeconds_);
 }
 
 void PUI_TitleBar::Repaint() {
@@ -107,7 +122,7 @@ void PUI_TitleBar::RepaintLandscape() {
       {(kIconSize - barWidth) / 2, -0.3f * height});
 }
 
-std::string PuzzleTimer::GetTime() const { return TimerText(*manager_); }
+std::string PuzzleTimer::GetTime() const { return TimerText(ShownSeconds(*manager_)); }
 
 void PuzzleTimer::Start() {
   manager_ = Find<PuzzleManager>();
@@ -115,6 +130,6 @@ void PuzzleTimer::Start() {
   text_->SetColor(CurrentTheme().topMenuTools);
 }
 
-void PuzzleTimer::Update() { text_->SetText(GetTime()); }
+void PuzzleTimer::Update() { ShowTime(*manager_, *text_, shownSeconds_); }
 
 }  // namespace lanternfold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "play/screen/panels/puzzle_ui_container.h"
@@ -38,6 +39,7 @@ class PUI_TitleBar : public PuzzleUIContainer {
 
   Parts parts_;
   float margin_ = 0;
+  std::optional<int> shownSeconds_;
 };
 
 // A time label that stands on its own. Its object also carries a Text.
@@ -51,6 +53,7 @@ class PuzzleTimer : public Component {
  private:
   PuzzleManager* manager_ = nullptr;
   Text* text_ = nullptr;
+  std::optional<int> shownSeconds_;
 };
 
 }  // namespace lanternfold

@@ -34,15 +34,18 @@ void PUI_WinScreenContainer::ShowWinScreen() {
   opacity_ = TR_EaseOut({}, {1}, kOverlayDuration);
   winScreen_->ShowWinScreen(kRowsDuration, 0);
   winScreenCollider_.SetEnabled(true);
+  Wake();
 }
 
 bool PUI_WinScreenContainer::IsShowing() const { return winScreenCollider_.IsEnabled(); }
 
 void PUI_WinScreenContainer::Update() {
-  PuzzleUIContainer::Update();
+  RepaintIfAsked();
   Object().SetOpacity(opacity_.GetVector().x);
   // The screen can widen without this panel changing.
   overlay_.SetSize(Camera::VisibleRect().Size()).SetPosition(-GetPosition());
+  // Until the win the panel is hidden, and nothing can widen what cannot be seen.
+  if (!IsShowing() && opacity_.IsFinished()) Rest();
 }
 
 void PUI_WinScreenContainer::Repaint() {

@@ -1,6 +1,5 @@
 #include "play/screen/win/win_screen_info.h"
 
-#include "engine/draw/sprite_renderer.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
@@ -23,6 +22,7 @@ std::string BestTimeText() {
 
 void WinScreenInfo::SetTransition(float duration, float opacity, float delay) {
   opacity_ = TR_EaseOut(opacity_.GetVector(), {opacity}, duration, delay);
+  Wake();
   if (opacity > kShownOpacity) UpdateInfo();
 }
 
@@ -40,7 +40,7 @@ void WinScreenInfo::UpdateInfo() {
     case InfoType::Medals:
       texts.front()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.goldMedalTime));
       texts.back()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.silverMedalTime));
-      return ShowMedals();
+      return;
     case InfoType::Title:
     case InfoType::Button:
     case InfoType::Spacer:
@@ -54,16 +54,10 @@ void WinScreenInfo::ShowStars() {
     Instantiate(StarPrefab, Object());
 }
 
-void WinScreenInfo::ShowMedals() {
-  const LevelSelect* pack = LevelManager::instance->GetLevelSelect(LevelSelect::loadLevelSelectID);
-  if (!pack) return;
-  const std::vector<SpriteRenderer*> medals = Object().GetAllInChildren<SpriteRenderer>();
-  medals.front()->SetSprite(pack->goldMedalSprite);
-  medals.back()->SetSprite(pack->silverMedalSprite);
-}
-
+// Between fades a row has nothing to do.
 void WinScreenInfo::Update() {
   if (Object().Opacity() != opacity_.GetVector().x) Paint();
+  if (opacity_.IsFinished()) Rest();
 }
 
 void WinScreenInfo::Paint() {

@@ -30,7 +30,6 @@ class WinScreenInfo : public Component {
 
  private:
   void ShowStars();
-  void ShowMedals();
   void Paint();
 
   InfoType type_;
