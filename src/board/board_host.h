@@ -29,6 +29,9 @@ class BoardHost {
   // The secondary button has just marked the clue done, or taken that mark away.
   virtual void OnSandwichClueToggled(PCO_Sandwich& clue) = 0;
 
+  // The secondary button asks to clear a cell that the player may change.
+  virtual void OnCellCleared(CellObject& cell) = 0;
+
   // A cell's digit changed, so hints are stale. Also sent while the board is being built.
   virtual void OnCellValueChanged() = 0;
   // Records a move.

@@ -86,6 +86,14 @@ void CellEntries::ClearNotes(const CellRules& rules) {
   ClearCenterNotes(rules);
 }
 
+bool CellEntries::Clear(const CellRules& rules) {
+  if (notes.empty() && secondaryNotes.empty() && value == 0 && highlights.empty()) return false;
+  ClearNotes(rules);
+  if (!ShowsGiven(rules)) SetValue(0);
+  highlights.clear();
+  return true;
+}
+
 void CellEntries::ClearCenterNotes(const CellRules& rules) {
   if (ShowsPrimaryListInCenter(rules)) notes.clear();
   secondaryNotes.clear();

@@ -51,6 +51,9 @@ struct CellEntries {
   int CornerNoteCount(const CellRules& rules) const;
   int CenterNoteCount(const CellRules& rules) const;
   void ClearNotes(const CellRules& rules);
+  // Removes the notes, the digit and the colour marks; a shown given keeps its digit. False when
+  // the cell held none of them.
+  bool Clear(const CellRules& rules);
   void ClearCenterNotes(const CellRules& rules);
   bool ShowsPrimaryListInCenter(const CellRules& rules) const;
   bool TakesSecondaryNotes(const CellRules& rules) const;

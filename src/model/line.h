@@ -48,7 +48,13 @@ class Line {
   std::shared_ptr<const PuzzleGrid> Grid() const { return grid_.lock(); }
   void SetGrid(std::weak_ptr<const PuzzleGrid> grid) { grid_ = std::move(grid); }
 
-  // Only the paths are compared, so a line differs from its reverse.
+  // Whether the two are one line: the same path, type, side of the cells and sequence number. The
+  // history and the views of drawn lines both ask this; the puzzle it belongs to is no part of it.
+  bool IsSame(const Line& other) const {
+    return *this == other && lineType == other.lineType && onEdge == other.onEdge &&
+           index == other.index;
+  }
+  // Compares the paths only, so a line differs from its reverse.
   bool operator==(const Line& other) const { return positions == other.positions; }
 
  private:

@@ -5,9 +5,7 @@
 namespace lanternfold {
 
 bool PlayHistory::DrawnLines::operator==(const DrawnLines& other) const {
-  return std::ranges::equal(lines, other.lines, [](const Line& mine, const Line& theirs) {
-    return mine.index == theirs.index && mine == theirs && mine.lineType == theirs.lineType;
-  });
+  return std::ranges::equal(lines, other.lines, &Line::IsSame);
 }
 
 void PlayHistory::Record(const PlayState& state) {

@@ -9,9 +9,7 @@
 namespace lanternfold {
 
 // The play states that a board went through, one for each move; move 0 is the board as play
-// starts. Each cell and the drawn lines keep their own snapshots, taken only when they changed. The
-// clues' marks and the calculators' strike-outs are the player's working and not moves, so the
-// states given back hold none, and undo leaves them as they are.
+// starts. Each cell and the drawn lines keep their own snapshots, taken only when they changed.
 class PlayHistory {
  public:
   // Counts a move, and forgets whatever could have been redone.
@@ -23,7 +21,7 @@ class PlayHistory {
   bool CanRedo() const;
 
  private:
-  // The drawn lines by index, with their types.
+  // The drawn lines by index.
   struct DrawnLines {
     std::vector<Line> lines;
 

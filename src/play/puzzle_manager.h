@@ -17,6 +17,10 @@
 
 namespace lanternfold {
 
+namespace entry {
+enum class Press;
+}  // namespace entry
+
 // The play controller of the puzzle scene: the one partner of the cells, the buttons and the
 // keyboard. It runs the level's life from start to win; the rules of play are those of its
 // collaborators in controller/.
@@ -61,6 +65,8 @@ class PuzzleManager : public Component,
   bool IsDigitComplete(int digit) const;
   // What the player has done on the board. Only once the board is built.
   PlayState& GetPlayState() const;
+  // The clues' marks and the calculators' strike-outs, which undo leaves alone.
+  ClueWorking& GetClueWorking() const;
 
   // Selection.
   const std::vector<CellObject*>& GetSelectedCells() const;
@@ -134,6 +140,7 @@ class PuzzleManager : public Component,
   void OnBackgroundTapped() override;
   void OnSandwichCluePressed(PCO_Sandwich& clue) override;
   void OnSandwichClueToggled(PCO_Sandwich& clue) override;
+  void OnCellCleared(CellObject& cell) override;
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
@@ -166,6 +173,11 @@ class PuzzleManager : public Component,
   void OnSelectionChanged();
   void EndDragOnceLetGo();
   void Repaint();
+  // Whether the board was built, so that there is a play state to change.
+  bool IsBuilt() const;
+  void Erase(entry::Press press);
+  // Puts the next state of an entry on the board.
+  void ShowEntries(PlayState next);
 
   const std::unique_ptr<Collaborators> play_;
   bool isPaused_ = false;

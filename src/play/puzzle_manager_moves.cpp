@@ -16,7 +16,16 @@
 namespace lanternfold {
 namespace {
 
-int OrFirstColor(int colorNumber) { return entry::IsInPalette(colorNumber) ? colorNumber : 1; }
+int OrFirstColor(int colorNumber) {
+  return entry::IsInPalette(colorNumber, entry::RulesInForce()) ? colorNumber : 1;
+}
+
+std::vector<GridPosition> PositionsOf(const std::vector<CellObject*>& cells) {
+  std::vector<GridPosition> positions;
+  positions.reserve(cells.size());
+  for (const CellObject* cell : cells) positions.push_back(cell->GetPosition());
+  return positions;
+}
 
 }  // namespace
 
@@ -39,6 +48,10 @@ bool PuzzleManager::IsDigitComplete(int digit) const {
 }
 
 PlayState& PuzzleManager::GetPlayState() const { return play_->board.stateOwner->state; }
+
+bool PuzzleManager::IsBuilt() const { return play_->board.stateOwner != nullptr; }
+
+ClueWorking& PuzzleManager::GetClueWorking() const { return play_->board.stateOwner->working; }
 
 std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
 
@@ -68,6 +81,16 @@ void PuzzleManager::OnSandwichCluePressed(PCO_Sandwich& clue) {
 
 void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
   if (auto* calculator = Find<SandwichCombinationContainer>()) calculator->OnClueToggled(clue);
+}
+
+void PuzzleManager::OnCellCleared(CellObject& cell) {
+  if (!IsBuilt()) return;
+  std::optional<PlayState> next =
+      entry::ClearCell(GetPlayState(), *puzzle, cell.GetPosition(), entry::RulesInForce());
+  if (!next) return;
+  ShowEntries(std::move(*next));
+  OnGameStateChanged();
+  UpdateNumberButtons();
 }
 
 // Selection
@@ -143,7 +166,8 @@ void PuzzleManager::OnToolSelected(Tool tool) {
     case Tool::RecycleHighlights:
     case Tool::RecycleXs:
     case Tool::RecycleAll:
-      entry::Recycle(play_->board.cells, tool);
+      if (!IsBuilt()) return;
+      ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
       tools.Select(tool);
@@ -201,7 +225,12 @@ void PuzzleManager::OnNumberSelected(int number) {
 void PuzzleManager::OnNumberSelected(int number, bool note) {
   tools.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
-  if (!entry::EnterNumber(GetSelectedCells(), number, note, tools, play_->board)) return;
+  if (!IsBuilt()) return;
+  std::optional<PlayState> next =
+      entry::EnterNumber(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
+                         entry::HandOf(tools), entry::RulesInForce());
+  if (!next) return;
+  ShowEntries(std::move(*next));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
@@ -209,48 +238,59 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
 void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
 
 void PuzzleManager::OnOneNineSelected() {
-  entry::ToggleOneNine(GetSelectedCells());
+  if (!IsBuilt()) return;
+  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                   entry::RulesInForce()));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnXSelected() {
-  entry::ToggleX(GetSelectedCells());
+  if (!IsBuilt()) return;
+  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells())));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnHighlightSelected(int colorNumber) {
-  if (!entry::IsInPalette(colorNumber)) return;
+  const EntryRules rules = entry::RulesInForce();
+  if (!IsBuilt() || !entry::IsInPalette(colorNumber, rules)) return;
   SetHighlighterIndex(colorNumber);
-  entry::ToggleColor(GetSelectedCells(), colorNumber);
+  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                 colorNumber, rules));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnStampSelected(int stampIndex) {
-  entry::ToggleStamp(GetSelectedCells(), stampIndex);
+  if (!IsBuilt()) return;
+  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                 stampIndex, entry::RulesInForce()));
   OnGameStateChanged();
 }
 
-void PuzzleManager::OnEraserSelected() {
-  if (entry::Erase(GetSelectedCells(), entry::Press::Tap, tools, play_->lines)) {
-    OnGameStateChanged();
-  }
+void PuzzleManager::OnEraserSelected() { Erase(entry::Press::Tap); }
+
+void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
+
+void PuzzleManager::Erase(entry::Press press) {
+  if (!IsBuilt()) return;
+  entry::Erased erased = entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+                                      press, entry::HandOf(tools), entry::RulesInForce());
+  ShowEntries(std::move(erased.next));
+  if (erased.removedAny) OnGameStateChanged();
 }
 
-void PuzzleManager::OnEraserSelectionHeld() {
-  if (entry::Erase(GetSelectedCells(), entry::Press::Hold, tools, play_->lines)) {
-    OnGameStateChanged();
-  }
+void PuzzleManager::ShowEntries(PlayState next) {
+  if (play_->board.Show(std::move(next))) OnCellValueChanged();
 }
 
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
-  for (CellObject* cell : GetSelectedCells()) {
-    if (cell->GetNumNotes() + cell->GetNumSecondaryNotes() > 0) cell->SetNotesNotation(notation);
-  }
+  if (!IsBuilt()) return;
+  ShowEntries(
+      entry::SetNotation(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), notation));
 }
 
 void PuzzleManager::FillInSolution() {
   launch.solutionFilledIn = true;
-  for (CellObject* cell : play_->board.cells) cell->SetValue(cell->GetCell().value);
+  if (IsBuilt()) ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
@@ -291,7 +331,7 @@ void PuzzleManager::UpdateNumberButtons() { play_->stale.digits = true; }
 void PuzzleManager::HighlightMistakes() { PaintMistakes(play_->board); }
 
 void PuzzleManager::UpdateFog() {
-  PaintFog(play_->board);
+  if (PaintFog(play_->board)) OnCellValueChanged();
   UpdateHighlights();
 }
 

@@ -43,19 +43,21 @@ void LevelManager::OnCreated() {
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
-  if (!progressWaits_ && !settingsWait_) return;
+  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) return;
   // A lock that is still held costs this frame nothing.
   files_.SetPatience(std::chrono::milliseconds(0));
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
   files_.SetPatience(kFramePatience);
 }
 
+// The puzzle's own save at quit comes after this, so the patience stays for it.
 void LevelManager::OnApplicationQuit() {
   files_.SetPatience(kPatienceAtQuit);
   if (progressWaits_) SaveData();
+  WriteWaitingSaves();
   if (settingsWait_) SaveSettings();
-  files_.SetPatience(kFramePatience);
 }
 
 void LevelManager::LoadData() {
@@ -115,17 +117,20 @@ bool LevelManager::SaveMessages() {
 }
 
 // Under the lock, so that a file that another copy is making at this moment is not replaced by an
-// empty one. Files are renamed into place whole, so one whose lock another program holds is read
-// as it stands, and made later if it is missing.
+// empty one. Files are renamed into place whole, so one whose lock another program holds, or whose
+// lock cannot be made, as on a read-only disk, is read as it stands, and made later if it is
+// missing.
 std::string LevelManager::ReadOrCreate(const std::string& path) {
   if (path.empty()) return "";
   std::optional<std::string> text;
+  bool isRead = false;
   const bool done = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
     text = onDisk;
+    isRead = true;
     return onDisk ? FileChange::Keep() : FileChange::Write("");
   });
-  if (!done && IsBusy(files_.LastFailure())) {
-    notices_.OnReadWithoutLock(path);
+  if (!done && !isRead && files_.LastFailure().problem != SaveProblem::Unreadable) {
+    if (IsBusy(files_.LastFailure())) notices_.OnReadWithoutLock(path);
     text = files_.Read(path);
   }
   return text.value_or("");

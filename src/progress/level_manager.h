@@ -150,6 +150,15 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   StoredSettings CurrentSettings() const;
   std::string ReadOrCreate(const std::string& path);
   bool Report(SavedWork work, bool saved);
+  // A level's save that found its lock held by another program, with what it was built on.
+  struct WaitingSave {
+    LevelSave save;
+    LevelSave played;
+    std::optional<KnownSave> known;
+  };
+  // Writes or removes the save as SaveLevel tells; one whose lock is held waits for a later frame.
+  void WriteLevel(WaitingSave waiting, bool isRetry);
+  void WriteWaitingSaves();
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
@@ -178,6 +187,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Work that found its file's lock held by another program, and is tried again in later frames.
   bool progressWaits_ = false;
   bool settingsWait_ = false;
+  std::map<std::string, WaitingSave> waitingSaves_;  // By level.
   std::deque<LevelSelect> packs_;
   std::vector<PackListGroup> packMenu_;
 };

@@ -33,62 +33,92 @@ LevelSave BoardOf(LevelSave save) {
 }  // namespace
 
 void LevelManager::SaveLevel(LevelSave save) {
-  const std::int64_t now = SaveTimestamp(Platform::Current().UnixTime());
-  DebugLog("saving level at: ", now);
-  const std::optional<std::string> path = SavePathOf(save.levelName);
-  if (!path) {
+  if (!SavePathOf(save.levelName)) {
     DebugLog("a level named \"", save.levelName, "\" cannot be saved");
     return;
   }
-  const LevelSave played = BoardOf(save);
-  const KnownSave* known =
-      knownSave_ && knownSave_->levelID == save.levelName ? &*knownSave_ : nullptr;
+  const std::string levelID = save.levelName;
+  LevelSave played = BoardOf(save);
+  std::optional<KnownSave> known;
+  if (knownSave_ && knownSave_->levelID == levelID) known = knownSave_;
+  // This board holds all that a save of it still waiting for its lock would have written.
+  waitingSaves_.erase(levelID);
+  WriteLevel({std::move(save), std::move(played), std::move(known)}, false);
+  // A save from another device may have taken this place since the level began.
+  LevelSelect::lastPlayed = levelID;
+  SaveSettings();
+}
+
+void LevelManager::WriteLevel(WaitingSave waiting, bool isRetry) {
+  LevelSave& save = waiting.save;
+  const std::string levelID = save.levelName;
+  const std::string path = *SavePathOf(levelID);
+  const std::int64_t now = SaveTimestamp(Platform::Current().UnixTime());
+  DebugLog("saving level at: ", now);
+  const KnownSave* known = waiting.known ? &*waiting.known : nullptr;
   // Without a note of what this copy saw, as for a board that no scene opened, every save counts.
-  const bool hasMoved = !known || played != known->board;
+  const bool hasMoved = !known || waiting.played != known->board;
 
   // A board that is blank only because its save could not be read must not replace it.
-  const bool wasUnreadable = files_.WasUnreadable(*path);
-  std::optional<std::string> shared;
-  if (wasUnreadable) {
+  if (files_.WasUnreadable(path)) {
     if (save.HasProgress()) {
-      notices_.OnFailed(SavedWork::Level, {SaveProblem::Unreadable, *path, "it could not be read"});
+      notices_.OnFailed(SavedWork::Level, {SaveProblem::Unreadable, path, "it could not be read"});
     }
-  } else {
-    bool isWritten = false;
-    const bool saved = files_.Update(*path, [&](const std::optional<std::string>& onDisk) {
-      // Another copy or device has saved or finished the level since this copy last looked, and
-      // this board holds nothing new: theirs stands.
-      if (!hasMoved && (onDisk != known->text || !known->isBoardsSave)) {
-        shared = onDisk;
-        return FileChange::Keep();
-      }
-      isWritten = true;
-      if (!save.HasProgress()) {
-        shared.reset();
-        return FileChange::Remove();
-      }
-      // A board on which only the clock has run keeps the stamp of the moves it holds.
-      save.timestamp = hasMoved || !known->text
-                           ? StampAfter(now, known ? known->text : std::nullopt, onDisk)
-                           : ReadSaveHeader(*known->text).timestamp;
-      shared = WriteLevelSave(save);
-      return FileChange::Write(*shared);
-    });
-    if (saved && isWritten) knownSave_ = KnownSave{save.levelName, shared, played};
-    Report(SavedWork::Level, saved);
+    return;
   }
+  std::optional<std::string> shared;
+  bool isDecided = false;
+  bool isWritten = false;
+  const bool saved = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
+    isDecided = true;
+    // Another copy or device has saved or finished the level since this copy last looked, and
+    // this board holds nothing new: theirs stands.
+    if (!hasMoved && (onDisk != known->text || !known->isBoardsSave)) {
+      shared = onDisk;
+      return FileChange::Keep();
+    }
+    isWritten = true;
+    if (!save.HasProgress()) return FileChange::Remove();
+    // A board on which only the clock has run keeps the stamp of the moves it holds.
+    save.timestamp = hasMoved || !known->text
+                         ? StampAfter(now, known ? known->text : std::nullopt, onDisk)
+                         : ReadSaveHeader(*known->text).timestamp;
+    shared = WriteLevelSave(save);
+    return FileChange::Write(*shared);
+  });
+  // A copy that has moved on to another level since keeps its note of that one.
+  const bool isKnownHere = !isRetry || !knownSave_ || knownSave_->levelID == levelID;
+  if (saved && isWritten && isKnownHere) knownSave_ = KnownSave{levelID, shared, waiting.played};
+  const SaveFailure failure = files_.LastFailure();
+  if (!saved && !isDecided && failure.problem == SaveProblem::Busy) {
+    waitingSaves_.insert_or_assign(levelID, std::move(waiting));
+  }
+  Report(SavedWork::Level, saved);
 
-  // A save from another device may have taken this place since the level began.
-  LevelSelect::lastPlayed = save.levelName;
-  if (CloudManager::instance && !wasUnreadable) {
+  // What the file holds is unknown until it could be read, so the store keeps what it has. A
+  // later save of another level has taken the store's place.
+  const bool isLastPlayed = !isRetry || levelID == LevelSelect::lastPlayed;
+  if (CloudManager::instance && isDecided && isLastPlayed) {
     CloudManager::instance->ShareRecentSave(std::string(Trim(shared.value_or(""))));
   }
-  SaveSettings();
+}
+
+void LevelManager::WriteWaitingSaves() {
+  for (auto& [levelID, waiting] : std::exchange(waitingSaves_, {})) {
+    WriteLevel(std::move(waiting), true);
+  }
 }
 
 void LevelManager::LoadLevel(
     std::string_view levelID,
     const std::function<LevelSave(const std::optional<LevelSave>&)>& restore) {
+  // A save still waiting for its lock holds the latest moves, and what they were built on.
+  const auto waiting = waitingSaves_.find(std::string(levelID));
+  if (waiting != waitingSaves_.end()) {
+    restore(waiting->second.save);
+    knownSave_ = waiting->second.known;
+    return;
+  }
   std::optional<std::string> text = ReadSave(levelID);
   LevelSave board = restore(text ? std::optional(ReadLevelSave(*text)) : std::nullopt);
   board.levelName = levelID;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ class OrderedMap {
   template <class Lookup = Key>
   bool contains(const Lookup& key) const {
     return Find(key) != nullptr;
+  }
+
+  // The key's place in the order; none when it is absent.
+  template <class Lookup = Key>
+  std::optional<size_t> PlaceOf(const Lookup& key) const {
+    const auto found = places_.find(key);
+    return found == places_.end() ? std::nullopt : std::optional<size_t>(found->second);
   }
 
   // Throws std::out_of_range when the key is absent.

@@ -119,8 +119,8 @@ TEST_F(CellTest, SingleNotationKeepsOneListAndTurnsADigitIntoANote) {
   EXPECT_TRUE(cell.ContainsCenterNote(2));
   EXPECT_FALSE(cell.ContainsCornerNote(2));
 
-  EXPECT_FALSE(cell.Delete(Tool::NoteCorner, false));
-  EXPECT_TRUE(cell.Delete(Tool::NoteCenter, false));
+  EXPECT_FALSE(cell.Delete(Tool::NoteCorner));
+  EXPECT_TRUE(cell.Delete(Tool::NoteCenter));
   EXPECT_EQ(cell.NotesType(), NotesCorner);
 }
 
@@ -131,11 +131,12 @@ TEST_F(CellTest, EachToolDeletesItsOwnLayer) {
   Note(Note(cell, NotesCorner, {1}), NotesCenter, {2});
   cell.SetHighlight(3);
   cell.SetBackgroundX(true);
-  EXPECT_FALSE(cell.Delete(Tool::Eraser, true));
+  EXPECT_FALSE(cell.Delete(Tool::Eraser));
   for (const Tool tool :
        {Tool::XTool, Tool::Highlighter, Tool::NoteCenter, Tool::NoteCorner, Tool::FillCell}) {
-    EXPECT_TRUE(cell.Delete(tool, true)) << static_cast<int>(tool);
-    EXPECT_FALSE(cell.Delete(tool, true)) << static_cast<int>(tool);
+    EXPECT_TRUE(cell.Delete(tool)) << static_cast<int>(tool);
+    EXPECT_FALSE(cell.Delete(tool)) << static_cast<int>(tool);
+    host_->OnGameStateChanged();  // The cell records no move of its own.
   }
   host_->Undo();
   EXPECT_EQ(cell.GetValue(), 4);

@@ -184,7 +184,7 @@ class ContrastTest : public BoardTest {
     const Theme& theme = CurrentTheme();
     for (CellObject* cell : host_->board.cells) {
       const GridPosition position = cell->GetPosition();
-      cell->Clear(false);
+      cell->Clear();
       cell->SetError(false);
       const std::vector<State> states = StateOf(position);
       const bool isMistake = states.front() == State::Mistake;

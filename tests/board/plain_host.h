@@ -40,7 +40,7 @@ class PlainHost : public Component, public BoardHost {
   }
 
   void UpdateFog() {
-    for (CellObject* cell : board.cells) cell->UpdateFog();
+    if (board.SettleFog(*puzzle)) OnCellValueChanged();
     const auto isClear = [&](GridPosition position) {
       const CellObject* cell = board.CellAt(position);
       return !cell || !cell->IsCoveredByFog();
@@ -74,6 +74,10 @@ class PlainHost : public Component, public BoardHost {
   void OnSandwichCluePressed(PCO_Sandwich& clue) override { Note("clue", clue.GetPosition()); }
   void OnSandwichClueToggled(PCO_Sandwich& clue) override { Note("done", clue.GetPosition()); }
 
+  void OnCellCleared(CellObject& cell) override {
+    cell.Clear();
+    OnGameStateChanged();
+  }
   void OnCellValueChanged() override { ++valueChanges; }
   void OnGameStateChanged() override {
     board.stateOwner->Record();

@@ -108,11 +108,9 @@ TEST(PlayHistory, AMoveIsItsCellsAndLinesAndNotTheOrderOfNotes) {
   history.Record(state);
   // Entered again in another order, the notes make no new state, so none to redo.
   state.cells[0].notes = {2, 1};
-  state.clues = {{.position = {0, 3}, .isSandwich = true, .considered = {true, false}}};
   history.Record(state);
   const std::optional<PlayState> before = history.Undo();
   EXPECT_THAT(before->cells[0].notes, ElementsAre(1, 2));
-  EXPECT_THAT(before->clues, IsEmpty());
   EXPECT_FALSE(history.CanRedo());
   EXPECT_FALSE(history.Redo());
 }
@@ -129,6 +127,27 @@ TEST(PlayHistory, TheLastColourGivenIsPartOfAMoveThoughTheColoursStayAsTheyWere)
   EXPECT_EQ(history.Undo()->cells[0].highlightIndex, -1);
   EXPECT_TRUE(history.CanRedo());
   EXPECT_THAT(history.Undo()->cells[0].highlights, ElementsAre(1));
+}
+
+TEST(PlayHistory, ADrawnLineDiffersByItsPathTypeSideAndNumber) {
+  const Line drawn({{1, 1}, {1, 2}}, "drawnLine:2");
+  Line onEdge = drawn, otherColour = drawn, renumbered = drawn, reversed = drawn;
+  onEdge.onEdge = true;
+  otherColour.lineType = "drawnLine:3";
+  renumbered.index = 4;
+  std::ranges::reverse(reversed.positions);
+  for (const Line& changed : {onEdge, otherColour, renumbered, reversed}) {
+    EXPECT_FALSE(changed.IsSame(drawn));
+    PlayHistory history;
+    PlayState state = TwoCells();
+    state.drawnLines = {drawn};
+    history.Record(state);
+    state.drawnLines = {changed};
+    history.Record(state);
+    EXPECT_TRUE(history.Undo()->drawnLines.front().IsSame(drawn));
+    EXPECT_TRUE(history.Redo()->drawnLines.front().IsSame(changed)) << "a move of its own";
+  }
+  EXPECT_TRUE(Line(drawn).IsSame(drawn));
 }
 
 TEST(PlayState, IsSolvedWhenEveryCellHoldsItsSolution) {

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::Optional;
 
 constexpr char kWarmKey[] = "cloud/completed_levels_warm.txt";
@@ -392,6 +393,28 @@ TEST_F(Cloud, LocksThatAnotherProgramHoldsStallNothing) {
        ++at)
     ++toldLocked;
   EXPECT_EQ(toldLocked, 1u) << told;
+}
+
+// The player leaves a level while another program holds the locks of its save and of the cloud.
+// The save waits for the lock as the progress does, and the store's save of the level stays
+// until the new one replaces it.
+TEST_F(Cloud, ALevelLeftWhileItsLockIsHeldIsSavedOnceItIsFree) {
+  UseDevice("desk");
+  Boot();
+  PlayAndSave("red_2", 5);
+  LockHolder holder({LockPathFor(PathOf("red_2.txt")), PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  Board().content.cells.push_back({.position = {1, 2}, .value = 7});
+  Board().SaveLevel();
+  Open([](SceneObject&) {});
+  Frames(2);
+  EXPECT_THAT(File("red_2.txt"), Optional(Not(HasSubstr("value:7"))));
+
+  holder.Release();
+  Skip(0.3);
+  Frames(2);
+  EXPECT_THAT(File("red_2.txt"), Optional(HasSubstr("value:7")));
+  EXPECT_THAT(File(kRecentKey), Optional(HasSubstr("value:7")));
 }
 
 // Two real copies of the game in two processes, on one data folder, win at the same time.

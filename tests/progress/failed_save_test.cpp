@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -164,6 +165,20 @@ TEST_F(FailedSaves, APipeInAFilesPlaceStaysAsItIs) {
   ASSERT_EQ(::lstat(PathOf("LNFSaveData.txt").c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_THAT(NoticesShown(), testing::ElementsAre(HasSubstr("Your progress could not be saved")));
+}
+
+// As on a read-only disk, where no lock file can be made: what the files hold still counts.
+TEST_F(FailedSaves, FilesWhoseLockCannotBeMadeAreStillRead) {
+  Put("LNFSaveData.txt", "red_1:50\n");
+  Put("LNFSaveSettings.txt", "sortingMode:1\n");
+  for (const char* file : {"LNFSaveData.txt", "LNFSaveMessages.txt", "LNFSaveSettings.txt"}) {
+    const std::string lock = PathOf(std::string(file) + ".lock");
+    ASSERT_EQ(::symlink(PathOf("missing/lock").c_str(), lock.c_str()), 0);
+  }
+  Boot();
+  EXPECT_TRUE(Storage().IsLevelCompleted("red_1"));
+  EXPECT_EQ(LevelSelect::sortingMode, SortingMode::Difficulty);
+  EXPECT_EQ(File("LNFSaveData.txt"), "red_1:50\n");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Template ClueTemplate(std::string_view clueType) {
 }
 
 void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
-  PlayState& state = board.stateOwner->state;
+  ClueWorking& working = board.stateOwner->working;
   for (const auto& [position, clue] : site.puzzle.clues) {
     auto& view = site.Place<PuzzleClueObject>(ClueTemplate(clue.clueType), CellCentre(position));
     view.manager = &host;
@@ -51,11 +51,11 @@ void BuildClues(const BoardSite& site, BoardHost& host, BoardObjects& board) {
       sandwich->gridSize = site.puzzle.GetGridSize();
       sandwich->highestDigit = site.puzzle.GetHighestDigit();
     }
-    state.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
-    view.Attach(state, state.clues.size() - 1);
+    working.clues.push_back({.position = position, .isSandwich = sandwich != nullptr});
+    view.Attach(working, working.clues.size() - 1);
     view.Initialize(clue);
     if (view.IsDestroyed()) {
-      state.clues.pop_back();
+      working.clues.pop_back();
     } else {
       board.clueObjects.push_back(&view);
     }
@@ -101,6 +101,47 @@ void BoardObjects::ShowMove(const PlayState& move) const {
   for (std::size_t cell = 0; cell < cells.size() && cell < move.cells.size(); ++cell) {
     cells[cell]->Load(move.cells[cell]);
   }
+}
+
+bool BoardObjects::Show(PlayState next) const {
+  if (!stateOwner) return false;
+  PlayState& state = stateOwner->state;
+  std::vector<CellObject*> changed;
+  bool digitChanged = false;
+  for (std::size_t place = 0; place < cells.size() && place < next.cells.size(); ++place) {
+    const CellEntries& before = state.cells[place];
+    const CellEntries& after = next.cells[place];
+    digitChanged |= before.value != after.value;
+    // Alike as sets, notes in another order still make another save.
+    if (!(before == after) || before.notes != after.notes ||
+        before.secondaryNotes != after.secondaryNotes) {
+      changed.push_back(cells[place]);
+    }
+  }
+  const bool linesChanged = !std::ranges::equal(state.drawnLines, next.drawnLines, &Line::IsSame);
+  state = std::move(next);
+  for (CellObject* cell : changed) cell->UpdateVisuals();
+  if (linesChanged) drawnLinesManager->Draw(state.drawnLines);
+  return digitChanged;
+}
+
+bool BoardObjects::SettleFog(const PuzzleGrid& puzzle) const {
+  if (!stateOwner) return false;
+  std::vector<GridPosition> wasCovered;
+  for (const CellObject* cell : cells) {
+    if (cell->ShowsFog()) wasCovered.push_back(cell->GetPosition());
+  }
+  PlayState settled = lanternfold::SettleFog(stateOwner->state, puzzle, wasCovered);
+  // A given that takes its digit back shows no mistake.
+  for (std::size_t place = 0; place < cells.size() && place < settled.cells.size(); ++place) {
+    const int digit = settled.cells[place].value;
+    if (digit != stateOwner->state.cells[place].value && digit == cells[place]->GetCell().value) {
+      cells[place]->SetError(false);
+    }
+  }
+  const bool digitChanged = Show(std::move(settled));
+  for (CellObject* cell : cells) cell->UpdateFog();
+  return digitChanged;
 }
 
 CellObject* BoardObjects::CellAt(GridPosition position) const {

@@ -26,6 +26,11 @@ struct BoardObjects {
   CellObject* CellAt(GridPosition position) const;
   // Shows the cells and the drawn lines of a move from the history, in place of the current ones.
   void ShowMove(const PlayState& move) const;
+  // Puts `next` in place of the play state, and redraws the cells and lines that changed. True when
+  // a digit changed. Both do nothing on a board that was never built.
+  bool Show(PlayState next) const;
+  // Gives the givens the digits that the fog decides, and shows the fog. True when a digit changed.
+  bool SettleFog(const PuzzleGrid& puzzle) const;
 };
 
 // Lays out everything that shows a puzzle under a new child "Puzzle" of `puzzleContainer`. The

@@ -123,25 +123,19 @@ void CellObject::UpdateStamp() {
   stamp.SetSortingOrder(!isHidden && IsCoveredByFog() ? BoardOrder::kMark : BoardOrder::kCellShape);
 }
 
-void CellObject::Clear(bool saveGameState) {
-  if (Own().notes.empty() && Own().secondaryNotes.empty() && Own().value == 0 &&
-      Own().highlights.empty()) {
-    return;
-  }
-  ClearNotes();
-  SetValue(0);
-  Own().highlights.clear();
-  if (saveGameState) manager->OnGameStateChanged();
-  UpdateHighlightColors();
+void CellObject::Clear() {
+  const int shown = Own().value;
+  if (!Own().Clear(Rules())) return;
+  if (Own().value != shown) manager->OnCellValueChanged();
+  UpdateVisuals();
   manager->UpdateHighlights();
   manager->UpdateNumberButtons();
 }
 
-bool CellObject::Delete(Tool tool, bool saveGameState) {
+bool CellObject::Delete(Tool tool) {
   DebugLog("deleting");
   const std::optional<bool> removed = RemoveLayer(tool);
   if (!removed) return false;
-  if (*removed && saveGameState) manager->OnGameStateChanged();
   UpdateVisuals();
   manager->UpdateHighlights();
   return *removed;
@@ -194,12 +188,6 @@ void CellObject::UpdateFog() {
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.
   views.fogSR->SetColor(isCovered ? kFogShade : kClear);
-  if (isCovered && hasChanged && cell.isGiven) Own().value = 0;
-  if (!isCovered && cell.isGiven && !IsValueCorrect()) {
-    errorState_ = false;
-    SetValue(cell.value);
-    manager->UpdateHighlights();
-  }
   if (hasChanged) UpdateVisuals();
 
   views.sr->SetSortingOrder(isCovered ? BoardOrder::kFoggedCell : BoardOrder::kCell);

@@ -111,9 +111,9 @@ class CellObject : public Component, public ThemeListener {
   bool CanShowStamp() const;
 
   // Removes the notes, the digit and the colour marks.
-  void Clear(bool saveGameState);
+  void Clear();
   // Removes what `tool` writes. True when there was something.
-  bool Delete(Tool tool, bool saveGameState);
+  bool Delete(Tool tool);
 
   // The colour of selection and highlighting, which the cell eases towards. Clear shows none.
   void SetBackgroundColor(Color c);
@@ -139,6 +139,9 @@ class CellObject : public Component, public ThemeListener {
   void SetFog(bool isFog);
   bool IsStartingFog() const { return isFog_; }
   bool IsCoveredByFog() const;
+  // Whether the cell shows fog: as it was covered when UpdateFog last ran.
+  bool ShowsFog() const { return isCurrentFog_; }
+  // Shows the fog as the play state has it now. The givens' digits are settled before.
   void UpdateFog();
 
   // The side of the square that takes presses; less than 1 lets a drag pass between two cells.

@@ -33,7 +33,7 @@ void CellObject::OnPointerOver() {
   const bool releases = Input::WasReleased(MouseButton::Primary);
   if (!(clears || releases) || !IsInPlay(*manager)) return;
 
-  if (clears && (!cell.isGiven || IsCoveredByFog())) Clear(true);
+  if (clears && (!cell.isGiven || IsCoveredByFog())) manager->OnCellCleared(*this);
   const double held = Time::Now() - selectTime_;
   if (releases && held > 0 && held < kDeselectWindow) manager->DeselectCell(*this);
 }

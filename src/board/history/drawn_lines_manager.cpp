@@ -6,19 +6,10 @@
 #include "engine/scene/scene.h"
 
 namespace lanternfold {
-namespace {
-
-bool IsSame(const Line& mine, const Line& theirs) {
-  return mine.index == theirs.index && mine == theirs && mine.lineType == theirs.lineType &&
-         mine.onEdge == theirs.onEdge;
-}
-
-}  // namespace
-
 void DrawnLinesManager::Draw(const std::vector<Line>& lines) {
   // Later views are drawn over earlier ones, so every view after a change is made again.
-  const std::size_t kept =
-      static_cast<std::size_t>(std::ranges::mismatch(drawn_, lines, IsSame).in1 - drawn_.begin());
+  const std::size_t kept = static_cast<std::size_t>(
+      std::ranges::mismatch(drawn_, lines, &Line::IsSame).in1 - drawn_.begin());
   for (std::size_t place = kept; place < views_.size(); ++place) views_[place]->Object().Destroy();
   views_.resize(kept);
   for (std::size_t place = kept; place < lines.size(); ++place) {

@@ -8,11 +8,13 @@
 
 namespace lanternfold {
 
-// The one home of the player's work on a board, and of its history. The cells, the clues, the
-// drawn lines and the calculators read and change their part of `state`; they only draw it.
+// The one home of the player's work on a board, and of its history. The cells and the drawn lines
+// draw their part of `state`; the clues and the calculators keep theirs in `working`, which the
+// history never sees.
 class PlayStateOwner : public Component {
  public:
   PlayState state;
+  ClueWorking working;
 
   // Records a move: `state` as it is now.
   void Record() { history_.Record(state); }

@@ -20,9 +20,9 @@ class PuzzleClueObject : public Component, public ThemeListener {
   Text* valueText = nullptr;
   PuzzleClue clue;
 
-  // The player's work on the clue is `state.clues[index]`. Before Initialize.
-  void Attach(PlayState& state, std::size_t index) {
-    state_ = &state;
+  // The player's work on the clue is `working.clues[index]`. Before Initialize.
+  void Attach(ClueWorking& working, std::size_t index) {
+    working_ = &working;
     stateIndex_ = index;
   }
   virtual void Initialize(const PuzzleClue& shown);
@@ -37,8 +37,8 @@ class PuzzleClueObject : public Component, public ThemeListener {
   void OnPointerOver() override;
 
  protected:
-  ClueWork& Work() { return state_->clues[stateIndex_]; }
-  const ClueWork& Work() const { return state_->clues[stateIndex_]; }
+  ClueWork& Work() { return working_->clues[stateIndex_]; }
+  const ClueWork& Work() const { return working_->clues[stateIndex_]; }
   virtual void OnSecondaryPress() { ToggleMarkedDone(); }
   // The value "x" holds a place without giving anything away. True when it removed the object.
   bool RemoveIfPlaceholder();
@@ -46,7 +46,7 @@ class PuzzleClueObject : public Component, public ThemeListener {
  private:
   void Repaint(const Theme& theme);
 
-  PlayState* state_ = nullptr;
+  ClueWorking* working_ = nullptr;
   std::size_t stateIndex_ = 0;
 };
 

@@ -15,13 +15,19 @@ std::string Sized(int number, const char* size) {
 
 }  // namespace
 
-KillerClue::KillerClue(int value, int digits, GridPosition pos, PlayState& state, int largestDigit)
-    : value(value), digits(digits), pos(pos), state_(&state), stateIndex_(state.cages.size()) {
+KillerClue::KillerClue(int value, int digits, GridPosition pos, ClueWorking& working,
+                       int largestDigit)
+    : value(value),
+      digits(digits),
+      pos(pos),
+      working_(&working),
+      stateIndex_(working.cages.size()) {
   for (DigitSet set : solving::GetPossibleKillerCombinations(value, digits)) {
     if (set.Highest() <= largestDigit) onTheGrid_.push_back(static_cast<int>(possible_.size()));
     possible_.push_back(set.ToVector());
   }
-  state.cages.push_back({.position = pos, .considered = std::vector<bool>(possible_.size(), true)});
+  working.cages.push_back(
+      {.position = pos, .considered = std::vector<bool>(possible_.size(), true)});
 }
 
 void KillerClue::ToggleConsideredCombination(int index) {

@@ -17,8 +17,8 @@ class KillerClue {
   GridPosition pos;  // The cage's top-left cell, by which a save finds the clue again.
 
   // A grid of six takes only the digits up to `largestDigit`. The player's strike-outs are kept in
-  // `state.cages`, where the clue adds its own.
-  KillerClue(int value, int digits, GridPosition pos, PlayState& state,
+  // `working.cages`, where the clue adds its own.
+  KillerClue(int value, int digits, GridPosition pos, ClueWorking& working,
              int largestDigit = kMaxDigit);
 
   // Every set of the digits 1 to 9, ascending, the sets in dictionary order. Saves keep a flag for
@@ -35,12 +35,12 @@ class KillerClue {
   std::string Summary() const;
 
  private:
-  ClueWork& Work() { return state_->cages[stateIndex_]; }
-  const ClueWork& Work() const { return state_->cages[stateIndex_]; }
+  ClueWork& Work() { return working_->cages[stateIndex_]; }
+  const ClueWork& Work() const { return working_->cages[stateIndex_]; }
 
   std::vector<std::vector<int>> possible_;
   std::vector<int> onTheGrid_;
-  PlayState* state_;
+  ClueWorking* working_;
   std::size_t stateIndex_;
 };
 

@@ -39,12 +39,12 @@ void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
   manager_ = &manager;
   const PuzzleGrid& puzzle = *manager.puzzle;
   largestDigit_ = puzzle.GetHighestDigit();
-  PlayState& state = manager.GetPlayState();
-  state.cages.clear();
+  ClueWorking& working = manager.GetClueWorking();
+  working.cages.clear();
   clues_.clear();
   for (const Cage& cage : puzzle.cages) {
     clues_.emplace_back(puzzle.GetCageValue(cage), cage.GetNumCells(),
-                        cage.GetTopLeftPosition().value_or(GridPosition{}), state, largestDigit_);
+                        cage.GetTopLeftPosition().value_or(GridPosition{}), working, largestDigit_);
   }
   Clear();
 }
@@ -121,7 +121,7 @@ void KillerCombinationContainer::ShowTotal(const std::vector<const Cage*>& cages
 
 void KillerCombinationContainer::ShowCalculation() {
   // The free calculator's sets are struck out nowhere that lasts.
-  PlayState scratch;
+  ClueWorking scratch;
   const KillerClue clue(pads_.CalculatorSum(), pads_.CalculatorDigits(), {}, scratch,
                         largestDigit_);
   clue_ = nullptr;

@@ -63,19 +63,20 @@ void RestoreStrikeOuts(Clue& clue, const std::vector<bool>& saved) {
 
 }  // namespace
 
-LevelSave CaptureSave(const PlayState& state, const PuzzleGrid& puzzle, float elapsedSeconds) {
+LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const PuzzleGrid& puzzle,
+                      float elapsedSeconds) {
   LevelSave save{.elapsedSeconds = elapsedSeconds};
   auto entries = state.cells.begin();
   for (const auto& [position, cell] : puzzle.cells) {
     if (entries == state.cells.end()) break;
     save.cells.push_back(Capture(*entries++, cell, puzzle));
   }
-  for (const ClueWork& clue : state.clues) {
+  for (const ClueWork& clue : working.clues) {
     (clue.isSandwich ? save.sandwichClues : save.otherClues)
         .push_back({clue.position, clue.isMarkedDone,
                     clue.isSandwich ? clue.considered : std::vector<bool>{}});
   }
-  for (const ClueWork& cage : state.cages) {
+  for (const ClueWork& cage : working.cages) {
     save.killerClues.push_back({cage.position, false, cage.considered});
   }
   for (const Line& line : state.drawnLines) {
@@ -113,8 +114,8 @@ void BoardSaver::LoadLevel() {
 void BoardSaver::OpenLevelAfresh() const { LevelManager::instance->OpenLevelAfresh(CaptureSave()); }
 
 LevelSave BoardSaver::CaptureSave() const {
-  LevelSave save =
-      lanternfold::CaptureSave(board_.stateOwner->state, *board_.puzzle, clock_.Elapsed());
+  LevelSave save = lanternfold::CaptureSave(board_.stateOwner->state, board_.stateOwner->working,
+                                            *board_.puzzle, clock_.Elapsed());
   save.levelName = levelId_;
   return save;
 }

@@ -10,8 +10,10 @@
 
 namespace lanternfold {
 
-// The save of a board on which the player has done `state`, with the clock at `elapsedSeconds`.
-LevelSave CaptureSave(const PlayState& state, const PuzzleGrid& puzzle, float elapsedSeconds);
+// The save of a board on which the player has done `state` and `working`, with the clock at
+// `elapsedSeconds`.
+LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const PuzzleGrid& puzzle,
+                      float elapsedSeconds);
 
 // Under single notation a cell keeps one list of notes. What is stored leaves out the other list,
 // and a restored digit comes back without notes, which would otherwise turn it into a note.

@@ -58,7 +58,9 @@ void CellTaps::EnterDigit(CellObject& cell) {
   const ToolState& tools = manager_.tools;
   const int number = tools.Signed(tools.currentlySelectedNumber);
   if (manager_.IsNotes()) cell.SetNotesNotation(entry::NotationOf(tools.InEffect()));
-  const bool hasIt = manager_.IsNotes() ? entry::HasNote(cell, number) : cell.GetValue() == number;
+  const CellRules rules = entry::RulesInForce().For(cell.GetCell(), cell.HighestDigit());
+  const bool hasIt = manager_.IsNotes() ? entry::HasNote(cell.Entries(), rules, number)
+                                        : cell.GetValue() == number;
   if (drag_.Over(hasIt) == Change::None) return;
 
   selection_.Add(cell);
@@ -83,7 +85,8 @@ bool CellTaps::MarkOneNine(CellObject& cell) {
 }
 
 bool CellTaps::Stamp(CellObject& cell) {
-  const Change change = drag_.Over(entry::HasStamp(cell, ContextOptions::stampIndex));
+  const Change change = drag_.Over(
+      entry::HasStamp(cell.Entries(), ContextOptions::stampIndex, entry::RulesInForce()));
   if (change == Change::None) return false;
   cell.SetStamp(ContextOptions::stampIndex, change == Change::Remove,
                 ContextOptions::stampColorIndex);
@@ -92,9 +95,12 @@ bool CellTaps::Stamp(CellObject& cell) {
 
 bool CellTaps::Paint(CellObject& cell) {
   const int color = manager_.tools.currentlySelectedNumber;
-  if (!entry::IsInPalette(color)) return false;
-  const bool removes = drag_.Over(entry::HasColor(cell, color)) == Change::Remove;
-  if (!removes && (drag_.isRemoving || !entry::NeedsColor(cell, color))) return false;
+  const EntryRules rules = entry::RulesInForce();
+  if (!entry::IsInPalette(color, rules)) return false;
+  const bool removes = drag_.Over(entry::HasColor(cell.Entries(), color)) == Change::Remove;
+  if (!removes && (drag_.isRemoving || !entry::NeedsColor(cell.Entries(), color, rules))) {
+    return false;
+  }
   cell.SetHighlight(removes ? -color : color);
   return true;
 }

@@ -2,174 +2,241 @@
 
 #include <algorithm>
 
+#include "board/cells/cell_stamp.h"
+#include "play/controller/entry_cells.h"
 #include "services/theme/theme_manager.h"
+#include "support/lists.h"
 
 namespace lanternfold::entry {
 namespace {
 
-using Notation = CellObject::NotesNotation;
+using Notation = NotesNotation;
+using NoteType = SettingsManager::DefaultNoteType;
 
-bool KeepsNoteKindsApart() {
-  return SettingsManager::instance->doubleNoteNotation == Settings::DoubleNoteNotation::Double;
+Notation NotationFor(const EntryCell& cell, Hand hand, const EntryRules& rules) {
+  if (IsNoteTool(hand.tool)) return NotationOf(hand.tool);
+  if (rules.isSingleNotation) return cell.entries.notation;
+  return hand.noteType == NoteType::Center ? Notation::NotesCenter : Notation::NotesCorner;
 }
 
-Notation NotationFor(const CellObject& cell, const ToolState& tools) {
-  if (const Tool tool = tools.InEffect(); IsNoteTool(tool)) return NotationOf(tool);
-  if (!KeepsNoteKindsApart()) return cell.NotesType();
-  return tools.currentNoteType == Settings::DefaultNoteType::Center ? Notation::NotesCenter
-                                                                    : Notation::NotesCorner;
-}
-
-void AddNoteInPlaceOfOpposite(CellObject& cell, int note) {
+void AddNoteInPlaceOfOpposite(EntryCell& cell, int note) {
   // A cell that loses its last note forgets its notation.
-  const Notation notation = cell.NotesType();
+  const Notation notation = cell.entries.notation;
   cell.RemoveNote(-note);
-  cell.SetNotesNotation(notation);
+  cell.entries.notation = notation;
   cell.AddNote(note);
 }
 
-bool NoteGoesFirst(const CellObject& cell, int digit) {
-  if (!cell.ContainsNote(digit)) return false;
-  const auto priority = SettingsManager::instance->removeNotePriority;
-  return priority == Settings::RemoveNotePriority::RemoveNoteAlways ||
-         (priority == Settings::RemoveNotePriority::FillCellLastNote &&
-          cell.GetNumNotes() + cell.GetNumSecondaryNotes() > 1);
+bool NoteGoesFirst(const EntryCell& cell, int digit, const EntryRules& rules) {
+  if (!cell.entries.ContainsNote(digit, false, cell.rules)) return false;
+  return rules.digitOnNote == DigitOnNote::RemovesNote ||
+         (rules.digitOnNote == DigitOnNote::RemovesNoteUnlessLast &&
+          cell.entries.notes.size() + cell.entries.secondaryNotes.size() > 1);
 }
 
-void Fill(CellObject& cell, int digit) {
+void Fill(EntryCell& cell, int digit) {
   cell.SetValue(digit);
-  cell.ClearNotes();
+  cell.entries.ClearNotes(cell.rules);
 }
 
-void RemoveRestrictedNotes(const CellObject& cell, int digit, const PlayBoard& board) {
-  for (CellObject* seen : board.RestrictedCells(cell, digit, board.FogPositions())) {
-    seen->RemoveNote(digit, true);
+void ToggleNote(EntryMove& move, Positions cells, int note, Hand hand) {
+  for (EntryCell cell : move.Cells(cells)) {
+    cell.entries.notation = NotationFor(cell, hand, move.rules);
   }
-}
-
-std::vector<CellObject*> WithoutGivens(Cells cells) {
-  std::vector<CellObject*> open(cells.begin(), cells.end());
-  std::erase_if(open, [](const CellObject* cell) { return cell->IsGiven(); });
-  return open;
-}
-
-void ToggleNote(Cells cells, int note, const ToolState& tools) {
-  for (CellObject* cell : cells) cell->SetNotesNotation(NotationFor(*cell, tools));
-  const bool adding = std::ranges::any_of(cells, [&](const CellObject* cell) {
-    return cell->GetValue() == 0 && !HasNote(*cell, note);
+  const bool adding = std::ranges::any_of(move.Cells(cells), [&](const EntryCell& cell) {
+    return cell.entries.value == 0 && !HasNote(cell.entries, cell.rules, note);
   });
-  for (CellObject* cell : cells) {
+  for (EntryCell cell : move.Cells(cells)) {
     if (!adding) {
-      cell->RemoveNote(note);
-    } else if (cell->GetValue() == 0) {
-      AddNoteInPlaceOfOpposite(*cell, note);
+      cell.RemoveNote(note);
+    } else if (cell.entries.value == 0) {
+      AddNoteInPlaceOfOpposite(cell, note);
     }
   }
 }
 
-void ToggleDigit(CellObject& cell, int digit, const PlayBoard& board) {
-  if (cell.GetValue() == digit) return cell.SetValue(0);
-  if (NoteGoesFirst(cell, digit)) return cell.RemoveNote(digit, true);
+void ToggleDigit(EntryMove& move, EntryCell cell, int digit) {
+  if (cell.entries.value == digit) return cell.SetValue(0);
+  if (NoteGoesFirst(cell, digit, move.rules)) return cell.RemoveNote(digit, true);
   Fill(cell, digit);
-  if (SettingsManager::instance->removeRestrictedNotes == Settings::RemoveRestrictedNotes::On) {
-    RemoveRestrictedNotes(cell, digit, board);
+  if (!move.rules.removesSeenNotes) return;
+  const std::vector<GridPosition> fog = FogPositions(move.state, move.puzzle);
+  for (const GridPosition seen : move.puzzle.GetRestrictedPositions(cell.cell, digit, fog)) {
+    if (std::optional<EntryCell> other = move.At(seen)) other->RemoveNote(digit, true);
   }
 }
 
-void ToggleDigitOnAll(Cells cells, int digit) {
-  const auto open = WithoutGivens(cells);
-  const auto lacksDigit = [&](const CellObject* cell) { return cell->GetValue() != digit; };
+void ToggleDigitOnAll(EntryMove& move, Positions cells, int digit) {
+  const auto open = move.OpenCells(cells);
+  const auto lacksDigit = [&](const EntryCell& cell) { return cell.entries.value != digit; };
   const bool adding = std::ranges::any_of(open, lacksDigit);
-  for (CellObject* cell : open) {
+  for (EntryCell cell : open) {
     if (!adding) {
-      cell->SetValue(0);
+      cell.SetValue(0);
     } else if (lacksDigit(cell)) {
-      Fill(*cell, digit);
+      Fill(cell, digit);
     }
   }
 }
 
 }  // namespace
 
-bool IsOpen(const CellObject& cell) { return !cell.IsGiven() || cell.IsCoveredByFog(); }
+EntryRules RulesInForce() {
+  using Settings = SettingsManager;
+  const Settings& settings = *Settings::instance;
+  constexpr DigitOnNote kDigitOnNote[] = {DigitOnNote::RemovesNote,
+                                          DigitOnNote::RemovesNoteUnlessLast, DigitOnNote::Fills};
+  return {
+      .isSingleNotation = settings.doubleNoteNotation == Settings::DoubleNoteNotation::Single,
+      .preferredNotation = settings.defaultNoteType == Settings::DefaultNoteType::Corner
+                               ? Notation::NotesCorner
+                               : Notation::NotesCenter,
+      .digitOnNote = kDigitOnNote[static_cast<int>(settings.removeNotePriority)],
+      .removesSeenNotes = settings.removeRestrictedNotes == Settings::RemoveRestrictedNotes::On,
+      .eraserTapClearsAll = settings.eraserTap == Settings::EraserTap::FullClear,
+      .paintAdds = ContextOptions::paintAdd,
+      .stampColorIndex = ContextOptions::stampColorIndex,
+      .paletteSize = static_cast<int>(ThemeManager::GetHighlightColors().size()),
+      .isToolMode = IsToolMode(),
+  };
+}
 
-bool HasNote(const CellObject& cell, int note) {
-  return cell.ContainsNote(note, KeepsNoteKindsApart());
+Hand HandOf(const ToolState& tools) { return {tools.InEffect(), tools.currentNoteType}; }
+
+bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position) {
+  const Cell* cell = puzzle.cells.Find(position);
+  return cell && (!cell->isGiven || IsCoveredByFog(state, puzzle, position));
+}
+
+bool HasNote(const CellEntries& entries, const CellRules& rules, int note) {
+  return entries.ContainsNote(note, !rules.isSingleNotation, rules);
 }
 
 Notation NotationOf(Tool noteTool) {
   return noteTool == Tool::NoteCorner ? Notation::NotesCorner : Notation::NotesCenter;
 }
 
-bool EnterNumber(Cells cells, int number, bool note, const ToolState& tools,
-                 const PlayBoard& board) {
+std::optional<PlayState> EnterNumber(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                                     int number, bool note, Hand hand, const EntryRules& rules) {
   const bool isPair = number == kOneNineNote;
-  if (cells.empty() || (isPair && !IsToolMode())) return false;
-  const bool fillsAll = tools.InEffect() == Tool::FillCell &&
-                        tools.currentNoteType == Settings::DefaultNoteType::Full;
+  if (cells.empty() || (isPair && !rules.isToolMode)) return std::nullopt;
+  EntryMove move{state, puzzle, rules};
+  const bool fillsAll = hand.tool == Tool::FillCell && hand.noteType == NoteType::Full;
   if (isPair || (note && !fillsAll)) {
-    ToggleNote(cells, number, tools);
+    ToggleNote(move, cells, number, hand);
   } else if (cells.size() > 1) {
-    ToggleDigitOnAll(cells, number);
-  } else if (IsOpen(*cells.front())) {
-    ToggleDigit(*cells.front(), number, board);
+    ToggleDigitOnAll(move, cells, number);
+  } else if (IsOpen(state, puzzle, cells.front())) {
+    ToggleDigit(move, *move.At(cells.front()), number);
   } else {
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return state;
 }
 
-void ToggleOneNine(Cells cells) {
-  const auto open = WithoutGivens(cells);
-  const bool adding = std::ranges::any_of(open, [](const CellObject* cell) {
-    return !cell->ContainsCenterNote(1) && !cell->ContainsCenterNote(cell->HighestDigit());
+PlayState ToggleOneNine(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                        const EntryRules& rules) {
+  EntryMove move{state, puzzle, rules};
+  const auto open = move.OpenCells(cells);
+  const bool adding = std::ranges::any_of(open, [](const EntryCell& cell) {
+    return !cell.entries.ContainsCenterNote(1, cell.rules) &&
+           !cell.entries.ContainsCenterNote(cell.rules.highestDigit, cell.rules);
   });
-  for (CellObject* cell : open) {
-    KeepsNoteKindsApart() ? cell->ClearCenterNotes() : cell->ClearNotes();
-    for (int digit : DigitSet::Between(2, cell->HighestDigit() - 1)) {
-      cell->SetNotesNotation(Notation::NotesCorner);
-      cell->RemoveNote(digit);
+  for (EntryCell cell : open) {
+    rules.isSingleNotation ? cell.entries.ClearNotes(cell.rules)
+                           : cell.entries.ClearCenterNotes(cell.rules);
+    for (int digit : DigitSet::Between(2, cell.rules.highestDigit - 1)) {
+      cell.entries.notation = Notation::NotesCorner;
+      cell.RemoveNote(digit);
     }
     if (!adding) continue;
-    cell->SetNotesNotation(Notation::NotesCenter);
-    cell->AddNote(kOneNineNote);
+    cell.entries.notation = Notation::NotesCenter;
+    cell.AddNote(kOneNineNote);
   }
+  return state;
 }
 
-void ToggleX(Cells cells) {
-  const bool adding = !std::ranges::all_of(cells, &CellObject::IsBackgroundX);
-  for (CellObject* cell : cells) cell->SetBackgroundX(adding);
+std::optional<PlayState> ClearCell(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                                   const EntryRules& rules) {
+  if (!IsOpen(state, puzzle, cell)) return std::nullopt;
+  const EntryMove move{state, puzzle, rules};
+  const std::optional<EntryCell> entries = move.At(cell);
+  if (!entries || !entries->entries.Clear(entries->rules)) return std::nullopt;
+  return state;
 }
 
-void ToggleColor(Cells cells, int colorNumber) {
-  const bool adding = std::ranges::any_of(
-      cells, [&](const CellObject* cell) { return NeedsColor(*cell, colorNumber); });
-  for (CellObject* cell : cells) cell->SetHighlight(adding ? colorNumber : -colorNumber);
-}
-
-void ToggleStamp(Cells cells, int stampIndex) {
-  const bool removing = std::ranges::all_of(
-      cells, [&](const CellObject* cell) { return HasStamp(*cell, stampIndex); });
-  for (CellObject* cell : cells) {
-    cell->SetStamp(stampIndex, removing, ContextOptions::stampColorIndex);
+PlayState ToggleX(PlayState state, const PuzzleGrid& puzzle, Positions cells) {
+  const EntryRules anyRules;
+  EntryMove move{state, puzzle, anyRules};
+  const bool adding = !std::ranges::all_of(
+      move.Cells(cells), [](const EntryCell& cell) { return cell.entries.stampIndex == kXStamp; });
+  for (EntryCell cell : move.Cells(cells)) {
+    cell.entries.SetStamp(adding ? kXStamp : 0, false, cell.entries.stampColorIndex);
   }
+  return state;
 }
 
-bool HasStamp(const CellObject& cell, int stampIndex) {
-  return cell.GetStampIndex() == stampIndex &&
-         cell.GetStampColorIndex() == ContextOptions::stampColorIndex;
+PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells, int colorNumber,
+                      const EntryRules& rules) {
+  if (!IsInPalette(colorNumber, rules)) return state;
+  EntryMove move{state, puzzle, rules};
+  const bool adding = std::ranges::any_of(move.Cells(cells), [&](const EntryCell& cell) {
+    return NeedsColor(cell.entries, colorNumber, rules);
+  });
+  for (EntryCell cell : move.Cells(cells)) {
+    cell.entries.SetHighlight(adding ? colorNumber : -colorNumber, rules.paintAdds);
+  }
+  return state;
 }
 
-bool HasColor(const CellObject& cell, int colorNumber) {
-  return cell.ContainsHighlight(ThemeManager::GetHighlightColors().at(colorNumber - 1));
+PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells, int stampIndex,
+                      const EntryRules& rules) {
+  if (stampIndex < 0 || stampIndex > kStampCount) return state;
+  EntryMove move{state, puzzle, rules};
+  const bool removing = std::ranges::all_of(move.Cells(cells), [&](const EntryCell& cell) {
+    return HasStamp(cell.entries, stampIndex, rules);
+  });
+  for (EntryCell cell : move.Cells(cells)) {
+    cell.entries.SetStamp(stampIndex, removing, rules.stampColorIndex);
+  }
+  return state;
 }
 
-bool NeedsColor(const CellObject& cell, int colorNumber) {
-  return !HasColor(cell, colorNumber) || (!ContextOptions::paintAdd && cell.GetNumHighlights() > 1);
+PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                      NotesNotation notation) {
+  const EntryRules anyRules;
+  EntryMove move{state, puzzle, anyRules};
+  for (EntryCell cell : move.Cells(cells)) {
+    if (!cell.entries.notes.empty() || !cell.entries.secondaryNotes.empty()) {
+      cell.entries.notation = notation;
+    }
+  }
+  return state;
 }
 
-bool IsInPalette(int colorNumber) {
-  return colorNumber >= 1 && colorNumber <= std::ssize(ThemeManager::GetHighlightColors());
+PlayState FillInSolution(PlayState state, const PuzzleGrid& puzzle, const EntryRules& rules) {
+  EntryMove move{state, puzzle, rules};
+  for (const auto& [position, cell] : puzzle.cells) {
+    if (std::optional<EntryCell> entries = move.At(position)) entries->SetValue(cell.value);
+  }
+  return state;
+}
+
+bool HasStamp(const CellEntries& entries, int stampIndex, const EntryRules& rules) {
+  return entries.stampIndex == stampIndex && entries.stampColorIndex == rules.stampColorIndex;
+}
+
+// The palette's colours all differ, so a colour is known by its number.
+bool HasColor(const CellEntries& entries, int colorNumber) {
+  return ListContains(entries.highlights, colorNumber);
+}
+
+bool NeedsColor(const CellEntries& entries, int colorNumber, const EntryRules& rules) {
+  return !HasColor(entries, colorNumber) || (!rules.paintAdds && entries.highlights.size() > 1);
+}
+
+bool IsInPalette(int colorNumber, const EntryRules& rules) {
+  return colorNumber >= 1 && colorNumber <= rules.paletteSize;
 }
 
 }  // namespace lanternfold::entry

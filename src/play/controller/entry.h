@@ -1,38 +1,67 @@
 #pragma once
 
-// What digits, notes, colours and marks do to the selected cells. Each works as a switch: when all
-// the cells already have the thing, it comes off. The caller records the step in the history.
+// What digits, notes, colours and marks do to the selected cells, as functions from one play state
+// to the next. Each works as a switch: when all the cells already have the thing, it comes off.
+// The caller shows the next state and records it in the history.
 
+#include <optional>
 #include <span>
 
+#include "model/entry_rules.h"
+#include "model/play_state.h"
+#include "model/puzzle_grid.h"
 #include "play/controller/play_board.h"
 #include "play/controller/tool_state.h"
 
 namespace lanternfold::entry {
 
-using Cells = std::span<CellObject* const>;
+using Positions = std::span<const GridPosition>;
+
+// What the player holds as the move is made.
+struct Hand {
+  Tool tool = Tool::FillCell;  // In effect, with the modifier keys held.
+  SettingsManager::DefaultNoteType noteType = SettingsManager::DefaultNoteType::Corner;
+};
+
+// The settings and the pad's options as they stand now.
+EntryRules RulesInForce();
+Hand HandOf(const ToolState& tools);
 
 // Whether the player may change the cell's digit. A given under fog must not give itself away.
-bool IsOpen(const CellObject& cell);
+bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position);
 // In the kind of note that the cell takes now.
-bool HasNote(const CellObject& cell, int note);
+bool HasNote(const CellEntries& entries, const CellRules& rules, int note);
 // The kind of note that NoteCorner or NoteCenter writes.
-CellObject::NotesNotation NotationOf(Tool noteTool);
+NotesNotation NotationOf(Tool noteTool);
 
 // Enters a digit, or with `note` a note, which may be negative. In tool mode kOneNineNote enters
-// that pair. False when the number does not apply to these cells at all.
-bool EnterNumber(Cells cells, int number, bool note, const ToolState& tools,
-                 const PlayBoard& board);
-void ToggleOneNine(Cells cells);
-void ToggleX(Cells cells);
-void ToggleColor(Cells cells, int colorNumber);
-void ToggleStamp(Cells cells, int stampIndex);
+// that pair. None when the number does not apply to these cells at all.
+std::optional<PlayState> EnterNumber(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                                     int number, bool note, Hand hand, const EntryRules& rules);
+PlayState ToggleOneNine(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                        const EntryRules& rules);
+// Removes the notes, the digit and the colour marks of a cell that the player may change. None when
+// it has none of them, or may not be changed.
+std::optional<PlayState> ClearCell(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                                   const EntryRules& rules);
+PlayState ToggleX(PlayState state, const PuzzleGrid& puzzle, Positions cells);
+// A colour beyond the palette changes nothing.
+PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells, int colorNumber,
+                      const EntryRules& rules);
+PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells, int stampIndex,
+                      const EntryRules& rules);
+
+// Under single notation, shows the notes of the cells that have any in the corners or the centre.
+PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,
+                      NotesNotation notation);
+// Every cell that is not a shown given takes its solution digit.
+PlayState FillInSolution(PlayState state, const PuzzleGrid& puzzle, const EntryRules& rules);
 
 // In the stamp colour that is chosen now.
-bool HasStamp(const CellObject& cell, int stampIndex);
-bool HasColor(const CellObject& cell, int colorNumber);
+bool HasStamp(const CellEntries& entries, int stampIndex, const EntryRules& rules);
+bool HasColor(const CellEntries& entries, int colorNumber);
 // Painting would change the cell: it lacks the colour, or has others that the colour replaces.
-bool NeedsColor(const CellObject& cell, int colorNumber);
-bool IsInPalette(int colorNumber);
+bool NeedsColor(const CellEntries& entries, int colorNumber, const EntryRules& rules);
+bool IsInPalette(int colorNumber, const EntryRules& rules);
 
 }  // namespace lanternfold::entry

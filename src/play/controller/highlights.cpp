@@ -77,8 +77,8 @@ void PaintMistakes(const PlayBoard& board) {
   for (CellObject* cell : board.cells) cell->SetError(IsMistake(board, *cell, fog));
 }
 
-void PaintFog(const PlayBoard& board) {
-  for (CellObject* cell : board.cells) cell->UpdateFog();
+bool PaintFog(const PlayBoard& board) {
+  const bool digitChanged = board.SettleFog(*board.puzzle);
 
   const auto fog = board.FogPositions();
   const auto isCovered = [&](GridPosition position) { return ListContains(fog, position); };
@@ -94,6 +94,7 @@ void PaintFog(const PlayBoard& board) {
   for (auto* mark : board.cellDataObjects) {
     mark->UpdateSpriteOrder(!isCovered(mark->GetPosition()));
   }
+  return digitChanged;
 }
 
 }  // namespace lanternfold

@@ -12,7 +12,8 @@ namespace lanternfold {
 // Colours the selected cells, those they all see, and those that hold their digit.
 void PaintHighlights(const PlayBoard& board, const Selection& selection, const ToolState& tools);
 void PaintMistakes(const PlayBoard& board);
-// Lifts or lowers the fog, and puts every mark in front of it or behind it.
-void PaintFog(const PlayBoard& board);
+// Lifts or lowers the fog, and puts every mark in front of it or behind it. True when a given's
+// digit changed with it.
+bool PaintFog(const PlayBoard& board);
 
 }  // namespace lanternfold

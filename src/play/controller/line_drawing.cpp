@@ -81,13 +81,8 @@ bool LineDrawing::IsDrawnLineEraser() const {
   return linePositions_.size() >= 2 && FindSegment(linePositions_[0], linePositions_[1]);
 }
 
-bool LineDrawing::RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& positions) {
-  const std::size_t countBefore = Lines().size();
-  for (std::size_t place = countBefore; place-- > 0;) {
-    if (LiesOn(Lines()[place], positions)) RemoveAt(place);
-  }
-  DrawLines();
-  return Lines().size() != countBefore;
+bool RemoveLinesOn(std::vector<Line>& lines, const std::vector<GridPosition>& cells) {
+  return std::erase_if(lines, [&](const Line& line) { return LiesOn(line, cells); }) > 0;
 }
 
 void LineDrawing::InitializeDrawnLine(Line line) {

@@ -13,6 +13,9 @@ class LineObject;
 // A drawn line's type is "drawnLine:" and the number of its colour in the palette.
 Line MakeDrawnLine(std::vector<GridPosition> points, int colorNumber, bool onEdge);
 int DrawnLineColorNumber(const Line& line);
+// Removes the centre lines that touch these cells, and the corner lines that lie on them. True
+// when any went.
+bool RemoveLinesOn(std::vector<Line>& lines, const std::vector<GridPosition>& cells);
 
 // The lines that the player draws on the board, and the one being dragged. A finished line is kept
 // as single segments. Its points are cells, or for a line `onEdge` the cells' top-left corners.
@@ -26,9 +29,6 @@ class LineDrawing {
   bool SaveLine();
   // A drag that starts along a drawn segment erases.
   bool IsDrawnLineEraser() const;
-
-  // Removes the centre lines that touch these cells, and the corner lines that lie on them.
-  bool RemoveDrawnLinesAtPositions(const std::vector<GridPosition>& positions);
 
   // Adds a finished segment under the next index.
   void InitializeDrawnLine(Line line);

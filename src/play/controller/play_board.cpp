@@ -20,11 +20,8 @@ CellObject& PlayBoard::CellAfter(CellObject& start, GridPosition step) const {
 }
 
 std::vector<GridPosition> PlayBoard::FogPositions() const {
-  std::vector<GridPosition> fog;
-  for (const CellObject* cell : cells) {
-    if (cell->IsCoveredByFog()) fog.push_back(cell->GetPosition());
-  }
-  return fog;
+  return stateOwner ? lanternfold::FogPositions(stateOwner->state, *puzzle)
+                    : std::vector<GridPosition>{};
 }
 
 std::vector<CellObject*> PlayBoard::RestrictedCells(const CellObject& cell, int digit,

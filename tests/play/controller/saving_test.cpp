@@ -26,12 +26,13 @@ TEST(Saving, WritesTheCellsCluesCagesAndLinesOfAPlayState) {
   PlayState state = Fresh(*puzzle);
   state.cells[6] = {.value = 4, .secondaryNotes = {-2}, .highlights = {1, 3}, .stampIndex = 2};
   state.cells[7] = {.notes = {5}, .notation = NotesNotation::NotesCenter};
-  state.clues = {{.position = {0, 2}, .isSandwich = true, .considered = {true, false}},
-                 {.position = {7, 1}, .isMarkedDone = true}};
-  state.cages = {{.position = {2, 1}, .considered = {false, true}}};
+  const ClueWorking working{
+      .clues = {{.position = {0, 2}, .isSandwich = true, .considered = {true, false}},
+                {.position = {7, 1}, .isMarkedDone = true}},
+      .cages = {{.position = {2, 1}, .considered = {false, true}}}};
   state.drawnLines = {MakeDrawnLine({{1, 1}, {1, 2}}, 3, false)};
 
-  const LevelSave save = CaptureSave(state, *puzzle, 12.5f);
+  const LevelSave save = CaptureSave(state, working, *puzzle, 12.5f);
   EXPECT_EQ(save.elapsedSeconds, 12.5f);
   ASSERT_EQ(save.cells.size(), 36u);
   EXPECT_TRUE(save.cells[0].isStartingDigit);

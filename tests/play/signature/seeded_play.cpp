@@ -381,7 +381,8 @@ void SeededPlayTest::NoteSave() {
 void SeededPlayTest::TraceBoard(std::string_view event) {
   const PuzzleManager& manager = Manager();
   std::string board = std::string(event) + "\n" +
-                      WriteLevelSave(CaptureSave(manager.GetPlayState(), *manager.puzzle, 0));
+                      WriteLevelSave(CaptureSave(manager.GetPlayState(), manager.GetClueWorking(),
+                                                 *manager.puzzle, 0));
   for (const auto& [position, cell] : manager.puzzle->cells) board += Shown(CellAt(position));
   trace_.Add(board);
 }
