@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "engine/stage.h"
@@ -37,12 +38,12 @@ constexpr double kTick = 1.0 / 30;
 // Long enough for the fade, the cells' colours and the frame pacing to come to rest.
 constexpr double kSettleSeconds = 5;
 
-// The first level of the first pack, as a new player meets it.
+// By default the first level of the first pack, as a new player meets it.
 struct IdlePuzzle : HeadlessApp {
-  IdlePuzzle() {
+  explicit IdlePuzzle(const std::string& pack = "first_steps", std::size_t index = 0) {
     Boot(GameID::Lanternfold, kLaptop);
-    const LevelInfo& level = LevelManager::instance->GetLevelInfos("first_steps").front();
-    LevelSelect::CURRENT_LEVEL_SELECT_ID = "first_steps";
+    const LevelInfo& level = LevelManager::instance->GetLevelInfos(pack).at(index);
+    LevelSelect::CURRENT_LEVEL_SELECT_ID = pack;
     PuzzleManager::launch.levelName = level.levelName;
     PuzzleManager::launch.levelTitle = level.title;
     Open("Puzzle");
@@ -56,9 +57,7 @@ struct IdlePuzzle : HeadlessApp {
   }
 };
 
-// Every tick, the clock's repaint once a second included.
-void IdleTick(benchmark::State& state) {
-  IdlePuzzle game;
+void TicksOf(benchmark::State& state, IdlePuzzle& game) {
   long painted = 0;
   const long allocatedBefore = allocations;
   for (auto _ : state) painted += game.Tick();
@@ -67,6 +66,18 @@ void IdleTick(benchmark::State& state) {
   };
   state.counters["painted"] = perTick(painted);
   state.counters["allocations"] = perTick(allocations - allocatedBefore);
+}
+
+// Every tick, the clock's repaint once a second included.
+void IdleTick(benchmark::State& state) {
+  IdlePuzzle game;
+  TicksOf(state, game);
+}
+
+// The same where fog and thermometers lie under cells, whose colours and inks follow them.
+void IdleTickUnderFogAndLines(benchmark::State& state) {
+  IdlePuzzle game("fog", 5);
+  TicksOf(state, game);
 }
 
 enum class Outcome { PaintedNothing, Painted };
@@ -97,6 +108,7 @@ void TicksThat(benchmark::State& state, Outcome outcome, Pause pause) {
 }
 
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleTickUnderFogAndLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TicksThat, paint_nothing, Outcome::PaintedNothing, Pause::None)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

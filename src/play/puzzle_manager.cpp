@@ -122,7 +122,7 @@ void PuzzleManager::Update() {
     lastSavedTime_ = Time::Now();
     SaveUnlessWon();
   }
-  // Ahead of the cells' own update, so that their colours start to move in this frame.
+  // Ahead of the cells' easing, so that their colours start to move in this frame.
   Repaint();
 }
 

@@ -2,6 +2,7 @@
 #include "board/cells/cell_cage_object.h"
 #include "board/cells/cell_plate.h"
 #include "board/cells/cell_stamp.h"
+#include "board/lines/line_object.h"
 
 namespace lanternfold {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(CellTest, ASettledCellRestsUntilSomethingThatItShowsChanges) {
   };
   const auto settles = [&](CellObject& cell) {
     Advance(1);
-    return cell.IsResting() && selection(cell).GetColor() == cell.GetGoalColor();
+    return !cell.IsEasing() && selection(cell).GetColor() == cell.GetGoalColor();
   };
   ASSERT_TRUE(settles(plain));
 
@@ -256,6 +257,62 @@ TEST_F(CellTest, ASettledCellRestsUntilSomethingThatItShowsChanges) {
   Advance(1);
   EXPECT_EQ(selection(fogged).GetColor(), fogged.GetCellColor());
   EXPECT_NE(selection(fogged).GetColor(), covered);
+}
+
+// However a cell's colours change, they ease to their goal and the cell then costs a frame
+// nothing, with nothing stale in view: working out every cell's looks afresh changes no pixel.
+TEST_F(CellTest, EveryChangeOfColourEasesToItsGoalAndThenLeavesTheFrameAlone) {
+  static_assert(!FrameHooks::Of<CellObject>().update && !FrameHooks::Of<CellObject>().lateUpdate);
+  TheSettings().performance = Settings::PerformanceSetting::BatterySaver;
+  Show("variant:extra_regions\ncage:5,5:9,9\nline:renban:1,1:1,2:1,3\nfogPositions:9,9");
+  CellObject &plain = At(3, 3), &lined = At(1, 2), &nextToFog = At(9, 8), &other = At(7, 5);
+  LineView& renban = *host_->board.puzzleObj->GetInChildren<LineView>();
+  Handle<SceneObject> drawn;
+  const auto mistake = [] { return CurrentTheme().errorColor; };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a press", [&] { host_->OnCellPressed(plain); }},
+      {"a mark", [&] { plain.SetHighlight(2); }},
+      {"a digit on a line", [&] { lined.SetValue(5), host_->OnGameStateChanged(); }},
+      {"a right digit beside the fog, before the fog is updated",
+       [&] { nextToFog.SetValue(nextToFog.GetCell().value); }},
+      {"a mistake", [&] { plain.SetError(true); }},
+      {"an undo", [&] { host_->Undo(); }},
+      {"a redo", [&] { host_->Redo(); }},
+      {"a theme", [&] { ThemeManager::instance->SetThemeByName("LNF Default Dark"); }},
+      {"a line's colour",
+       [&] {
+         renban.SetColor(Color{0.1f, 0.1f, 0.3f, 0.9f});
+       }},
+      {"a line drawn",
+       [&] {
+         auto& line = Instantiate<LineObject>(LineObjectPrefab, *host_->board.puzzleObj);
+         line.Initialize(Line({{3, 3}, {3, 4}}, "drawnLine:2"));
+         drawn = &line.Object();
+       }},
+      {"the line taken away", [&] { drawn->Destroy(); }},
+      {"the mistake's colour", [&] { other.SetBackgroundColor(mistake()); }},
+      // Its goal follows the selection, which a repaint tells it in the same colour.
+      {"the selection of a cell in that colour",
+       [&] { host_->selection = {&other}, other.SetBackgroundColor(mistake()); }},
+  };
+  const auto picture = [&] {
+    Paint();
+    return platform.display.PixelHash();
+  };
+  const auto isSettled = [](const CellObject* cell) {
+    return !cell->IsEasing() &&
+           cell->views.selectionHighlightSR->GetColor() == cell->GetGoalColor();
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    Advance(1);
+    EXPECT_TRUE(std::ranges::all_of(host_->board.cells, isSettled));
+    const std::size_t shown = picture();
+    ThemeManager::instance->OnThemeChanged();
+    Advance(1);
+    EXPECT_EQ(picture(), shown);
+  }
 }
 
 TEST_F(CellTest, ARightDigitLiftsTheFogAroundItAndAGivenDoesNot) {

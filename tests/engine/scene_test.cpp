@@ -181,6 +181,37 @@ TEST_F(SceneTest, RoutinesEndWithTheirOwnerOrWhenStopped) {
   EXPECT_THAT(trace_, IsEmpty());
 }
 
+Routine EveryFrame(Trace* trace, std::string name) {
+  for (int frame = 0; frame < 2; ++frame) {
+    co_await Wait::ThisFrame();
+    trace->push_back(name + " step");
+  }
+}
+
+Routine AtTheEndOfTheFrame(Component* owner, Trace* trace) {
+  co_await Wait::EndOfFrame();
+  owner->StartRoutine(EveryFrame(trace, "late"));
+}
+
+// Started by an update, it takes its first step with the frame's routines; started once they
+// have run, with the next frame's. Either way, one step a frame.
+TEST_F(SceneTest, ARoutineThatWaitsForThisFrameGoesOnBeforeItsPictureIsMade) {
+  Probe& probe = AddProbe("p");
+  Frames();
+  TakeTrace();
+  probe.on["update"] = [&, started = false]() mutable {
+    if (std::exchange(started, true)) return;
+    probe.StartRoutine(EveryFrame(&trace_, "early"));
+    probe.StartRoutine(AtTheEndOfTheFrame(&probe, &trace_));
+  };
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("early step"));
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("early step", "late step"));
+  Frames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("late step"));
+}
+
 Routine Fail() {
   co_await Wait::FixedTick();
   throw std::runtime_error("child failed");

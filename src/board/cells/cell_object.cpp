@@ -46,6 +46,7 @@ void CellObject::Initialize(const Cell& c) {
 
 void CellObject::Start() {
   views.selectionHighlightSR->SetColor(GetGoalColor());
+  easing_ = Easing::Settled;
   UpdateVisuals();
 }
 
@@ -171,7 +172,7 @@ std::optional<bool> CellObject::RemoveLayer(Tool tool) {
 
 void CellObject::SetFog(bool isFog) {
   isFog_ = isCurrentFog_ = isFog;
-  Wake();
+  EaseColors();
 }
 
 bool CellObject::IsCoveredByFog() const {
@@ -182,7 +183,7 @@ bool CellObject::IsCoveredByFog() const {
 }
 
 void CellObject::UpdateFog() {
-  Wake();
+  EaseColors();
   const bool isCovered = IsCoveredByFog();
   const bool hasChanged = std::exchange(isCurrentFog_, isCovered) != isCovered;
   // Before any redraw, which chooses the inks for what is drawn under them.

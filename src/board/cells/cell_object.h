@@ -22,6 +22,7 @@ class CellPlate;
 class CellStamp;
 class Drawable;
 class MarkedLine;
+class Routine;
 class Text;
 
 // One cell of the board: what the player put in it, how that looks, and its undo history.
@@ -55,7 +56,7 @@ class CellObject : public Component, public ThemeListener {
 
   void Initialize(const Cell& c);
   // A cell around this one, whose right digit lifts the fog here.
-  void AddNeighbor(const CellObject& neighbor) { neighbors_.push_back(&neighbor); }
+  void AddNeighbor(CellObject& neighbor) { neighbors_.push_back(&neighbor); }
   void SetupCageObject(const Cage& ownCage);
   void UpdateVisuals();
 
@@ -125,8 +126,15 @@ class CellObject : public Component, public ThemeListener {
   static Color GetColorFromString(std::string_view color, const PuzzleGrid* puzzle = nullptr);
   static Color GetColorFromCloneIndex(int cloneIndex);
 
-  // A wide line drawn through the cell, under its digit and notes.
+  // A wide line drawn through the cell, under its digit and notes. It tells the cell whenever its
+  // looks change.
   void AddLineUnder(MarkedLine& line);
+
+  // The selection's colour eases to the goal over the frames to come, and the rim and the inks
+  // follow what lies under them. Whatever changes any of that calls this; once the colour has
+  // arrived, the cell costs a frame nothing.
+  void EaseColors();
+  bool IsEasing() const { return easing_ == Easing::Moving; }
 
   void SetFog(bool isFog);
   bool IsStartingFog() const { return isFog_; }
@@ -148,7 +156,6 @@ class CellObject : public Component, public ThemeListener {
 
   void OnThemeChanged(const Theme& theme) override;
   void Start() override;
-  void Update() override;
   void OnPointerDown() override;
   void OnPointerEnter() override;
   void OnPointerOver() override;
@@ -174,11 +181,18 @@ class CellObject : public Component, public ThemeListener {
   std::vector<Color> CoatsOfLinesUnder();
   bool HasOwnColor() const;
   Color StyleColor() const;
-  // Whether a settled cell can leave its Update until one of its own setters wakes it.
-  bool MayRest(const Theme& theme) const;
+  Routine Ease();
+  // One frame of the easing. False once the colour has arrived.
+  bool StepTowardsGoal();
 
+  // Before the start the cell has nothing to ease.
+  enum class Easing { NotStarted, Settled, Moving };
+  Easing easing_ = Easing::NotStarted;
+  // Whether the cell showed its right digit when its colours were last chosen: a fog cell around
+  // it is uncovered by that.
+  bool liftsFog_ = false;
   Color backgroundColor_ = kWhite;
-  Color styleColor_;  // Kept, because the easing asks for it every frame.
+  Color styleColor_;  // Kept, because every step of the easing asks for it.
   Color inkGoal_;     // The selection's colour for which the inks were chosen.
   Color negativeInk_;
   std::vector<Handle<MarkedLine>> linesUnder_;
@@ -202,7 +216,7 @@ class CellObject : public Component, public ThemeListener {
   bool isCurrentFog_ = false;
   double selectTime_ = -1;  // Of a press that found this cell the only one selected.
 
-  std::vector<const CellObject*> neighbors_;
+  std::vector<CellObject*> neighbors_;
   std::vector<CellObjectBorderCollider*> borderColliders_;
   CellCageObject* cagePiece_ = nullptr;
 };

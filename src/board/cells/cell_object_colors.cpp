@@ -10,6 +10,7 @@
 #include "board/cells/rule_color.h"
 #include "board/ink_contrast.h"
 #include "board/lines/marked_line.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/time.h"
 #include "engine/text/text.h"
 #include "services/frame_manager.h"
@@ -120,7 +121,24 @@ Color CellObject::GetGoalColor() const {
   return backgroundColor_.a < 0.01f && HasOwnColor() ? GetCellColor() : backgroundColor_;
 }
 
-void CellObject::Update() {
+void CellObject::EaseColors() {
+  if (easing_ != Easing::Settled) return;
+  easing_ = Easing::Moving;
+  StartRoutine(Ease());
+}
+
+Routine CellObject::Ease() {
+  for (bool moves = true; moves;) {
+    // All that a frame's hooks change is in by then, and the colour takes one step a frame.
+    co_await Wait::ThisFrame();
+    // Should the step fail, the next change starts again.
+    easing_ = Easing::Settled;
+    moves = StepTowardsGoal();
+    if (moves) easing_ = Easing::Moving;
+  }
+}
+
+bool CellObject::StepTowardsGoal() {
   const Theme& theme = CurrentTheme();
   CellPlate& selection = *views.selectionHighlightSR;
   if (errorState_ && HasOwnColor() && IsLikeAMistake(GetCellColor(), theme)) {
@@ -140,24 +158,18 @@ void CellObject::Update() {
     inkGoal_ = goal;
     UpdateInks();
   }
-  if (selection.GetColor() == goal) {
-    if (MayRest(theme)) Rest();
-    return;
-  }
+  if (selection.GetColor() == goal) return false;
   selection.SetColor(Color::From(MoveTowards(selection.GetColor().ToVec4(), goal.ToVec4(),
                                              kEasingPerSecond * Time::DeltaTime())));
   FrameManager::RequestFullFramerate(kFullFramerateSeconds);
+  return true;
 }
 
-// Everything that the update reads is changed through the cell, and wakes it, but for three: the
-// colour of a fog cell follows its neighbours' digits, lines change colour without telling the
-// cells under them, and in the mistake's colour the goal follows the selection.
-bool CellObject::MayRest(const Theme& theme) const {
-  return !isFog_ && linesUnder_.empty() && backgroundColor_ != theme.errorColor;
-}
-
+// The goal may move while this colour stays, as it follows the selection in the mistake's colour:
+// a repaint that finds the cell off its goal sets it going again.
 void CellObject::SetBackgroundColor(Color c) {
-  if (std::exchange(backgroundColor_, c) != c) Wake();
+  const bool changed = std::exchange(backgroundColor_, c) != c;
+  if (changed || views.selectionHighlightSR->GetColor() != GetGoalColor()) EaseColors();
 }
 
 void CellObject::SetError(bool isError) {
@@ -189,7 +201,14 @@ std::string CellObject::GetHighlightIndices() const {
 }
 
 void CellObject::UpdateHighlightColors() {
-  Wake();
+  EaseColors();
+  // The fog around a cell follows its digit, which has just been shown.
+  const bool liftsFog = !cell.isGiven && IsValueCorrect();
+  if (std::exchange(liftsFog_, liftsFog) != liftsFog) {
+    for (CellObject* neighbor : neighbors_) {
+      if (neighbor->isFog_) neighbor->EaseColors();
+    }
+  }
   std::vector<Color> marks;
   if (!errorState_) marks = ColorsOfMarks(Own().highlights);
   views.selectionHighlightSR->SetInset(errorState_ || !marks.empty() || HasOwnColor());
@@ -201,7 +220,8 @@ void CellObject::UpdateHighlightColors() {
 }
 
 void CellObject::AddLineUnder(MarkedLine& line) {
-  Wake();
+  EaseColors();
+  line.AddCellOver(*this);
   linesUnder_.emplace_back(&line);
   coatStacks_.reset();
 }

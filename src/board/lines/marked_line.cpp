@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/cells/cell_object.h"
 #include "board/ink_contrast.h"
 #include "engine/math/affine.h"
 #include "services/theme/theme_manager.h"
@@ -99,6 +100,14 @@ bool MarkedLine::Covers(Vec2 point) const {
     const Vec2 off = point - mark.centre;
     return isSolid && dot(off, off) <= mark.size.x * mark.size.x / 4;
   });
+}
+
+void MarkedLine::AddCellOver(CellObject& cell) { cellsOver_.emplace_back(&cell); }
+
+void MarkedLine::TellCellsOver() const {
+  for (CellObject* cell : cellsOver_) {
+    if (cell) cell->EaseColors();
+  }
 }
 
 Color MarkedLine::DrawnColor() const {

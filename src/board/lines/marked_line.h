@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/draw/line_renderer.h"
+#include "engine/scene/handle.h"
 
 namespace lanternfold {
 
+class CellObject;
 struct Theme;
 
 // A bulb, ring or head that belongs to a line.
@@ -44,8 +46,19 @@ class MarkedLine : public LineRenderer {
   // Whether the stroke, or a solid mark, covers this point of the line's own units.
   bool Covers(Vec2 point) const;
 
+  // A cell whose texts lie over the line, and whose inks follow it: the cell is told when the
+  // line's looks change, and when the line goes.
+  void AddCellOver(CellObject& cell);
+
+  void OnDestroy() override { TellCellsOver(); }
+
+ protected:
+  void OnLooksChanged() override { TellCellsOver(); }
+
  private:
-  // The last colour worked out, since cells ask for it every frame.
+  void TellCellsOver() const;
+
+  // The last colour worked out, since cells ask for it at every step of their easing.
   struct Drawn {
     Color color;
     Ink ink = Ink::AsGiven;
@@ -54,6 +67,7 @@ class MarkedLine : public LineRenderer {
   };
 
   std::vector<LineMark> marks_;
+  std::vector<Handle<CellObject>> cellsOver_;
   Ink ink_ = Ink::AsGiven;
   mutable Drawn drawn_;
 };

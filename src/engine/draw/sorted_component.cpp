@@ -11,6 +11,7 @@ void SortedComponent::SetSortingOrder(int order) {
 void SortedComponent::Invalidate() {
   ++revision_;
   Stage::Current().Tree().NoteRestyled(*this);
+  OnLooksChanged();
 }
 
 }  // namespace lanternfold

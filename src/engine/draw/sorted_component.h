@@ -28,6 +28,9 @@ class SortedComponent : public Component {
   // goes in the order, is noticed as well.
   void Invalidate();
 
+  // Runs after every change of looks, for a kind whose looks others follow.
+  virtual void OnLooksChanged() {}
+
   // Stores a field that the looks depend on. True when it differed.
   template <class T>
   bool Change(T& field, T value) {

@@ -17,6 +17,8 @@ Wait Wait::EndOfFrame() { return {.phase = Phase::EndOfFrame}; }
 
 Wait Wait::Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 
+Wait Wait::ThisFrame() { return {.mayEndInItsFrame = true}; }
+
 void Routine::RunToEnd() && {
   Thread thread;
   Begin(thread);

@@ -16,10 +16,14 @@ struct Wait {
   static Wait FixedTick();   // The next multiple of 0.02 s.
   static Wait EndOfFrame();  // After the drawing and the destruction of this frame.
   static Wait Until(std::function<bool()> condition);  // Asked at once, then once a frame.
+  // With this frame's routines, or with the next frame's once those have run: what a hook changes
+  // is taken up before the picture is made.
+  static Wait ThisFrame();
 
   Phase phase = Phase::Update;
   double notBefore = 0;
   std::function<bool()> condition;
+  bool mayEndInItsFrame = false;
 };
 
 // A coroutine that a component runs over several frames:

@@ -38,8 +38,8 @@ bool RoutineScheduler::IsDue(const Entry& entry, Wait::Phase phase) {
   const Wait& wait = entry.thread.wait;
   if (!entry.IsLive() || wait.phase != phase) return false;
   if (phase == Wait::Phase::EndOfFrame) return true;
-  return entry.waitingSinceFrame < Time::FrameCount() && Time::Now() >= wait.notBefore &&
-         (!wait.condition || wait.condition());
+  return (entry.waitingSinceFrame < Time::FrameCount() || wait.mayEndInItsFrame) &&
+         Time::Now() >= wait.notBefore && (!wait.condition || wait.condition());
 }
 
 void RoutineScheduler::Continue(Entry& entry) {

@@ -128,5 +128,54 @@ TEST_F(HighlightsTest, ARightDigitLiftsTheFogFromGivensAndMarksUntilItIsUndone) 
   EXPECT_FALSE(isInFront(0));
 }
 
+// Through the controller's own routes, and from a save: each cell eases to its goal and then
+// leaves the frame alone, and working out every cell's looks afresh changes no pixel.
+TEST_F(HighlightsTest, AfterEveryMoveTheCellsComeToRestShowingTheirGoal) {
+  Options().timer = Settings::Timer::Off;
+  Options().performance = Settings::PerformanceSetting::BatterySaver;
+  Play(SamplePuzzle("style:thermo\nline:1,1:1,2:1,3\nfogPositions:4,4:4,5:5,5"));
+  const auto picture = [&] {
+    Paint();
+    return platform.display.PixelHash();
+  };
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"a digit on the line",
+       [&] {
+         Enter({1, 2}, 2);
+       }},
+      {"a right digit beside the fog",
+       [&] {
+         Enter({4, 3}, 5);
+       }},
+      {"a wrong one",
+       [&] {
+         Enter({5, 4}, 1);
+       }},
+      {"a colour",
+       [&] {
+         Select({{3, 3}, {5, 5}}), Manager().OnHighlightSelected(2);
+       }},
+      {"an undo", [&] { Undo(); }},
+      {"a drawn line",
+       [&] {
+         Sweep({{1, 1}, {2, 2}});
+       }},
+      {"the save", [&] { Resume(); }},
+      {"a theme", [&] { ThemeManager::instance->SetThemeByName("LNF Default Dark"); }},
+  };
+  for (const auto& [move, make] : moves) {
+    SCOPED_TRACE(move);
+    make();
+    Settle();
+    for (const CellObject* cell : FindAll<CellObject>()) {
+      ASSERT_FALSE(cell->IsEasing()) << cell->GetPosition().ToStringHintNotation();
+    }
+    const std::size_t shown = picture();
+    ThemeManager::instance->OnThemeChanged();
+    Settle();
+    EXPECT_EQ(picture(), shown);
+  }
+}
+
 }  // namespace
 }  // namespace lanternfold
