@@ -56,7 +56,7 @@ std::vector<QtFonts::PlacedGlyph> QtFonts::Glyphs(std::string_view text, FontSty
       const auto [outline, fontIndex] = GlyphOutline(face, glyphFont, glyphs[i]);
       QPainterPath atPlace = toEms.map(outline->translated(place));
       atPlace.setFillRule(Qt::WindingFill);
-      placed.push_back({std::move(atPlace), fontIndex, glyphs[i], place});
+      placed.push_back({atPlace, fontIndex, glyphs[i], place});
     }
   }
   return placed;

@@ -97,7 +97,7 @@ RasterCache::Raster RasterCache::TextImage(std::string_view text, FontStyle font
       QPainterPath outline = toPixels.map(glyph.outline);
       const QRectF reach = outline.controlPointRect();
       whole = whole.isNull() ? reach : whole.united(reach);
-      pieces.push_back({std::move(outline), reach.toAlignedRect().adjusted(0, 0, 1, 1), glyph});
+      pieces.push_back({outline, reach.toAlignedRect().adjusted(0, 0, 1, 1), glyph});
     }
     const QRect pixels = whole.toAlignedRect().adjusted(0, 0, 1, 1);
     if (!ShareAPixel(pieces)) {
