@@ -67,8 +67,8 @@ const Text::Typeset& Text::Current() const {
 }
 
 // The text has noted its new looks already; a layout that fits itself to them may follow. Layouts
-// learn of a text only through CurrentLayout, so one that nothing has read, as a clock's, changes
-// every second without a layout pass.
+// learn of a text only through CurrentLayout, so a text that nothing has read, as the clock's,
+// changes without a layout pass.
 void Text::Forget() {
   typeset_.reset();
   if (layoutIsRead_) InvalidateLayoutOnly();
