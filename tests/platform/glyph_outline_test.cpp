@@ -9,6 +9,12 @@
 #include "platform/qt_fonts.h"
 #include "platform/raster_cache.h"
 
+// The font libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace lanternfold {
 namespace {
 
