@@ -1,13 +1,16 @@
 #include "platform/qt_fonts.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTransform>
+#include <algorithm>
 
 namespace lanternfold {
 namespace {
 
-constexpr int kShapingSize = 256;
 constexpr std::size_t kMostCachedWidths = 8192;
+constexpr std::size_t kMostCachedGlyphs = 2048;
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
 
@@ -23,11 +26,50 @@ float QtFonts::Width(std::string_view text, FontStyle font) {
   return entry->second;
 }
 
+// The same path, point for point, as the font's own outline of the whole text.
 QPainterPath QtFonts::Outline(std::string_view text, FontStyle font) {
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
-  path.addText(0, 0, FaceFor(font).font, ToQString(text));
-  return QTransform::fromScale(1.0 / kShapingSize, 1.0 / kShapingSize).map(path);
+  for (const PlacedGlyph& glyph : Glyphs(text, font)) path.addPath(glyph.outline);
+  return path;
+}
+
+// The outlines of the glyphs at the places that shaping gives them.
+std::vector<QtFonts::PlacedGlyph> QtFonts::Glyphs(std::string_view text, FontStyle font) {
+  Face& face = FaceFor(font);
+  QTextLayout layout(ToQString(text), face.font);
+  layout.setCacheEnabled(false);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+
+  const QTransform toEms = QTransform::fromScale(1.0 / kShapingSize, 1.0 / kShapingSize);
+  // The line's glyphs stand on a baseline one ascent below its top.
+  const qreal baseline = line.isValid() ? line.ascent() : 0;
+  std::vector<PlacedGlyph> placed;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont glyphFont = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const QPointF place(places[i].x(), places[i].y() - baseline);
+      const auto [outline, fontIndex] = GlyphOutline(face, glyphFont, glyphs[i]);
+      QPainterPath atPlace = toEms.map(outline->translated(place));
+      atPlace.setFillRule(Qt::WindingFill);
+      placed.push_back({atPlace, fontIndex, glyphs[i], place});
+    }
+  }
+  return placed;
+}
+
+std::pair<const QPainterPath*, std::size_t> QtFonts::GlyphOutline(Face& face, const QRawFont& font,
+                                                                  quint32 glyph) {
+  auto known = std::ranges::find(face.kept, font, &KeptOutlines::font);
+  if (known == face.kept.end()) known = face.kept.insert(known, KeptOutlines{font, {}});
+  if (known->outlines.size() > kMostCachedGlyphs) known->outlines.clear();
+  const auto [entry, isNew] = known->outlines.try_emplace(glyph);
+  if (isNew) entry->second = font.pathForGlyph(glyph);
+  return {&entry->second, static_cast<std::size_t>(known - face.kept.begin())};
 }
 
 QtFonts::Face& QtFonts::FaceFor(FontStyle style) {

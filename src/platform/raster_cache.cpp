@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -87,12 +89,69 @@ RasterCache::Raster RasterCache::TextImage(std::string_view text, FontStyle font
                                  text);
   return Cached(key, [&] {
     const qreal scale = sizeSteps / kSizesPerPixel;
-    const QPainterPath outline = QTransform(scale, 0, 0, scale, qreal(phase) / kTextPhases, 0)
-                                     .map(fonts_.Outline(text, font));
-    const QRect pixels = outline.controlPointRect().toAlignedRect().adjusted(0, 0, 1, 1);
+    const QTransform toPixels(scale, 0, 0, scale, qreal(phase) / kTextPhases, 0);
+    std::vector<Piece> pieces;
+    QRectF whole;
+    for (QtFonts::PlacedGlyph& glyph : fonts_.Glyphs(text, font)) {
+      if (glyph.outline.isEmpty()) continue;  // A blank.
+      QPainterPath outline = toPixels.map(glyph.outline);
+      const QRectF reach = outline.controlPointRect();
+      whole = whole.isNull() ? reach : whole.united(reach);
+      pieces.push_back({outline, reach.toAlignedRect().adjusted(0, 0, 1, 1), glyph});
+    }
+    const QRect pixels = whole.toAlignedRect().adjusted(0, 0, 1, 1);
+    if (!ShareAPixel(pieces)) {
+      return Raster{Composed(pixels, pieces, font, sizeSteps, phase, color), pixels.topLeft()};
+    }
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const Piece& piece : pieces) outline.addPath(piece.outline);
     return Raster{FilledImage(pixels.size(), outline.translated(-pixels.topLeft()), color),
                   pixels.topLeft()};
   });
+}
+
+bool RasterCache::ShareAPixel(const std::vector<Piece>& pieces) {
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      if (pieces[i].pixels.intersects(pieces[j].pixels)) return true;
+    }
+  }
+  return false;
+}
+
+// A glyph that stands apart from the others has the same pixels whether it is filled alone or
+// with them, so each is filled once at its place and the words that it is in are put together from
+// it. So a clock fills only the digit that it has not shown at that place yet.
+QImage RasterCache::Composed(const QRect& pixels, const std::vector<Piece>& pieces, FontStyle font,
+                             int sizeSteps, int phase, QRgb color) {
+  constexpr int kGlyph = 3;
+  QImage image = BlankImage(pixels.size());
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const Piece& piece : pieces) {
+    const QPointF place = piece.glyph.place;
+    std::array<int, 4> placeBits{};
+    static_assert(sizeof(placeBits) == 2 * sizeof(qreal));
+    const qreal coordinates[] = {place.x(), place.y()};
+    std::memcpy(placeBits.data(), coordinates, sizeof(placeBits));
+    const QByteArray key =
+        MakeKey({kGlyph, static_cast<int>(font.weight), font.italic, sizeSteps, phase,
+                 static_cast<int>(color), static_cast<int>(piece.glyph.font),
+                 static_cast<int>(piece.glyph.glyph), placeBits[0], placeBits[1], placeBits[2],
+                 placeBits[3], piece.pixels.width(), piece.pixels.height()},
+                "");
+    // The key holds the glyph's place to the last bit, so only the whole pixels that part two
+    // places differ: moved by those, the outline's points are the same numbers.
+    const Raster glyph = Cached(key, [&] {
+      return Raster{FilledImage(piece.pixels.size(),
+                                piece.outline.translated(-piece.pixels.topLeft()), color),
+                    {}};
+    });
+    painter.drawImage(piece.pixels.topLeft() - pixels.topLeft(), glyph.image);
+  }
+  painter.end();
+  return image;
 }
 
 RasterCache::Raster RasterCache::TileImage(QSize size, float frameWidth, float radius, QRgb color,

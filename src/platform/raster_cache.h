@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/qt_fonts.h"
 
@@ -40,8 +41,18 @@ class RasterCache {
                    const std::function<QPainterPath()>& shape);
 
  private:
+  // A glyph of a text, in pixels.
+  struct Piece {
+    QPainterPath outline;
+    QRect pixels;  // All that filling it may touch.
+    QtFonts::PlacedGlyph glyph;
+  };
+
   template <class Make>
   Raster Cached(const QByteArray& key, Make make);
+  static bool ShareAPixel(const std::vector<Piece>& pieces);
+  QImage Composed(const QRect& pixels, const std::vector<Piece>& pieces, FontStyle font,
+                  int sizeSteps, int phase, QRgb color);
   QSvgRenderer& Svg(std::string_view name);
 
   QtFonts fonts_;

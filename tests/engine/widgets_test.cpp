@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/layout/grid_layout.h"
+#include "engine/layout/layout.h"
 #include "engine/probe.h"
+#include "engine/text/text.h"
 #include "services/ui/form_kit.h"
 #include "testing/app_test.h"
 
@@ -36,6 +38,26 @@ TEST_F(WidgetsTest, SizesTravelDownAndUpTheLayouts) {
   Frames();
   EXPECT_LT(paragraph.Object().Size().y, twoLines * 0.6f);
   EXPECT_FLOAT_EQ(column_->Size().y, 14 + paragraph.Object().Size().y + ui::kGap + 30 + 14);
+}
+
+TEST_F(WidgetsTest, OnlyATextThatALayoutFollowsRunsTheLayoutsWhenItChanges) {
+  Text& paragraph = ui::AddParagraph(*column_, "One line.");
+  Text& clock = SceneRoot().AddChild().Add<Text>("0:07");
+  clock.Object().SetSize({60, 20});
+  int arranged = 0;
+  SceneRoot().AddChild().Add<CustomLayout>([&](SceneObject&) { ++arranged; });
+  Frames();
+  const float oneLine = paragraph.Object().Size().y;
+
+  arranged = 0;
+  clock.SetText("0:08");
+  Frames();
+  EXPECT_EQ(arranged, 0);
+
+  paragraph.SetText("A paragraph long enough to need a second line, and then a third one.");
+  Frames();
+  EXPECT_GT(arranged, 0);
+  EXPECT_GT(paragraph.Object().Size().y, 2 * oneLine);
 }
 
 TEST_F(WidgetsTest, AFieldEditsByCharacterAndSwallowsKeys) {

@@ -33,7 +33,9 @@ void EndWithThisProcess(QProcess& process) {
   process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+// Another test of the same run may have made the application already.
 QCoreApplication& Application() {
+  if (QCoreApplication* const made = QCoreApplication::instance()) return *made;
   static int argc = 1;
   static char name[] = "platform_tests";
   static char* argv[] = {name, nullptr};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/camera.h"
 #include "engine/scene/hook.h"
@@ -47,7 +47,15 @@ void DrawList::Rebuild(const SceneObject& root) {
     std::sort(items->begin(), items->end(),
               [](const Item& a, const Item& b) { return a.depth.IsBehind(b.depth); });
   }
-  DamageDifferences(before);
+  const Places placeBefore = std::exchange(drawableAt_, PlacesOf(drawables_));
+  colliderAt_ = PlacesOf(colliders_);
+  DamageDifferences(before, placeBefore);
+}
+
+DrawList::Places DrawList::PlacesOf(const std::vector<Item>& items) {
+  Places places(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) places[items[i].looks.serial] = i;
+  return places;
 }
 
 bool DrawList::TakeIn(std::span<Component* const> restyled) {
@@ -59,16 +67,16 @@ bool DrawList::TakeIn(std::span<Component* const> restyled) {
     if (!sorted || !sorted->IsRunning()) return false;
     const Drawable* const drawable = sorted->AsDrawable();
     if (drawable && !drawable->IsVisible()) return false;
-    auto& items = drawable ? drawables_ : colliders_;
-    const auto item = std::ranges::find(items, sorted->Serial(),
-                                        [](const Item& item) { return item.looks.serial; });
+    const Places& places = drawable ? drawableAt_ : colliderAt_;
+    const auto place = places.find(sorted->Serial());
     // Leaving out what was not in the picture is decided only while making it.
-    if (item == items.end()) return false;
+    if (place == places.end()) return false;
+    Item* const item = &(drawable ? drawables_ : colliders_)[place->second];
     Looks looks = item->looks;
     looks.revision = sorted->Revision();
     looks.bounds = sorted->Bounds();
     if (looks.OnScreen().IsEmpty()) return false;
-    updates.emplace_back(&*item, looks);
+    updates.emplace_back(item, looks);
   }
 
   ++revision_;
@@ -113,10 +121,7 @@ void DrawList::Add(Component& component, const Context& context) {
   (drawable ? drawables_ : colliders_).push_back({sorted, depth, looks});
 }
 
-void DrawList::DamageDifferences(const std::vector<Item>& before) {
-  std::unordered_map<std::uint64_t, std::size_t> placeBefore(before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) placeBefore[before[i].looks.serial] = i;
-
+void DrawList::DamageDifferences(const std::vector<Item>& before, const Places& placeBefore) {
   // An item is spared when it looks the same and has not passed one that was in front of it.
   std::vector<bool> spared(before.size());
   std::size_t frontmostSpared = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/drawable.h"
@@ -66,11 +67,18 @@ class DrawList {
     Looks looks;
   };
 
+  // Where each item stands in its list, by serial.
+  using Places = std::unordered_map<std::uint64_t, std::size_t>;
+
   void Collect(const SceneObject& object, Context context);
   void Add(Component& component, const Context& context);
-  void DamageDifferences(const std::vector<Item>& before);
+  void DamageDifferences(const std::vector<Item>& before, const Places& placeBefore);
+  static Places PlacesOf(const std::vector<Item>& items);
 
   std::vector<Item> drawables_, colliders_;
+  // A change of looks finds its item without a walk through the whole picture, whose memory an idle
+  // frame has mostly let go of.
+  Places drawableAt_, colliderAt_;
   Color background_ = kBlack;
   Rect damage_;
   int nextPlaceInLayer_ = 0;

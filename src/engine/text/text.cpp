@@ -25,7 +25,10 @@ void Text::SetStyle(const TextStyle& style) {
   if (Change(style_, style)) Forget();
 }
 
-const TextLayout& Text::CurrentLayout() const { return Current().layout; }
+const TextLayout& Text::CurrentLayout() const {
+  layoutIsRead_ = true;
+  return Current().layout;
+}
 
 std::optional<std::string> Text::LinkAt(Vec2 world) const {
   const Vec2 point = Object().WorldToLocal(world);
@@ -63,10 +66,12 @@ const Text::Typeset& Text::Current() const {
   return typeset_.emplace(std::move(typeset));
 }
 
-// The text has noted its new looks already; a layout that fits itself to them may follow.
+// The text has noted its new looks already; a layout that fits itself to them may follow. Layouts
+// learn of a text only through CurrentLayout, so a text that nothing has read, as the clock's,
+// changes without a layout pass.
 void Text::Forget() {
   typeset_.reset();
-  InvalidateLayoutOnly();
+  if (layoutIsRead_) InvalidateLayoutOnly();
 }
 
 }  // namespace lanternfold

@@ -28,7 +28,8 @@ class Text : public Drawable {
     SetStyle(style);
   }
 
-  // The text as it stands in the box now.
+  // The text as it stands in the box now. A layout that fits itself to the text reads it here, and
+  // then runs again whenever the text changes.
   const TextLayout& CurrentLayout() const;
 
   // The address of the link at a world point, if there is one.
@@ -52,6 +53,7 @@ class Text : public Drawable {
   std::string text_;
   TextStyle style_;
   mutable std::optional<Typeset> typeset_;
+  mutable bool layoutIsRead_ = false;
 };
 
 }  // namespace lanternfold
