@@ -60,7 +60,21 @@ std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.Get
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
-  play_->taps.OnCellSelected(cell);
+  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce());
+  Selection& selection = play_->selection;
+  if (tap.next) ShowEntries(std::move(*tap.next));
+  if (tap.isMove) OnGameStateChanged();
+  if (tap.erases) {
+    selection.Add(cell);
+    OnEraserSelected();
+  }
+  if (tap.number) {
+    selection.Add(cell);
+    OnNumberSelected(*tap.number);
+    selection.anchor = &cell;
+  }
+  if (tap.clearsSelection) selection.Clear();
   OnSelectionChanged();
 }
 

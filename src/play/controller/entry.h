@@ -51,6 +51,19 @@ PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells
 PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells, int stampIndex,
                       const EntryRules& rules);
 
+// The marks of a drag, one cell at a time: each puts its mark on the cell, or with `on` false takes
+// it off. The X keeps the cell's stamp colour; a stamp takes the chosen one.
+PlayState MarkX(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on);
+PlayState MarkOneNine(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on,
+                      const EntryRules& rules);
+PlayState MarkStamp(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int stampIndex,
+                    bool on, const EntryRules& rules);
+PlayState MarkColor(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int colorNumber,
+                    bool on, const EntryRules& rules);
+// The kind of note that one cell takes next, whatever it holds now.
+PlayState ChooseNotation(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                         NotesNotation notation);
+
 // Under single notation, shows the notes of the cells that have any in the corners or the centre.
 PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,
                       NotesNotation notation);
