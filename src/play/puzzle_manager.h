@@ -80,7 +80,8 @@ class PuzzleManager : public Component,
   void OnToolSelected(Tool tool);
   void OnToolSelectionHeld(Tool tool);
   void ToggleContextButtons();
-  Tool GetCurrentTool() const { return tools.InEffect(); }
+  // With the modifier keys held now.
+  Tool GetCurrentTool() const;
   bool IsEraser() const { return tools.IsEraser(); }
   bool IsXTool() const { return tools.IsXTool(); }
   bool IsOneNineTool() const { return tools.IsOneNineTool(); }

@@ -61,7 +61,8 @@ bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
   if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
-  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce());
+  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce(),
+                                           InputManager::HeldModifiers());
   Selection& selection = play_->selection;
   if (tap.next) ShowEntries(std::move(*tap.next));
   if (tap.isMove) OnGameStateChanged();
@@ -79,7 +80,7 @@ void PuzzleManager::OnCellPressed(CellObject& cell) {
 }
 
 void PuzzleManager::OnCellBorderSelected(const CellObjectBorderCollider& border) {
-  if (!tools.IsDrawingLines() || ContextOptions::lineCenter) return;
+  if (!tools.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
   ClearSelectedTiles();
   play_->lines.DrawLine(border.GetPoint());
 }
@@ -168,6 +169,10 @@ void PuzzleManager::ToggleAllCellsSelected() {
 
 // Tools
 
+PuzzleManager::Tool PuzzleManager::GetCurrentTool() const {
+  return tools.InEffect(InputManager::HeldModifiers());
+}
+
 void PuzzleManager::OnToolSelected(Tool tool) {
   switch (tool) {
     case Tool::UndoTool:
@@ -196,7 +201,7 @@ void PuzzleManager::OnToolSelectionHeld(Tool tool) {
 }
 
 void PuzzleManager::ToggleContextButtons() {
-  tools.StepOption();
+  tools.StepOption(GetCurrentTool());
   UpdateToolButtons();
 }
 
@@ -240,16 +245,18 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
   tools.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
   if (!IsBuilt()) return;
-  std::optional<PlayState> next =
-      entry::EnterNumber(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
-                         entry::HandOf(tools), entry::RulesInForce());
+  std::optional<PlayState> next = entry::EnterNumber(
+      GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
+      entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
 
-void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
+void PuzzleManager::OnNumberSelectedKeyPress(int digit) {
+  OnNumberSelected(tools.Signed(digit, GetCurrentTool()));
+}
 
 void PuzzleManager::OnOneNineSelected() {
   if (!IsBuilt()) return;
@@ -286,8 +293,9 @@ void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
 
 void PuzzleManager::Erase(entry::Press press) {
   if (!IsBuilt()) return;
-  entry::Erased erased = entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
-                                      press, entry::HandOf(tools), entry::RulesInForce());
+  entry::Erased erased =
+      entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), press,
+                   entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
   if (erased.removedAny) OnGameStateChanged();
 }

@@ -4,7 +4,6 @@
 #include "play/controller/entry.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/selection.h"
-#include "play/controller/tool_state.h"
 
 namespace lanternfold {
 namespace {
@@ -23,16 +22,17 @@ struct CellTaps::Press {
   const PlayState& state;
   const PuzzleGrid& puzzle;
   const EntryRules& rules;
+  Tool tool;  // In effect, with the modifier keys held.
 
   GridPosition Position() const { return cell.GetPosition(); }
   const CellEntries& Entries() const { return cell.Entries(); }
 };
 
 CellTap CellTaps::OnCellSelected(CellObject& cell, const PlayState& state, const PuzzleGrid& puzzle,
-                                 const EntryRules& rules) {
-  const Press press{cell, state, puzzle, rules};
+                                 const EntryRules& rules, Modifiers held) {
+  const Press press{cell, state, puzzle, rules, tools_.InEffect(held)};
   if (tools_.IsEraser()) return {.erases = true, .clearsSelection = true};
-  if (tools_.IsDrawingLines()) {
+  if (tools_.IsDrawingLines(press.tool)) {
     selection_.Clear();
     if (ContextOptions::lineCenter) lines_.DrawLine(cell.GetPosition());
   } else if (tools_.multipleSelection) {
@@ -55,10 +55,10 @@ void CellTaps::EndDrag() {
 }
 
 CellTap CellTaps::UseChosenNumber(const Press& press) {
-  if (tools_.InEffect() == Tool::Highlighter) {
+  if (press.tool == Tool::Highlighter) {
     return Mark(tools_.highlighterType == HighlighterType::Stamp ? Stamp(press) : Paint(press));
   }
-  if (IsDigitTool(tools_.InEffect()) && tools_.currentlySelectedNumber != kNoNumber) {
+  if (IsDigitTool(press.tool) && tools_.currentlySelectedNumber != kNoNumber) {
     return EnterDigit(press);
   }
   return {};
@@ -67,12 +67,12 @@ CellTap CellTaps::UseChosenNumber(const Press& press) {
 // A note goes in as the note tool writes it, so the cell takes that notation first, even when the
 // drag passes it by.
 CellTap CellTaps::EnterDigit(const Press& press) {
-  const int number = tools_.Signed(tools_.currentlySelectedNumber);
-  const bool isNote = IsNoteTool(tools_.InEffect());
+  const int number = ToolState::Signed(tools_.currentlySelectedNumber, press.tool);
+  const bool isNote = IsNoteTool(press.tool);
   CellTap tap;
   if (isNote) {
     tap.next = entry::ChooseNotation(press.state, press.puzzle, press.Position(),
-                                     entry::NotationOf(tools_.InEffect()));
+                                     entry::NotationOf(press.tool));
   }
   const PlayState& shown = tap.next ? *tap.next : press.state;
   const CellEntries& entries = shown.cells[press.cell.stateIndex];

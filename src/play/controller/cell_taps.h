@@ -6,13 +6,13 @@
 #include "model/play_state.h"
 #include "model/puzzle_grid.h"
 #include "play/controller/drag.h"
+#include "play/controller/tool_state.h"
 
 namespace lanternfold {
 
 class CellObject;
 class LineDrawing;
 class Selection;
-struct ToolState;
 
 // What a press or a drag over a cell comes to, when the selection or the lines did not take it.
 // The manager carries it out on that cell, in the order of the fields.
@@ -36,7 +36,7 @@ class CellTaps {
 
   // `state` is the one on the board.
   CellTap OnCellSelected(CellObject& cell, const PlayState& state, const PuzzleGrid& puzzle,
-                         const EntryRules& rules);
+                         const EntryRules& rules, Modifiers held);
 
   bool IsDragging() const { return drag_.isDragging; }
   void BeginDrag() { drag_.isDragging = true; }

@@ -101,7 +101,9 @@ EntryRules RulesInForce() {
   };
 }
 
-Hand HandOf(const ToolState& tools) { return {tools.InEffect(), tools.currentNoteType}; }
+Hand HandOf(const ToolState& tools, Modifiers held) {
+  return {tools.InEffect(held), tools.currentNoteType};
+}
 
 bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position) {
   const Cell* cell = puzzle.cells.Find(position);

@@ -25,7 +25,7 @@ struct Hand {
 
 // The settings and the pad's options as they stand now.
 EntryRules RulesInForce();
-Hand HandOf(const ToolState& tools);
+Hand HandOf(const ToolState& tools, Modifiers held);
 
 // Whether the player may change the cell's digit. A given under fog must not give itself away.
 bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position);

@@ -20,7 +20,7 @@ void EnterDigit(PuzzleManager& manager, int digit) {
       tools.currentlySelectedNumber == digit && tools.highlightCurrentlySelectedNumber;
   tools.currentlySelectedNumber = putsDown ? kNoNumber : digit;
   manager.UpdateHighlights();
-  manager.OnNumberSelected(tools.Signed(digit));
+  manager.OnNumberSelected(ToolState::Signed(digit, manager.GetCurrentTool()));
 }
 
 void ChooseStampColor(int index) { ContextOptions::stampColorIndex = index - kStampCount; }
@@ -71,7 +71,7 @@ void StepHighlighterType(PuzzleManager& manager) {
       tools.currentlySelectedNumber == kLeftOptionButton) {
     tools.currentlySelectedNumber = 1;
   }
-  tools.StepOption();
+  tools.StepOption(manager.GetCurrentTool());
   manager.UpdateCellBorderColliders();
 }
 

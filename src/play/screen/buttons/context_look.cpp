@@ -163,7 +163,7 @@ class Stylist {
   // Only in tool mode does a number stay in hand, and not while the eraser is.
   bool IsInHand(int number) const { return isToolMode_ && index_ == number && !tools_.IsEraser(); }
 
-  bool EntersNegativeNotes() const { return tools_.Signed(1) < 0; }
+  bool EntersNegativeNotes() const { return ToolState::Signed(1, manager_.GetCurrentTool()) < 0; }
 
   ContextLook Option(Sprite icon, bool chosen) const {
     return Picture(std::move(icon), KeyColors::Of(theme_, chosen));
