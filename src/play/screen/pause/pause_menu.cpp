@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
+#include "play/play_commands.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
 #include "services/frame_manager.h"
@@ -75,11 +76,11 @@ void PauseMenu::ShowPauseMenu(bool show) {
   Wake();
   FrameManager::RequestFullFramerate(kSlideDuration);
   screenCollider_.SetEnabled(show);
-  Find<PuzzleManager>()->PausePuzzle(show);
+  Find<PlayCommands>()->PausePuzzle(show);
 }
 
 void PauseMenu::SaveAndGoToScene(const std::string& scene) {
-  Find<PuzzleManager>()->SaveAndExitLevel(scene);
+  Find<PlayCommands>()->SaveAndExitLevel(scene);
 }
 
 void PauseMenu::OnResolutionChanged() {

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
+#include "play/play_commands.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
 #include "play/screen/title/style_icon.h"
@@ -23,9 +24,9 @@ constexpr float kSmallestFont = 0.08f;
 constexpr float kOverhang = 0.02f;
 
 // The whole seconds that the clock shows, or nothing while it is switched off.
-std::optional<int> ShownSeconds(const PuzzleManager& manager) {
+std::optional<int> ShownSeconds(const PlayCommands& play) {
   if (SettingsManager::instance->timer == SettingsManager::Timer::Off) return std::nullopt;
-  return manager.GetElapsedWholeSeconds();
+  return play.GetElapsedWholeSeconds();
 }
 
 std::string TimerText(std::optional<int> seconds) {
@@ -34,8 +35,8 @@ std::string TimerText(std::optional<int> seconds) {
 
 // The text changes once a second, and is made only then. A label starts empty, as when the clock
 // is switched off.
-void ShowTime(const PuzzleManager& manager, Text& label, std::optional<int>& shown) {
-  const std::optional<int> seconds = ShownSeconds(manager);
+void ShowTime(const PlayCommands& play, Text& label, std::optional<int>& shown) {
+  const std::optional<int> seconds = ShownSeconds(play);
   if (seconds != std::exchange(shown, seconds)) label.SetText(TimerText(seconds));
 }
 
@@ -125,7 +126,7 @@ void PUI_TitleBar::RepaintLandscape() {
 std::string PuzzleTimer::GetTime() const { return TimerText(ShownSeconds(*manager_)); }
 
 void PuzzleTimer::Start() {
-  manager_ = Find<PuzzleManager>();
+  manager_ = Find<PlayCommands>();
   text_ = Object().Get<Text>();
   text_->SetColor(CurrentTheme().topMenuTools);
 }

@@ -32,7 +32,7 @@ void WinScreenInfo::UpdateInfo() {
     case InfoType::Difficulty:
       return ShowStars();
     case InfoType::CurrentTime:
-      return texts.back()->SetText(Find<PuzzleManager>()->GetElapsedTimeString());
+      return texts.back()->SetText(Find<PlayCommands>()->GetElapsedTimeString());
     case InfoType::BestTime:
       return texts.back()->SetText(BestTimeText());
     case InfoType::LevelTitle:
