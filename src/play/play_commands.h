@@ -41,6 +41,8 @@ class PlayCommands {
 
   // Entry on the selection.
   virtual void OnNumberSelected(int number) = 0;
+  // With `note`, a note whatever the tool.
+  virtual void OnNumberSelected(int number, bool note) = 0;
   virtual void OnOneNineSelected() = 0;
   virtual void OnXSelected() = 0;
   // Chooses the colour and paints with it. A number beyond the palette does nothing.

@@ -106,7 +106,7 @@ class PuzzleManager : public Component,
 
   // Entry on the selection.
   void OnNumberSelected(int number) override;
-  void OnNumberSelected(int number, bool note);
+  void OnNumberSelected(int number, bool note) override;
   void OnNumberSelectedKeyPress(int digit);
   void OnOneNineSelected() override;
   void OnXSelected() override;
