@@ -72,7 +72,7 @@ void PuzzleManager::Start() {
     return GameManager::LoadScene(kLevelListScene);
   }
   BoardSaver& saver =
-      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock);
+      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock, *this);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
