@@ -226,12 +226,4 @@ void PuzzleManager::MakeRoomForHints(bool show, float duration) {
 
 void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle->wormPreview); }
 
-void PuzzleManager::MovePuzzleUp(bool moveUp, float duration) {
-  Find<PlayScreen>()->MovePuzzleUp(moveUp, duration);
-}
-
-void PuzzleManager::MovePuzzleSide(bool moveSide, float duration) {
-  Find<PlayScreen>()->MovePuzzleSide(moveSide, duration);
-}
-
 }  // namespace lanternfold

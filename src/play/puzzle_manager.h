@@ -61,7 +61,6 @@ class PuzzleManager : public Component,
   // The board.
   int GetGridSize() const;
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
-  bool IsCellAtPosition(GridPosition pos) const;
   std::vector<GridPosition> GetCurrentFogPositions() const;
   // Placed as often as the grid is wide, rightly or not.
   bool IsDigitComplete(int digit) const override;
@@ -75,7 +74,6 @@ class PuzzleManager : public Component,
   void ClearSelectedTiles();
   void MoveSelection(GridPosition delta);
   void SelectAllCells(bool selectAll = true);
-  void ToggleAllCellsSelected();
   bool IsMultipleSelection() const { return tools.multipleSelection; }
 
   // Tools.
@@ -85,19 +83,11 @@ class PuzzleManager : public Component,
   // With the modifier keys held now.
   Tool GetCurrentTool() const override;
   bool IsEraser() const { return tools.IsEraser(); }
-  bool IsXTool() const { return tools.IsXTool(); }
-  bool IsOneNineTool() const { return tools.IsOneNineTool(); }
   bool IsHighlighter() const { return GetCurrentTool() == Tool::Highlighter; }
-  bool IsNotes() const { return IsNoteTool(GetCurrentTool()); }
-  void SetEraser(bool on);
-  void SetXTool(bool on);
-  void SetOneNineTool(bool on);
   void PutDownSwitches() override;  // All three off, so that taps place the chosen number.
   void SetHighlighterIndex(int colorNumber) override;  // One beyond the palette means the first.
   void SetLineHighlighterIndex(int colorNumber) override;
-  int GetHighlighterIndex() const { return tools.highlighterIndex; }
   int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
-  void SetNoteTypeFillMode(SettingsManager::DefaultNoteType type) { tools.SetNoteType(type); }
   SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
   ToolState& Tools() override { return tools; }
   const ToolState& Tools() const override { return tools; }
@@ -114,7 +104,6 @@ class PuzzleManager : public Component,
   void OnHighlightSelected(int colorNumber) override;
   void OnStampSelected(int stampIndex) override;
   void OnEraserSelected() override;
-  void OnEraserSelectionHeld();
   void ChangeSelectedNoteNotation(CellObject::NotesNotation notation) override;
   void FillInSolution();
 
@@ -128,9 +117,6 @@ class PuzzleManager : public Component,
   void UpdateFog();
   void UpdateToolButtons();
   void UpdateNumberButtons() override;
-  void UpdateCellBorderColliders();
-  void MovePuzzleUp(bool moveUp, float duration);
-  void MovePuzzleSide(bool moveSide, float duration);
 
   bool CheckLevelWon() const override;
   bool IsLevelWon() const override;
@@ -183,6 +169,13 @@ class PuzzleManager : public Component,
   // Whether the board was built, so that there is a play state to change.
   bool IsBuilt() const;
   void Erase(entry::Press press);
+  void OnEraserSelectionHeld();
+  void ToggleAllCellsSelected();
+  void SetEraser(bool on);
+  void SetXTool(bool on);
+  void SetOneNineTool(bool on);
+  bool IsNotes() const { return IsNoteTool(GetCurrentTool()); }
+  void UpdateCellBorderColliders();
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);
 

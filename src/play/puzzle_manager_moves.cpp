@@ -37,8 +37,6 @@ CellObject* PuzzleManager::GetCellObjectAtPos(GridPosition pos) const {
   return play_->board.CellAt(pos);
 }
 
-bool PuzzleManager::IsCellAtPosition(GridPosition pos) const { return GetCellObjectAtPos(pos); }
-
 std::vector<GridPosition> PuzzleManager::GetCurrentFogPositions() const {
   return play_->board.FogPositions();
 }
