@@ -8,6 +8,7 @@
 #include "model/cell_entries.h"
 #include "model/puzzle_grid.h"
 #include "play/controller/tool_state.h"
+#include "play/level_launch.h"
 
 namespace lanternfold {
 
@@ -16,8 +17,10 @@ namespace lanternfold {
 // repainting stay play's own.
 class PlayCommands {
  public:
-  // The puzzle being played. The panels may read it when they are created.
+  // The puzzle being played and the level it came with. The panels may read them when they are
+  // created.
   virtual const PuzzleGrid& GetPuzzle() const = 0;
+  virtual const LevelLaunch& Launch() const = 0;
 
   // What the player has in hand.
   virtual ToolState& Tools() = 0;

@@ -89,6 +89,7 @@ class PuzzleManager : public Component,
   void SetLineHighlighterIndex(int colorNumber) override;
   int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
   SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
+  const LevelLaunch& Launch() const override { return launch; }
   ToolState& Tools() override { return tools; }
   const ToolState& Tools() const override { return tools; }
   void OnHighlightingChanged() override { UpdateHighlights(); }

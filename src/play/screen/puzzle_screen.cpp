@@ -8,7 +8,6 @@
 #include "play/calculators/sandwich_combination_overlay.h"
 #include "play/picture_preview.h"
 #include "play/play_commands.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/panels/pui_button_container.h"
 #include "play/screen/panels/pui_puzzle_container.h"
 #include "play/screen/popup/popup_message.h"
@@ -102,10 +101,12 @@ void PuzzleScreen::LateUpdate() {
   if (topContainerPosition_.IsFinished() && puzzleOuterContainerPosition_.IsFinished()) Rest();
 }
 
-std::string PuzzleScreen::LevelMessageID() const { return PuzzleManager::launch.popupMessageID; }
+std::string PuzzleScreen::LevelMessageID() const {
+  return Find<PlayCommands>()->Launch().popupMessageID;
+}
 
 bool PuzzleScreen::ShowLevelWonMessage() {
-  if (PuzzleManager::launch.onLevelWonMessage.empty()) return false;
+  if (Find<PlayCommands>()->Launch().onLevelWonMessage.empty()) return false;
   Instantiate(
       [](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
       parts_.popupCanvas);

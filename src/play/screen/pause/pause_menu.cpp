@@ -6,7 +6,6 @@
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "play/play_commands.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
@@ -33,7 +32,7 @@ void AddHeading(SceneObject& column) {
   TextStyle caption = ui::kLabel;
   caption.vertical = VerticalAlign::Top;
   caption.readsTags = false;
-  ui::AddLabel(column, PuzzleManager::launch.levelTitle, caption, &Theme::noteText)
+  ui::AddLabel(column, Find<PlayCommands>()->Launch().levelTitle, caption, &Theme::noteText)
       .Object()
       .SetHeight(kButtonHeight);
 }

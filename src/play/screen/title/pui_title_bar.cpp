@@ -6,7 +6,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
 #include "play/play_commands.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/screen_orders.h"
 #include "play/screen/title/style_icon.h"
 #include "progress/level_manager.h"
@@ -55,10 +54,8 @@ void Place(Text& text, Vec2 size, Vec2 position) {
   text.Object().SetSize(size).SetPosition(ToVec3(position));
 }
 
-std::string AuthorAfter(const char* prefix) {
-  return PuzzleManager::launch.levelAuthor.empty()
-             ? ""
-             : prefix + EscapeTags(PuzzleManager::launch.levelAuthor);
+std::string AuthorAfter(const LevelLaunch& launch, const char* prefix) {
+  return launch.levelAuthor.empty() ? "" : prefix + EscapeTags(launch.levelAuthor);
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ void PUI_TitleBar::Update() {
 
 void PUI_TitleBar::Repaint() {
   IsLandscape() ? RepaintLandscape() : RepaintPortrait();
-  parts_.subTitleText.SetText(EscapeTags(PuzzleManager::launch.levelSubTitle));
+  parts_.subTitleText.SetText(EscapeTags(Manager().Launch().levelSubTitle));
   for (Text* text : Object().GetAllInChildren<Text>()) text->SetColor(CurrentTheme().topMenuTools);
 }
 
@@ -94,8 +91,8 @@ void PUI_TitleBar::RepaintPortrait() {
   Place(parts_.subTitleText, {width, 0.2f * height}, {x, -0.4f * height});
   Place(parts_.timerText, {kTimerWidth, 0.5f * height}, {width / 2, 0.25f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle));
-  parts_.authorText.SetText(AuthorAfter("by "));
+  parts_.titleText.SetText(EscapeTags(Manager().Launch().levelTitle));
+  parts_.authorText.SetText(AuthorAfter(Manager().Launch(), "by "));
   // A long title shrinks; the lines below it must not outgrow it.
   const float titleSize = parts_.titleText.CurrentLayout().fontSize;
   parts_.authorText.Set(&TextStyle::size, titleSize);
@@ -114,8 +111,8 @@ void PUI_TitleBar::RepaintLandscape() {
   Place(parts_.subTitleText, {width, 0.4f * height}, {x + indent, -0.3f * height});
   Place(parts_.timerText, {kTimerWidth, 0.6f * height}, {width / 2, 0.2f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle) +
-                           AuthorAfter(" <size=50%>by "));
+  parts_.titleText.SetText(EscapeTags(Manager().Launch().levelTitle) +
+                           AuthorAfter(Manager().Launch(), " <size=50%>by "));
   parts_.authorText.SetText("");
   parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
   parts_.subTitleText.Set(&TextStyle::minSize, 0);
