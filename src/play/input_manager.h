@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/service.h"
+#include "play/controller/tool_state.h"
 
 namespace lanternfold {
 
@@ -25,6 +26,7 @@ class InputManager : public Service<InputManager> {
  public:
   static bool IsControlPressed();
   static bool IsShiftPressed();  // Alt counts as Shift everywhere.
+  static Modifiers HeldModifiers() { return {IsControlPressed(), IsShiftPressed()}; }
   static bool IsNotesKeyPressed() { return IsControlPressed() || IsShiftPressed(); }
   static bool IsMultipleSelectKeyPressed() { return IsNotesKeyPressed(); }
 

@@ -72,7 +72,7 @@ void PuzzleManager::Start() {
     return GameManager::LoadScene(kLevelListScene);
   }
   BoardSaver& saver =
-      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock);
+      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock, *this);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
@@ -225,13 +225,5 @@ void PuzzleManager::MakeRoomForHints(bool show, float duration) {
 }
 
 void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle->wormPreview); }
-
-void PuzzleManager::MovePuzzleUp(bool moveUp, float duration) {
-  Find<PlayScreen>()->MovePuzzleUp(moveUp, duration);
-}
-
-void PuzzleManager::MovePuzzleSide(bool moveSide, float duration) {
-  Find<PlayScreen>()->MovePuzzleSide(moveSide, duration);
-}
 
 }  // namespace lanternfold

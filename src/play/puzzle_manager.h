@@ -12,6 +12,7 @@
 #include "model/puzzle_grid.h"
 #include "play/controller/tool_state.h"
 #include "play/level_launch.h"
+#include "play/play_commands.h"
 #include "services/fitting/content_fitter.h"
 #include "services/theme/theme.h"
 
@@ -27,6 +28,7 @@ enum class Press;
 class PuzzleManager : public Component,
                       public BoardHost,
                       public HintHost,
+                      public PlayCommands,
                       public PuzzleStyleSource,
                       public ThemeListener {
  public:
@@ -46,23 +48,22 @@ class PuzzleManager : public Component,
   ~PuzzleManager() override;
 
   // Leaving and pausing. While a scene change is pending, further requests are ignored.
-  void SaveAndExitLevel(const std::string& scene = "LevelSelectNew");
-  void GoToSettings();
-  void PausePuzzle(bool pause);
+  void SaveAndExitLevel(const std::string& scene = "LevelSelectNew") override;
+  void GoToSettings() override;
+  void PausePuzzle(bool pause) override;
   bool IsPaused() const override;
 
   float GetElapsedTime() const;
-  int GetElapsedWholeSeconds() const;
-  std::string GetElapsedTimeString() const;
+  int GetElapsedWholeSeconds() const override;
+  std::string GetElapsedTimeString() const override;
   void AddElapsedTime(float seconds);
 
   // The board.
   int GetGridSize() const;
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
-  bool IsCellAtPosition(GridPosition pos) const;
   std::vector<GridPosition> GetCurrentFogPositions() const;
   // Placed as often as the grid is wide, rightly or not.
-  bool IsDigitComplete(int digit) const;
+  bool IsDigitComplete(int digit) const override;
   // What the player has done on the board. Only once the board is built.
   PlayState& GetPlayState() const;
   // The clues' marks and the calculators' strike-outs, which undo leaves alone.
@@ -73,42 +74,38 @@ class PuzzleManager : public Component,
   void ClearSelectedTiles();
   void MoveSelection(GridPosition delta);
   void SelectAllCells(bool selectAll = true);
-  void ToggleAllCellsSelected();
   bool IsMultipleSelection() const { return tools.multipleSelection; }
 
   // Tools.
-  void OnToolSelected(Tool tool);
-  void OnToolSelectionHeld(Tool tool);
+  void OnToolSelected(Tool tool) override;
+  void OnToolSelectionHeld(Tool tool) override;
   void ToggleContextButtons();
-  Tool GetCurrentTool() const { return tools.InEffect(); }
+  // With the modifier keys held now.
+  Tool GetCurrentTool() const override;
   bool IsEraser() const { return tools.IsEraser(); }
-  bool IsXTool() const { return tools.IsXTool(); }
-  bool IsOneNineTool() const { return tools.IsOneNineTool(); }
   bool IsHighlighter() const { return GetCurrentTool() == Tool::Highlighter; }
-  bool IsNotes() const { return IsNoteTool(GetCurrentTool()); }
-  void SetEraser(bool on);
-  void SetXTool(bool on);
-  void SetOneNineTool(bool on);
-  void PutDownSwitches();  // All three off, so that taps place the chosen number.
-  void SetHighlighterIndex(int colorNumber);  // One beyond the palette means the first.
-  void SetLineHighlighterIndex(int colorNumber);
-  int GetHighlighterIndex() const { return tools.highlighterIndex; }
+  void PutDownSwitches() override;  // All three off, so that taps place the chosen number.
+  void SetHighlighterIndex(int colorNumber) override;  // One beyond the palette means the first.
+  void SetLineHighlighterIndex(int colorNumber) override;
   int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
-  void SetNoteTypeFillMode(SettingsManager::DefaultNoteType type) { tools.SetNoteType(type); }
   SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
+  const LevelLaunch& Launch() const override { return launch; }
+  ToolState& Tools() override { return tools; }
+  const ToolState& Tools() const override { return tools; }
+  void OnHighlightingChanged() override { UpdateHighlights(); }
+  void OnToolChanged() override { UpdateCellBorderColliders(); }
 
   // Entry on the selection.
-  void OnNumberSelected(int number);
-  void OnNumberSelected(int number, bool note);
+  void OnNumberSelected(int number) override;
+  void OnNumberSelected(int number, bool note) override;
   void OnNumberSelectedKeyPress(int digit);
-  void OnOneNineSelected();
-  void OnXSelected();
+  void OnOneNineSelected() override;
+  void OnXSelected() override;
   // Chooses the colour and paints with it. A number beyond the palette does nothing.
-  void OnHighlightSelected(int colorNumber);
-  void OnStampSelected(int stampIndex);
-  void OnEraserSelected();
-  void OnEraserSelectionHeld();
-  void ChangeSelectedNoteNotation(CellObject::NotesNotation notation);
+  void OnHighlightSelected(int colorNumber) override;
+  void OnStampSelected(int stampIndex) override;
+  void OnEraserSelected() override;
+  void ChangeSelectedNoteNotation(CellObject::NotesNotation notation) override;
   void FillInSolution();
 
   void OnGameStateChanged() override;
@@ -121,14 +118,11 @@ class PuzzleManager : public Component,
   void UpdateFog();
   void UpdateToolButtons();
   void UpdateNumberButtons() override;
-  void UpdateCellBorderColliders();
-  void MovePuzzleUp(bool moveUp, float duration);
-  void MovePuzzleSide(bool moveSide, float duration);
 
   bool CheckLevelWon() const override;
-  bool IsLevelWon() const;
+  bool IsLevelWon() const override;
   // Goes on from the end-of-level message to the series picture or the win screen.
-  void ContinueAfterWin();
+  void ContinueAfterWin() override;
 
   // For the board.
   bool IsDragging() const override;
@@ -176,6 +170,13 @@ class PuzzleManager : public Component,
   // Whether the board was built, so that there is a play state to change.
   bool IsBuilt() const;
   void Erase(entry::Press press);
+  void OnEraserSelectionHeld();
+  void ToggleAllCellsSelected();
+  void SetEraser(bool on);
+  void SetXTool(bool on);
+  void SetOneNineTool(bool on);
+  bool IsNotes() const { return IsNoteTool(GetCurrentTool()); }
+  void UpdateCellBorderColliders();
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);
 

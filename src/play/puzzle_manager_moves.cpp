@@ -37,8 +37,6 @@ CellObject* PuzzleManager::GetCellObjectAtPos(GridPosition pos) const {
   return play_->board.CellAt(pos);
 }
 
-bool PuzzleManager::IsCellAtPosition(GridPosition pos) const { return GetCellObjectAtPos(pos); }
-
 std::vector<GridPosition> PuzzleManager::GetCurrentFogPositions() const {
   return play_->board.FogPositions();
 }
@@ -60,12 +58,27 @@ std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.Get
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
-  play_->taps.OnCellSelected(cell);
+  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce(),
+                                           InputManager::HeldModifiers());
+  Selection& selection = play_->selection;
+  if (tap.next) ShowEntries(std::move(*tap.next));
+  if (tap.isMove) OnGameStateChanged();
+  if (tap.erases) {
+    selection.Add(cell);
+    OnEraserSelected();
+  }
+  if (tap.number) {
+    selection.Add(cell);
+    OnNumberSelected(*tap.number);
+    selection.anchor = &cell;
+  }
+  if (tap.clearsSelection) selection.Clear();
   OnSelectionChanged();
 }
 
 void PuzzleManager::OnCellBorderSelected(const CellObjectBorderCollider& border) {
-  if (!tools.IsDrawingLines() || ContextOptions::lineCenter) return;
+  if (!tools.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
   ClearSelectedTiles();
   play_->lines.DrawLine(border.GetPoint());
 }
@@ -154,6 +167,10 @@ void PuzzleManager::ToggleAllCellsSelected() {
 
 // Tools
 
+PuzzleManager::Tool PuzzleManager::GetCurrentTool() const {
+  return tools.InEffect(InputManager::HeldModifiers());
+}
+
 void PuzzleManager::OnToolSelected(Tool tool) {
   switch (tool) {
     case Tool::UndoTool:
@@ -182,7 +199,7 @@ void PuzzleManager::OnToolSelectionHeld(Tool tool) {
 }
 
 void PuzzleManager::ToggleContextButtons() {
-  tools.StepOption();
+  tools.StepOption(GetCurrentTool());
   UpdateToolButtons();
 }
 
@@ -226,16 +243,18 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
   tools.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
   if (!IsBuilt()) return;
-  std::optional<PlayState> next =
-      entry::EnterNumber(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
-                         entry::HandOf(tools), entry::RulesInForce());
+  std::optional<PlayState> next = entry::EnterNumber(
+      GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
+      entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
 
-void PuzzleManager::OnNumberSelectedKeyPress(int digit) { OnNumberSelected(tools.Signed(digit)); }
+void PuzzleManager::OnNumberSelectedKeyPress(int digit) {
+  OnNumberSelected(tools.Signed(digit, GetCurrentTool()));
+}
 
 void PuzzleManager::OnOneNineSelected() {
   if (!IsBuilt()) return;
@@ -272,8 +291,9 @@ void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
 
 void PuzzleManager::Erase(entry::Press press) {
   if (!IsBuilt()) return;
-  entry::Erased erased = entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
-                                      press, entry::HandOf(tools), entry::RulesInForce());
+  entry::Erased erased =
+      entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), press,
+                   entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
   if (erased.removedAny) OnGameStateChanged();
 }

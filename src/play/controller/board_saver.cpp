@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/board_geometry.h"
+#include "board/cells/cell_stamp.h"
 #include "board/marks/pco_sandwich.h"
 #include "engine/scene/scene.h"
 #include "play/calculators/killer_combination_container.h"
+#include "play/controller/entry.h"
 #include "progress/level_manager.h"
 #include "services/settings_manager.h"
 
@@ -30,22 +32,32 @@ SavedCell Capture(const CellEntries& entries, const Cell& cell, const PuzzleGrid
   return saved;
 }
 
-void RestoreNotes(CellObject& cell, Notation notation, const std::vector<int>& notes) {
+void RestoreNotes(CellEntries& entries, const CellRules& rules, Notation notation,
+                  const std::vector<int>& notes) {
   if (notes.empty()) return;
-  cell.SetNotesNotation(notation);
-  for (int note : notes) cell.AddNote(note);
+  entries.notation = notation;
+  for (int note : notes) entries.AddNote(note, rules);
 }
 
-void Restore(CellObject& cell, const SavedCell& saved) {
-  cell.SetValue(saved.value);
-  RestoreNotes(cell, Notation::NotesCorner, saved.notes);
-  RestoreNotes(cell, Notation::NotesCenter, saved.secondaryNotes);
+// The notation goes in before each list, so that each note finds its own.
+void Restore(CellEntries& entries, const CellRules& rules, const SavedCell& saved,
+             const EntryRules& inForce) {
+  if (!entries.ShowsGiven(rules)) entries.SetValue(saved.value);
+  RestoreNotes(entries, rules, Notation::NotesCorner, saved.notes);
+  RestoreNotes(entries, rules, Notation::NotesCenter, saved.secondaryNotes);
   if (saved.noteType) {
-    cell.SetNotesNotation(saved.noteType == SavedCell::NoteType::Corner ? Notation::NotesCorner
-                                                                        : Notation::NotesCenter);
+    entries.notation = saved.noteType == SavedCell::NoteType::Corner ? Notation::NotesCorner
+                                                                     : Notation::NotesCenter;
   }
-  for (int color : saved.colors) cell.SetHighlight(color, true);
-  cell.SetStamp(saved.stampIndex, false, saved.stampColorIndex);
+  for (int color : saved.colors) {
+    if (color >= -inForce.paletteSize && color <= inForce.paletteSize) {
+      entries.SetHighlight(color, true);
+    }
+  }
+  if (saved.stampIndex >= 0 && saved.stampIndex <= kStampCount) {
+    entries.SetStamp(saved.stampIndex, false,
+                     saved.stampColorIndex < 0 ? inForce.stampColorIndex : saved.stampColorIndex);
+  }
 }
 
 bool IsSingleNotation() {
@@ -86,6 +98,18 @@ LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const 
   return save;
 }
 
+PlayState RestoredState(PlayState state, const PuzzleGrid& puzzle,
+                        const std::vector<SavedCell>& cells, const EntryRules& rules) {
+  const int highestDigit = puzzle.GetHighestDigit();
+  for (const SavedCell& saved : cells) {
+    const std::optional<std::size_t> place = puzzle.cells.PlaceOf(saved.position);
+    if (!place || *place >= state.cells.size()) continue;
+    const Cell& cell = puzzle.cells.at(saved.position);
+    Restore(state.cells[*place], rules.For(cell, highestDigit), saved, rules);
+  }
+  return state;
+}
+
 LevelSave SaveToStore(LevelSave save, bool isSingleNotation) {
   if (isSingleNotation) {
     for (SavedCell& cell : save.cells) cell.secondaryNotes.clear();
@@ -122,9 +146,9 @@ LevelSave BoardSaver::CaptureSave() const {
 
 void BoardSaver::RestoreSave(const LevelSave& save) {
   clock_.Add(save.elapsedSeconds);
-  for (const SavedCell& saved : save.cells) {
-    if (CellObject* cell = board_.CellAt(saved.position)) Restore(*cell, saved);
-  }
+  PlayState restored =
+      RestoredState(board_.stateOwner->state, *board_.puzzle, save.cells, entry::RulesInForce());
+  if (board_.Show(std::move(restored))) host_.OnCellValueChanged();
   for (const SavedClue& saved : save.sandwichClues) RestoreClue(saved);
   for (const SavedClue& saved : save.otherClues) RestoreClue(saved);
   auto* const calculator = Find<KillerCombinationContainer>();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "board/board_host.h"
 #include "engine/scene/component.h"
+#include "model/entry_rules.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/play_board.h"
 #include "play/controller/play_clock.h"
@@ -15,6 +17,12 @@ namespace lanternfold {
 LevelSave CaptureSave(const PlayState& state, const ClueWorking& working, const PuzzleGrid& puzzle,
                       float elapsedSeconds);
 
+// The play state of a board that took up the saved cells over `state`, in their order, passing
+// over those it lacks. A given that shows its digit keeps it, and colours beyond the palette and
+// unknown stamps are passed over. A stamp without a colour takes the chosen one.
+PlayState RestoredState(PlayState state, const PuzzleGrid& puzzle,
+                        const std::vector<SavedCell>& cells, const EntryRules& rules);
+
 // Under single notation a cell keeps one list of notes. What is stored leaves out the other list,
 // and a restored digit comes back without notes, which would otherwise turn it into a note.
 LevelSave SaveToStore(LevelSave save, bool isSingleNotation);
@@ -23,8 +31,10 @@ LevelSave SaveToRestore(LevelSave save, bool isSingleNotation);
 // Builds the board's save for the storage to write, and replays the stored save onto the board.
 class BoardSaver : public Component {
  public:
-  BoardSaver(std::string levelId, const PlayBoard& board, LineDrawing& lines, PlayClock& clock)
-      : levelId_(std::move(levelId)), board_(board), lines_(lines), clock_(clock) {}
+  // The host learns when a restored digit changed the board.
+  BoardSaver(std::string levelId, const PlayBoard& board, LineDrawing& lines, PlayClock& clock,
+             BoardHost& host)
+      : levelId_(std::move(levelId)), board_(board), lines_(lines), clock_(clock), host_(host) {}
 
   // Hands the board to the storage.
   void SaveLevel() const;
@@ -46,6 +56,7 @@ class BoardSaver : public Component {
   const PlayBoard& board_;
   LineDrawing& lines_;
   PlayClock& clock_;
+  BoardHost& host_;
 };
 
 }  // namespace lanternfold

@@ -1,37 +1,52 @@
 #include "play/controller/cell_taps.h"
 
+#include "board/cells/cell_object.h"
 #include "play/controller/entry.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/selection.h"
-#include "play/puzzle_manager.h"
 
 namespace lanternfold {
 namespace {
 
 using Change = Drag::Change;
 
+CellTap Mark(std::optional<PlayState> next) {
+  const bool isMove = next.has_value();
+  return {.next = std::move(next), .isMove = isMove, .clearsSelection = true};
+}
+
 }  // namespace
 
-void CellTaps::OnCellSelected(CellObject& cell) {
-  ToolState& tools = manager_.tools;
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+struct CellTaps::Press {
+  const CellObject& cell;
+  const PlayState& state;
+  const PuzzleGrid& puzzle;
+  const EntryRules& rules;
+  Tool tool;  // In effect, with the modifier keys held.
 
-  if (tools.IsEraser()) {
-    Erase(cell);
-  } else if (tools.IsDrawingLines()) {
+  GridPosition Position() const { return cell.GetPosition(); }
+  const CellEntries& Entries() const { return cell.Entries(); }
+};
+
+CellTap CellTaps::OnCellSelected(CellObject& cell, const PlayState& state, const PuzzleGrid& puzzle,
+                                 const EntryRules& rules, Modifiers held) {
+  const Press press{cell, state, puzzle, rules, tools_.InEffect(held)};
+  if (tools_.IsEraser()) return {.erases = true, .clearsSelection = true};
+  if (tools_.IsDrawingLines(press.tool)) {
     selection_.Clear();
     if (ContextOptions::lineCenter) lines_.DrawLine(cell.GetPosition());
-  } else if (tools.multipleSelection) {
+  } else if (tools_.multipleSelection) {
     selection_.Toggle(cell, drag_);
-  } else if (tools.IsXTool()) {
-    FinishMark(MarkX(cell));
-  } else if (tools.IsOneNineTool()) {
-    FinishMark(MarkOneNine(cell));
+  } else if (tools_.IsXTool()) {
+    return Mark(MarkX(press));
+  } else if (tools_.IsOneNineTool()) {
+    return Mark(MarkOneNine(press));
   } else if (IsToolMode()) {
-    UseChosenNumber(cell);
+    return UseChosenNumber(press);
   } else {
     selection_.Pick(cell, drag_);
   }
+  return {};
 }
 
 void CellTaps::EndDrag() {
@@ -39,75 +54,66 @@ void CellTaps::EndDrag() {
   selection_.EndDrag();
 }
 
-void CellTaps::Erase(CellObject& cell) {
-  selection_.Add(cell);
-  manager_.OnEraserSelected();
-  selection_.Clear();
-}
-
-void CellTaps::UseChosenNumber(CellObject& cell) {
-  const ToolState& tools = manager_.tools;
-  if (manager_.IsHighlighter()) {
-    FinishMark(tools.highlighterType == HighlighterType::Stamp ? Stamp(cell) : Paint(cell));
-  } else if (IsDigitTool(tools.InEffect()) && tools.currentlySelectedNumber != kNoNumber) {
-    EnterDigit(cell);
+CellTap CellTaps::UseChosenNumber(const Press& press) {
+  if (press.tool == Tool::Highlighter) {
+    return Mark(tools_.highlighterType == HighlighterType::Stamp ? Stamp(press) : Paint(press));
   }
-}
-
-void CellTaps::EnterDigit(CellObject& cell) {
-  const ToolState& tools = manager_.tools;
-  const int number = tools.Signed(tools.currentlySelectedNumber);
-  if (manager_.IsNotes()) cell.SetNotesNotation(entry::NotationOf(tools.InEffect()));
-  const CellRules rules = entry::RulesInForce().For(cell.GetCell(), cell.HighestDigit());
-  const bool hasIt = manager_.IsNotes() ? entry::HasNote(cell.Entries(), rules, number)
-                                        : cell.GetValue() == number;
-  if (drag_.Over(hasIt) == Change::None) return;
-
-  selection_.Add(cell);
-  manager_.OnNumberSelected(number);
-  selection_.anchor = &cell;
-  selection_.Clear();
-}
-
-bool CellTaps::MarkX(CellObject& cell) {
-  const Change change = drag_.Over(cell.IsBackgroundX());
-  if (change == Change::None || !cell.CanShowStamp()) return false;
-  cell.SetBackgroundX(change == Change::Add);
-  return true;
-}
-
-bool CellTaps::MarkOneNine(CellObject& cell) {
-  const Change change = drag_.Over(cell.ContainsCenterNote(kOneNineNote));
-  if (change == Change::None) return false;
-  cell.SetNotesNotation(CellObject::NotesNotation::NotesCenter);
-  change == Change::Add ? cell.AddNote(kOneNineNote) : cell.RemoveNote(kOneNineNote);
-  return true;
-}
-
-bool CellTaps::Stamp(CellObject& cell) {
-  const Change change = drag_.Over(
-      entry::HasStamp(cell.Entries(), ContextOptions::stampIndex, entry::RulesInForce()));
-  if (change == Change::None) return false;
-  cell.SetStamp(ContextOptions::stampIndex, change == Change::Remove,
-                ContextOptions::stampColorIndex);
-  return true;
-}
-
-bool CellTaps::Paint(CellObject& cell) {
-  const int color = manager_.tools.currentlySelectedNumber;
-  const EntryRules rules = entry::RulesInForce();
-  if (!entry::IsInPalette(color, rules)) return false;
-  const bool removes = drag_.Over(entry::HasColor(cell.Entries(), color)) == Change::Remove;
-  if (!removes && (drag_.isRemoving || !entry::NeedsColor(cell.Entries(), color, rules))) {
-    return false;
+  if (IsDigitTool(press.tool) && tools_.currentlySelectedNumber != kNoNumber) {
+    return EnterDigit(press);
   }
-  cell.SetHighlight(removes ? -color : color);
-  return true;
+  return {};
 }
 
-void CellTaps::FinishMark(bool changed) {
-  if (changed) manager_.OnGameStateChanged();
-  selection_.Clear();
+// A note goes in as the note tool writes it, so the cell takes that notation first, even when the
+// drag passes it by.
+CellTap CellTaps::EnterDigit(const Press& press) {
+  const int number = ToolState::Signed(tools_.currentlySelectedNumber, press.tool);
+  const bool isNote = IsNoteTool(press.tool);
+  CellTap tap;
+  if (isNote) {
+    tap.next = entry::ChooseNotation(press.state, press.puzzle, press.Position(),
+                                     entry::NotationOf(press.tool));
+  }
+  const PlayState& shown = tap.next ? *tap.next : press.state;
+  const CellEntries& entries = shown.cells[press.cell.stateIndex];
+  const CellRules rules = press.rules.For(press.cell.GetCell(), press.cell.HighestDigit());
+  const bool hasIt = isNote ? entry::HasNote(entries, rules, number) : entries.value == number;
+  if (drag_.Over(hasIt) == Change::None) return tap;
+  tap.number = number;
+  tap.clearsSelection = true;
+  return tap;
+}
+
+std::optional<PlayState> CellTaps::MarkX(const Press& press) {
+  const Change change = drag_.Over(press.cell.IsBackgroundX());
+  if (change == Change::None || !press.cell.CanShowStamp()) return std::nullopt;
+  return entry::MarkX(press.state, press.puzzle, press.Position(), change == Change::Add);
+}
+
+std::optional<PlayState> CellTaps::MarkOneNine(const Press& press) {
+  const Change change = drag_.Over(press.cell.ContainsCenterNote(kOneNineNote));
+  if (change == Change::None) return std::nullopt;
+  return entry::MarkOneNine(press.state, press.puzzle, press.Position(), change == Change::Add,
+                            press.rules);
+}
+
+std::optional<PlayState> CellTaps::Stamp(const Press& press) {
+  const int stamp = ContextOptions::stampIndex;
+  const Change change = drag_.Over(entry::HasStamp(press.Entries(), stamp, press.rules));
+  if (change == Change::None) return std::nullopt;
+  return entry::MarkStamp(press.state, press.puzzle, press.Position(), stamp, change == Change::Add,
+                          press.rules);
+}
+
+std::optional<PlayState> CellTaps::Paint(const Press& press) {
+  const int color = tools_.currentlySelectedNumber;
+  if (!entry::IsInPalette(color, press.rules)) return std::nullopt;
+  const bool removes = drag_.Over(entry::HasColor(press.Entries(), color)) == Change::Remove;
+  if (!removes && (drag_.isRemoving || !entry::NeedsColor(press.Entries(), color, press.rules))) {
+    return std::nullopt;
+  }
+  return entry::MarkColor(press.state, press.puzzle, press.Position(), color, !removes,
+                          press.rules);
 }
 
 }  // namespace lanternfold

@@ -101,7 +101,9 @@ EntryRules RulesInForce() {
   };
 }
 
-Hand HandOf(const ToolState& tools) { return {tools.InEffect(), tools.currentNoteType}; }
+Hand HandOf(const ToolState& tools, Modifiers held) {
+  return {tools.InEffect(held), tools.currentNoteType};
+}
 
 bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position) {
   const Cell* cell = puzzle.cells.Find(position);
@@ -198,6 +200,50 @@ PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells
   });
   for (EntryCell cell : move.Cells(cells)) {
     cell.entries.SetStamp(stampIndex, removing, rules.stampColorIndex);
+  }
+  return state;
+}
+
+PlayState MarkX(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on) {
+  const EntryRules anyRules;
+  if (std::optional<EntryCell> marked = EntryMove{state, puzzle, anyRules}.At(cell)) {
+    marked->entries.SetStamp(on ? kXStamp : 0, false, marked->entries.stampColorIndex);
+  }
+  return state;
+}
+
+PlayState MarkOneNine(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on,
+                      const EntryRules& rules) {
+  if (std::optional<EntryCell> marked = EntryMove{state, puzzle, rules}.At(cell)) {
+    marked->entries.notation = Notation::NotesCenter;
+    on ? marked->AddNote(kOneNineNote) : marked->RemoveNote(kOneNineNote);
+  }
+  return state;
+}
+
+PlayState MarkStamp(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int stampIndex,
+                    bool on, const EntryRules& rules) {
+  if (stampIndex < 0 || stampIndex > kStampCount) return state;
+  if (std::optional<EntryCell> marked = EntryMove{state, puzzle, rules}.At(cell)) {
+    marked->entries.SetStamp(stampIndex, !on, rules.stampColorIndex);
+  }
+  return state;
+}
+
+PlayState MarkColor(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int colorNumber,
+                    bool on, const EntryRules& rules) {
+  if (!IsInPalette(colorNumber, rules)) return state;
+  if (std::optional<EntryCell> marked = EntryMove{state, puzzle, rules}.At(cell)) {
+    marked->entries.SetHighlight(on ? colorNumber : -colorNumber, rules.paintAdds);
+  }
+  return state;
+}
+
+PlayState ChooseNotation(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                         NotesNotation notation) {
+  const EntryRules anyRules;
+  if (std::optional<EntryCell> chosen = EntryMove{state, puzzle, anyRules}.At(cell)) {
+    chosen->entries.notation = notation;
   }
   return state;
 }

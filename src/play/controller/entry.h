@@ -25,7 +25,7 @@ struct Hand {
 
 // The settings and the pad's options as they stand now.
 EntryRules RulesInForce();
-Hand HandOf(const ToolState& tools);
+Hand HandOf(const ToolState& tools, Modifiers held);
 
 // Whether the player may change the cell's digit. A given under fog must not give itself away.
 bool IsOpen(const PlayState& state, const PuzzleGrid& puzzle, GridPosition position);
@@ -50,6 +50,19 @@ PlayState ToggleColor(PlayState state, const PuzzleGrid& puzzle, Positions cells
                       const EntryRules& rules);
 PlayState ToggleStamp(PlayState state, const PuzzleGrid& puzzle, Positions cells, int stampIndex,
                       const EntryRules& rules);
+
+// The marks of a drag, one cell at a time: each puts its mark on the cell, or with `on` false takes
+// it off. The X keeps the cell's stamp colour; a stamp takes the chosen one.
+PlayState MarkX(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on);
+PlayState MarkOneNine(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, bool on,
+                      const EntryRules& rules);
+PlayState MarkStamp(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int stampIndex,
+                    bool on, const EntryRules& rules);
+PlayState MarkColor(PlayState state, const PuzzleGrid& puzzle, GridPosition cell, int colorNumber,
+                    bool on, const EntryRules& rules);
+// The kind of note that one cell takes next, whatever it holds now.
+PlayState ChooseNotation(PlayState state, const PuzzleGrid& puzzle, GridPosition cell,
+                         NotesNotation notation);
 
 // Under single notation, shows the notes of the cells that have any in the corners or the centre.
 PlayState SetNotation(PlayState state, const PuzzleGrid& puzzle, Positions cells,

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/scene/run_state.h"
-#include "play/input_manager.h"
 #include "support/debug_log.h"
 
 namespace lanternfold {
@@ -52,20 +51,18 @@ bool IsToolMode() {
   return SettingsManager::instance->controlMode == SettingsManager::ControlMode::ToolMode;
 }
 
-Tool ToolState::InEffect() const {
-  const bool shift = InputManager::IsShiftPressed();
-  if (InputManager::IsControlPressed()) return shift ? Tool::Highlighter : Tool::NoteCenter;
-  return shift ? Tool::NoteCorner : currentTool;
+Tool ToolState::InEffect(Modifiers held) const {
+  if (held.control) return held.shift ? Tool::Highlighter : Tool::NoteCenter;
+  return held.shift ? Tool::NoteCorner : currentTool;
 }
 
-bool ToolState::IsDrawingLines() const {
-  return InEffect() == Tool::Highlighter && highlighterType == HighlighterType::Line;
+bool ToolState::IsDrawingLines(Tool inEffect) const {
+  return inEffect == Tool::Highlighter && highlighterType == HighlighterType::Line;
 }
 
-int ToolState::Signed(int digit) const {
-  const Tool tool = InEffect();
-  const bool negative = (tool == Tool::NoteCorner && !ContextOptions::cornerNotePositive) ||
-                        (tool == Tool::NoteCenter && !ContextOptions::centerNotePositive);
+int ToolState::Signed(int digit, Tool inEffect) {
+  const bool negative = (inEffect == Tool::NoteCorner && !ContextOptions::cornerNotePositive) ||
+                        (inEffect == Tool::NoteCenter && !ContextOptions::centerNotePositive);
   return negative && digit != kOneNineNote ? -digit : digit;
 }
 
@@ -84,8 +81,8 @@ void ToolState::Select(Tool tool) {
   }
 }
 
-void ToolState::StepOption() {
-  switch (InEffect()) {
+void ToolState::StepOption(Tool inEffect) {
+  switch (inEffect) {
     case Tool::FillCell:
       SetNoteType(Around(kNoteTypeRing, currentNoteType, 1));
       break;

@@ -19,6 +19,13 @@ constexpr bool IsNoteTool(Tool tool) {
 }
 constexpr bool IsDigitTool(Tool tool) { return tool == Tool::FillCell || IsNoteTool(tool); }
 
+// The modifier keys held as a tool is used. Control stands in for centre notes, shift for corner
+// notes, and both together for the highlighter.
+struct Modifiers {
+  bool control = false;
+  bool shift = false;
+};
+
 // What the player has in hand. It changes no cell and repaints no button.
 struct ToolState {
   Tool currentTool = Tool::FillCell;
@@ -41,18 +48,18 @@ struct ToolState {
   bool oneNineNote = false;
 
   // The current tool, unless held modifier keys stand in for it.
-  Tool InEffect() const;
+  Tool InEffect(Modifiers held) const;
   bool IsEraser() const { return eraser || currentTool == Tool::Eraser; }
   bool IsXTool() const { return xTool || currentTool == Tool::XTool; }
   bool IsOneNineTool() const { return oneNineNote || currentTool == Tool::OneNineNote; }
-  bool IsDrawingLines() const;
+  bool IsDrawingLines(Tool inEffect) const;
   // `digit` as the tool in effect enters it: below zero for a negative note.
-  int Signed(int digit) const;
+  static int Signed(int digit, Tool inEffect);
 
   // Takes up a tool or flips a switch. Not for the tools that act at once: recycle, undo, redo.
   void Select(Tool tool);
   // Steps the option of the tool in effect: note type, note sign or highlighter type.
-  void StepOption();
+  void StepOption(Tool inEffect);
   void SetNoteType(SettingsManager::DefaultNoteType type);
 
   // The neighbours in the ring of digits, corner notes, centre notes and highlighter.

@@ -7,7 +7,7 @@
 #include "hints/panel/hint_panel.h"
 #include "play/calculators/sandwich_combination_overlay.h"
 #include "play/picture_preview.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/panels/pui_button_container.h"
 #include "play/screen/panels/pui_puzzle_container.h"
 #include "play/screen/popup/popup_message.h"
@@ -46,7 +46,7 @@ void EaseTowards(Transition& move, bool displaced, float duration) {
 // Its dim is all that keeps the buttons from changing the won board.
 bool ShowsEarnedPicture() {
   const auto* picture = Find<PicturePreview>();
-  return picture && picture->IsAnyPreviewShown() && Find<PuzzleManager>()->IsLevelWon();
+  return picture && picture->IsAnyPreviewShown() && Find<PlayCommands>()->IsLevelWon();
 }
 
 // In landscape no panel lies over the board. A popup message or a picture does, and keeps its dim.
@@ -60,7 +60,7 @@ void LiftDimOfSlidingPanels() {
 }  // namespace
 
 void PuzzleScreen::SetupPuzzleUIContainers() {
-  const ScreenLayout layout = ChosenLayout(*Find<PuzzleManager>()->puzzle);
+  const ScreenLayout layout = ChosenLayout(Find<PlayCommands>()->GetPuzzle());
   Place(parts_.titleBarContainer, layout.titleBar);
   Place(parts_.puzzleGridContainer, layout.board);
   Place(parts_.menuBarContainer, layout.menuBar);
@@ -101,10 +101,12 @@ void PuzzleScreen::LateUpdate() {
   if (topContainerPosition_.IsFinished() && puzzleOuterContainerPosition_.IsFinished()) Rest();
 }
 
-std::string PuzzleScreen::LevelMessageID() const { return PuzzleManager::launch.popupMessageID; }
+std::string PuzzleScreen::LevelMessageID() const {
+  return Find<PlayCommands>()->Launch().popupMessageID;
+}
 
 bool PuzzleScreen::ShowLevelWonMessage() {
-  if (PuzzleManager::launch.onLevelWonMessage.empty()) return false;
+  if (Find<PlayCommands>()->Launch().onLevelWonMessage.empty()) return false;
   Instantiate(
       [](SceneObject& object) { PopupMessage::Build(object, PopupMessage::Kind::LevelWon); },
       parts_.popupCanvas);
@@ -115,7 +117,7 @@ void PuzzleScreen::ShowWinScreen() { parts_.winScreenContainer.ShowWinScreen(); 
 
 void PuzzleScreen::OnResolutionChanged() {
   SetupPuzzleUIContainers();
-  const bool isWon = Find<PuzzleManager>()->IsLevelWon();
+  const bool isWon = Find<PlayCommands>()->IsLevelWon();
   if (IsLandscape()) {
     MovePuzzleUp(false, kAtOnce);
     const auto* hints = Find<HintPanel>();

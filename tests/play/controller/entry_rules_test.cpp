@@ -208,6 +208,32 @@ TEST_F(EntryRulesTest, AStampIsKnownByItsColourAndTheXIsOneStamp) {
   EXPECT_EQ(Shown({kA, kB}), "|");
 }
 
+TEST_F(EntryRulesTest, TheMarksOfADragPutOneThingOnOrOffOneCell) {
+  rules_.stampColorIndex = 3;
+  state_ = entry::MarkStamp(state_, *puzzle_, kA, 2, true, rules_);
+  state_ = entry::MarkX(state_, *puzzle_, kB, true);
+  state_ = entry::MarkColor(state_, *puzzle_, kA, 5, true, rules_);
+  state_ = entry::MarkColor(state_, *puzzle_, kA, 11, true, rules_);
+  EXPECT_EQ(Shown({kA, kB}), "colors:5 stamp:2/3|stamp:1/1");
+  state_ = entry::MarkX(state_, *puzzle_, kA, true);
+  EXPECT_EQ(Shown(kA), "colors:5 stamp:1/3") << "the X keeps the cell's stamp colour";
+  state_ = entry::MarkX(state_, *puzzle_, kA, false);
+  state_ = entry::MarkColor(state_, *puzzle_, kA, 5, false, rules_);
+  EXPECT_EQ(Shown(kA), "");
+
+  Note({kA}, 4);
+  state_ = entry::MarkOneNine(state_, *puzzle_, kA, true, rules_);
+  state_ = entry::MarkOneNine(state_, *puzzle_, kGiven, true, rules_);
+  EXPECT_EQ(Shown({kA, kGiven}), "corner:4 centre:1,9|1") << "a shown given takes no note";
+  state_ = entry::MarkOneNine(state_, *puzzle_, kA, false, rules_);
+  EXPECT_EQ(Shown(kA), "corner:4");
+
+  // The notation goes on the cell alone, even on one without notes.
+  state_ = entry::ChooseNotation(state_, *puzzle_, kB, NotesNotation::NotesCenter);
+  EXPECT_EQ(At(kB).notation, NotesNotation::NotesCenter);
+  EXPECT_EQ(At(kA).notation, NotesNotation::NotesCenter) << "as the 1/9 mark left it";
+}
+
 TEST_F(EntryRulesTest, OnSeveralCellsADigitGoesOnTheOpenOnesUntilAllHaveIt) {
   Enter({kA}, 4);
   Note({kB}, 1);

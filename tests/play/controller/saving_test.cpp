@@ -50,6 +50,36 @@ TEST(Saving, WritesTheCellsCluesCagesAndLinesOfAPlayState) {
   EXPECT_THAT(save.drawnLines, ElementsAre(SavedLine{{1, 1}, {1, 2}, 3, false}));
 }
 
+TEST(Saving, RestoringASaveGivesBackThePlayStateItWasTakenFrom) {
+  const auto puzzle = Puzzle("", 6);
+  const EntryRules rules{.stampColorIndex = 3, .paletteSize = 9};
+  PlayState state = Fresh(*puzzle);
+  state.cells[6] = {.value = 4,
+                    .secondaryNotes = {-2, 5},
+                    .highlights = {1, 3},
+                    .highlightIndex = 3,
+                    .stampIndex = 2,
+                    .stampColorIndex = 2};
+  state.cells[7] = {.notes = {5, 1}, .notation = NotesNotation::NotesCenter};
+  const LevelSave save = CaptureSave(state, {}, *puzzle, 0);
+  const PlayState back = RestoredState(Fresh(*puzzle), *puzzle, save.cells, rules);
+  EXPECT_THAT(back.cells, ::testing::ElementsAreArray(state.cells));
+  EXPECT_THAT(back.cells[7].notes, ElementsAre(5, 1)) << "in the order entered";
+
+  // What the board cannot take is passed over, one entry at a time.
+  const std::vector<SavedCell> odd = {
+      {.position = {1, 1}, .value = 2, .notes = {3}},
+      {.position = {9, 9}, .value = 1},
+      {.position = {2, 2}, .colors = {4, 12, -4, 2}, .stampIndex = 9},
+      {.position = {2, 3}, .stampIndex = 3, .stampColorIndex = -1},
+  };
+  const PlayState restored = RestoredState(Fresh(*puzzle), *puzzle, odd, rules);
+  EXPECT_EQ(restored.cells[0], Fresh(*puzzle).cells[0]) << "a shown given keeps its digit";
+  EXPECT_THAT(restored.cells[7].highlights, ElementsAre(2)) << "12 is beyond the palette";
+  EXPECT_EQ(restored.cells[7].stampIndex, 0) << "no such stamp";
+  EXPECT_EQ(restored.cells[8].stampColorIndex, 3) << "the chosen colour";
+}
+
 // A digit and an empty cell, each with a note of either kind.
 TEST(Saving, UnderSingleNotationACellKeepsOneListOfNotes) {
   const LevelSave save{.cells = {{{1, 1}, 4, {2}, {3}}, {{1, 2}, 0, {2}, {3}}}};

@@ -3,7 +3,7 @@
 #include "board/cells/cell_stamp.h"
 #include "engine/scene/scene.h"
 #include "play/controller/context_options.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
 
@@ -14,65 +14,66 @@ using DisplayX = SettingsManager::DisplayX;
 
 int PaletteSize() { return static_cast<int>(ThemeManager::GetHighlightColors().size()); }
 
-void EnterDigit(PuzzleManager& manager, int digit) {
-  ToolState& tools = manager.tools;
+void EnterDigit(PlayCommands& play, int digit) {
+  ToolState& tools = play.Tools();
   const bool putsDown =
       tools.currentlySelectedNumber == digit && tools.highlightCurrentlySelectedNumber;
   tools.currentlySelectedNumber = putsDown ? kNoNumber : digit;
-  manager.UpdateHighlights();
-  manager.OnNumberSelected(tools.Signed(digit));
+  play.OnHighlightingChanged();
+  play.OnNumberSelected(ToolState::Signed(digit, play.GetCurrentTool()));
 }
 
 void ChooseStampColor(int index) { ContextOptions::stampColorIndex = index - kStampCount; }
 
-void HighlightSelection(PuzzleManager& manager, int index) {
-  switch (manager.tools.highlighterType) {
+void HighlightSelection(PlayCommands& play, int index) {
+  switch (play.Tools().highlighterType) {
     case HighlighterType::Normal:
-      return manager.OnHighlightSelected(index);
+      return play.OnHighlightSelected(index);
     case HighlighterType::Stamp:
-      return index <= kStampCount ? manager.OnStampSelected(index) : ChooseStampColor(index);
+      return index <= kStampCount ? play.OnStampSelected(index) : ChooseStampColor(index);
     case HighlighterType::Line:
-      if (index <= PaletteSize()) manager.SetLineHighlighterIndex(index);
+      if (index <= PaletteSize()) play.SetLineHighlighterIndex(index);
   }
 }
 
 // Tool mode: the number that taps on the board will place.
-void TakeUpNumber(PuzzleManager& manager, int index) {
-  manager.PutDownSwitches();
-  ChooseNumberOrStepTool(manager, index);
-  manager.SetLineHighlighterIndex(index);
-  if (manager.IsHighlighter() && manager.tools.highlighterType == HighlighterType::Stamp) {
+void TakeUpNumber(PlayCommands& play, int index) {
+  play.PutDownSwitches();
+  ChooseNumberOrStepTool(play, index);
+  play.SetLineHighlighterIndex(index);
+  if (play.GetCurrentTool() == Tool::Highlighter &&
+      play.Tools().highlighterType == HighlighterType::Stamp) {
     if (index <= kStampCount) {
       ContextOptions::stampIndex = index;
     } else {
       ChooseStampColor(index);
     }
   }
-  manager.UpdateHighlights();
+  play.OnHighlightingChanged();
 }
 
-void PressDigit(PuzzleManager& manager, int index) {
-  const Tool tool = manager.GetCurrentTool();
+void PressDigit(PlayCommands& play, int index) {
+  const Tool tool = play.GetCurrentTool();
   // A small grid has fewer digits, but all the colours.
-  if (tool != Tool::Highlighter && index > manager.puzzle->GetHighestDigit()) return;
-  if (IsToolMode()) return TakeUpNumber(manager, index);
-  if (IsDigitTool(tool)) return EnterDigit(manager, index);
-  if (tool == Tool::Highlighter) HighlightSelection(manager, index);
+  if (tool != Tool::Highlighter && index > play.GetPuzzle().GetHighestDigit()) return;
+  if (IsToolMode()) return TakeUpNumber(play, index);
+  if (IsDigitTool(tool)) return EnterDigit(play, index);
+  if (tool == Tool::Highlighter) HighlightSelection(play, index);
 }
 
 void ChooseNoteSign(bool& positive, int index) {
   if (index != kRightOptionButton) positive = index == kLeftOptionButton;
 }
 
-void StepHighlighterType(PuzzleManager& manager) {
-  ToolState& tools = manager.tools;
+void StepHighlighterType(PlayCommands& play) {
+  ToolState& tools = play.Tools();
   // The tenth colour has no button among the line colours.
   if (IsToolMode() && tools.highlighterType == HighlighterType::Stamp &&
       tools.currentlySelectedNumber == kLeftOptionButton) {
     tools.currentlySelectedNumber = 1;
   }
-  tools.StepOption();
-  manager.UpdateCellBorderColliders();
+  tools.StepOption(play.GetCurrentTool());
+  play.OnToolChanged();
 }
 
 void ShowStampsOver(DisplayX cells) {
@@ -80,10 +81,10 @@ void ShowStampsOver(DisplayX cells) {
   for (CellObject* cell : FindAll<CellObject>()) cell->UpdateVisuals();
 }
 
-void ChooseTenthColor(PuzzleManager& manager) {
-  if (!IsToolMode()) return manager.OnHighlightSelected(kLeftOptionButton);
-  manager.tools.currentlySelectedNumber = kLeftOptionButton;
-  manager.SetLineHighlighterIndex(kLeftOptionButton);
+void ChooseTenthColor(PlayCommands& play) {
+  if (!IsToolMode()) return play.OnHighlightSelected(kLeftOptionButton);
+  play.Tools().currentlySelectedNumber = kLeftOptionButton;
+  play.SetLineHighlighterIndex(kLeftOptionButton);
 }
 
 void TakeNextPalette() {
@@ -91,42 +92,42 @@ void TakeNextPalette() {
   ThemeManager::instance->OnThemeChanged();
 }
 
-void PressHighlighterOption(PuzzleManager& manager, int index) {
-  if (index == kRightOptionButton) return StepHighlighterType(manager);
+void PressHighlighterOption(PlayCommands& play, int index) {
+  if (index == kRightOptionButton) return StepHighlighterType(play);
   const bool isLeft = index == kLeftOptionButton;
-  switch (manager.tools.highlighterType) {
+  switch (play.Tools().highlighterType) {
     case HighlighterType::Normal:
-      return isLeft ? ChooseTenthColor(manager) : TakeNextPalette();
+      return isLeft ? ChooseTenthColor(play) : TakeNextPalette();
     case HighlighterType::Stamp:
       return ShowStampsOver(isLeft ? DisplayX::NotedCells : DisplayX::Always);
     case HighlighterType::Line:
       ContextOptions::lineCenter = isLeft;
-      manager.UpdateCellBorderColliders();
+      play.OnToolChanged();
   }
 }
 
-void PressOption(PuzzleManager& manager, int index) {
-  const Tool tool = manager.GetCurrentTool();
+void PressOption(PlayCommands& play, int index) {
+  const Tool tool = play.GetCurrentTool();
   if (tool == Tool::NoteCorner) return ChooseNoteSign(ContextOptions::cornerNotePositive, index);
   if (tool == Tool::NoteCenter) return ChooseNoteSign(ContextOptions::centerNotePositive, index);
-  if (tool == Tool::Highlighter) return PressHighlighterOption(manager, index);
-  if (tool == Tool::FillCell && !IsToolMode()) manager.SetNoteTypeFillMode(NoteTypeOfButton(index));
+  if (tool == Tool::Highlighter) return PressHighlighterOption(play, index);
+  if (tool == Tool::FillCell && !IsToolMode()) play.Tools().SetNoteType(NoteTypeOfButton(index));
 }
 
 }  // namespace
 
-void PressContextButton(PuzzleManager& manager, int index) {
-  index <= kLastDigitButton ? PressDigit(manager, index) : PressOption(manager, index);
+void PressContextButton(PlayCommands& play, int index) {
+  index <= kLastDigitButton ? PressDigit(play, index) : PressOption(play, index);
 }
 
-void ChooseNumberOrStepTool(PuzzleManager& manager, int number) {
-  const Tool tool = manager.GetCurrentTool();
-  if (manager.tools.currentlySelectedNumber == number && IsDigitTool(tool)) {
-    manager.OnToolSelected(tool == Tool::FillCell     ? Tool::NoteCorner
-                           : tool == Tool::NoteCorner ? Tool::NoteCenter
-                                                      : Tool::FillCell);
+void ChooseNumberOrStepTool(PlayCommands& play, int number) {
+  const Tool tool = play.GetCurrentTool();
+  if (play.Tools().currentlySelectedNumber == number && IsDigitTool(tool)) {
+    play.OnToolSelected(tool == Tool::FillCell     ? Tool::NoteCorner
+                        : tool == Tool::NoteCorner ? Tool::NoteCenter
+                                                   : Tool::FillCell);
   }
-  manager.tools.currentlySelectedNumber = number;
+  play.Tools().currentlySelectedNumber = number;
 }
 
 }  // namespace lanternfold

@@ -7,7 +7,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 inline constexpr int kLastDigitButton = 9;
 inline constexpr int kLeftOptionButton = 10;
@@ -19,10 +19,10 @@ constexpr SettingsManager::DefaultNoteType NoteTypeOfButton(int index) {
   return static_cast<SettingsManager::DefaultNoteType>(index - kLeftOptionButton);
 }
 
-void PressContextButton(PuzzleManager& manager, int index);
+void PressContextButton(PlayCommands& play, int index);
 
 // In tool mode, choosing the chosen number again steps on from digits to corner notes, centre
 // notes and back.
-void ChooseNumberOrStepTool(PuzzleManager& manager, int number);
+void ChooseNumberOrStepTool(PlayCommands& play, int number);
 
 }  // namespace lanternfold

@@ -6,7 +6,7 @@
 
 #include "board/cells/cell_stamp.h"
 #include "play/controller/context_options.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/context_actions.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
@@ -62,10 +62,10 @@ Color StandingOut(Color color, Color plate, float contrast) {
 // Works out one button's look, with a method for each tool.
 class Stylist {
  public:
-  Stylist(const PuzzleManager& manager, int index) : manager_(manager), index_(index) {}
+  Stylist(const PlayCommands& play, int index) : play_(play), index_(index) {}
 
   ContextLook Look() const {
-    const Tool tool = manager_.GetCurrentTool();
+    const Tool tool = play_.GetCurrentTool();
     if (tool == Tool::Highlighter) return Highlighter();
     if (index_ <= kLastDigitButton) return Digit(tool);
     return IsNoteTool(tool) ? NoteSignOption() : NoteTypeOption();
@@ -73,7 +73,7 @@ class Stylist {
 
  private:
   ContextLook Digit(Tool tool) const {
-    const int digitCount = manager_.puzzle->GetHighestDigit();
+    const int digitCount = play_.GetPuzzle().GetHighestDigit();
     if (index_ > digitCount) return {.plate = theme_.toolBackground.WithAlpha(kUnusedPlateAlpha)};
 
     const KeyColors colors = KeyColors::Of(theme_, IsInHand(tools_.currentlySelectedNumber));
@@ -81,7 +81,7 @@ class Stylist {
                      .label = std::to_string(index_),
                      .labelStyle = kKeyDigitStyle,
                      .labelColor = colors.ink};
-    if (!isToolMode_ && manager_.IsDigitComplete(index_)) look.labelColor.a *= kCompleteDigitAlpha;
+    if (!isToolMode_ && play_.IsDigitComplete(index_)) look.labelColor.a *= kCompleteDigitAlpha;
     if (EntersNegativeNotes()) {
       look.labelColor = StandingOut(theme_.negativeNoteText, look.plate, kLabelContrast);
     }
@@ -163,7 +163,7 @@ class Stylist {
   // Only in tool mode does a number stay in hand, and not while the eraser is.
   bool IsInHand(int number) const { return isToolMode_ && index_ == number && !tools_.IsEraser(); }
 
-  bool EntersNegativeNotes() const { return tools_.Signed(1) < 0; }
+  bool EntersNegativeNotes() const { return ToolState::Signed(1, play_.GetCurrentTool()) < 0; }
 
   ContextLook Option(Sprite icon, bool chosen) const {
     return Picture(std::move(icon), KeyColors::Of(theme_, chosen));
@@ -175,17 +175,17 @@ class Stylist {
                    {plate, chosen ? StandingOut(color, plate, kIconContrast) : color});
   }
 
-  const PuzzleManager& manager_;
+  const PlayCommands& play_;
   const int index_;
-  const ToolState& tools_ = manager_.tools;
+  const ToolState& tools_ = play_.Tools();
   const Theme& theme_ = CurrentTheme();
   const bool isToolMode_ = IsToolMode();
 };
 
 }  // namespace
 
-ContextLook LookOfContextButton(const PuzzleManager& manager, int index) {
-  return Stylist(manager, index).Look();
+ContextLook LookOfContextButton(const PlayCommands& play, int index) {
+  return Stylist(play, index).Look();
 }
 
 std::string GetCornerString(int index, int digitCount) {

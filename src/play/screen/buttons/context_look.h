@@ -6,7 +6,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // What a pad button shows. The default is nothing at all.
 struct ContextLook {
@@ -19,7 +19,7 @@ struct ContextLook {
 };
 
 // The look of button `index` for the control mode, the tool in effect and its options.
-ContextLook LookOfContextButton(const PuzzleManager& manager, int index);
+ContextLook LookOfContextButton(const PlayCommands& play, int index);
 
 // The digits up to `digitCount` in their corner-note places, all hidden but `index`.
 std::string GetCornerString(int index, int digitCount);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "hints/panel/hint_panel.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/key_face.h"
 #include "play/screen/pause/pause_menu.h"
 #include "services/theme/theme_manager.h"
@@ -35,7 +35,7 @@ void PauseButton::OnPointerDown() {
   if (auto* menu = Find<PauseMenu>()) menu->ShowPauseMenu(true);
 }
 
-void SettingsButton::OnPointerDown() { Find<PuzzleManager>()->GoToSettings(); }
+void SettingsButton::OnPointerDown() { Find<PlayCommands>()->GoToSettings(); }
 
 void HintButton::OnPointerDown() {
   if (auto* hints = Find<HintPanel>()) hints->ShowHintScreen(!hints->IsShowing());

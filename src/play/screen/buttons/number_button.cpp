@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "model/digit_set.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/context_actions.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
@@ -24,12 +24,12 @@ NumberButton& AddNumberButton(SceneObject& parent, int number) {
   return object.Add<NumberButton>(number, face.plate, face.AddLabel(kKeyDigitStyle));
 }
 
-void NumberButton::OnCreated() { manager_ = Find<PuzzleManager>(); }
+void NumberButton::OnCreated() { play_ = Find<PlayCommands>(); }
 
 void NumberButton::Start() {
   const bool isOneNine = number_ == kOneNineNote;
   // The pair is the board's lowest digit and its highest.
-  const int highest = manager_ ? manager_->puzzle->GetHighestDigit() : kMaxDigit;
+  const int highest = play_ ? play_->GetPuzzle().GetHighestDigit() : kMaxDigit;
   label_.SetText(isOneNine ? "1" + std::to_string(highest) : std::to_string(number_));
   if (isOneNine) label_.Set(&TextStyle::size, kOneNineFontSize);
   OnThemeChanged(CurrentTheme());
@@ -37,32 +37,32 @@ void NumberButton::Start() {
 
 void NumberButton::OnPointerDown() {
   if (IsToolMode()) return ChooseInToolMode();
-  if (number_ == kOneNineNote) return manager_->OnOneNineSelected();
+  if (number_ == kOneNineNote) return play_->OnOneNineSelected();
   if (SettingsManager::instance->controlMode == SettingsManager::ControlMode::SelectionMode) {
-    int& chosen = manager_->tools.currentlySelectedNumber;
+    int& chosen = play_->Tools().currentlySelectedNumber;
     chosen = chosen == number_ ? kNoNumber : number_;
-    manager_->UpdateHighlights();
+    play_->OnHighlightingChanged();
   }
-  manager_->OnNumberSelected(number_);
+  play_->OnNumberSelected(number_);
 }
 
 void NumberButton::ChooseInToolMode() {
-  ChooseNumberOrStepTool(*manager_, number_);
+  ChooseNumberOrStepTool(*play_, number_);
   for (NumberButton* button : FindAll<NumberButton>()) button->UpdateColorToolMode();
-  if (!IsDigitTool(manager_->GetCurrentTool())) manager_->OnToolSelected(Tool::FillCell);
-  if (number_ == kOneNineNote) manager_->OnToolSelected(Tool::NoteCenter);
-  manager_->UpdateHighlights();
+  if (!IsDigitTool(play_->GetCurrentTool())) play_->OnToolSelected(Tool::FillCell);
+  if (number_ == kOneNineNote) play_->OnToolSelected(Tool::NoteCenter);
+  play_->OnHighlightingChanged();
 }
 
 void NumberButton::OnPointerOver() {
   if (IsToolMode() || !Input::WasPressed(MouseButton::Secondary)) return;
-  if (number_ == kOneNineNote) return manager_->OnOneNineSelected();
-  manager_->OnNumberSelected(number_, true);
+  if (number_ == kOneNineNote) return play_->OnOneNineSelected();
+  play_->OnNumberSelected(number_, true);
 }
 
 void NumberButton::UpdateColorToolMode() {
   const KeyColors plain = KeyColors::Of(CurrentTheme(), false);
-  const bool isChosen = manager_->tools.currentlySelectedNumber == number_;
+  const bool isChosen = play_->Tools().currentlySelectedNumber == number_;
   Paint(isChosen ? KeyColors{.plate = plain.ink, .ink = plain.plate} : plain);
 }
 

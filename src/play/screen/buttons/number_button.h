@@ -4,7 +4,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // A digit button that stands on its own, outside the button block. Number 10 is the 1/9 marker.
 // A press with the secondary button enters a note.
@@ -30,7 +30,7 @@ class NumberButton : public Component, public ThemeListener {
   int number_;
   SpriteRenderer& plate_;
   Text& label_;
-  PuzzleManager* manager_ = nullptr;
+  PlayCommands* play_ = nullptr;
   bool disabled_ = false;
 };
 

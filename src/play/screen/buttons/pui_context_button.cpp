@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/context_actions.h"
 #include "play/screen/buttons/context_look.h"
 
@@ -15,12 +15,12 @@ PUI_ContextButton& AddContextButton(SceneObject& parent, int index) {
   return object.Add<PUI_ContextButton>(index, face, face.AddLabel(kKeyDigitStyle));
 }
 
-void PUI_ContextButton::OnCreated() { puzzleManager_ = Find<PuzzleManager>(); }
+void PUI_ContextButton::OnCreated() { play_ = Find<PlayCommands>(); }
 
 void PUI_ContextButton::SetupAllContextButtons() { Broadcast(&PUI_ContextButton::SetupButton); }
 
 void PUI_ContextButton::SetupButton() {
-  ContextLook look = LookOfContextButton(*puzzleManager_, index_);
+  ContextLook look = LookOfContextButton(*play_, index_);
   face_.plate.SetColor(look.plate);
   face_.icon.SetSprite(std::move(look.icon));
   face_.icon.SetColor(look.iconColor);
@@ -30,7 +30,7 @@ void PUI_ContextButton::SetupButton() {
 }
 
 void PUI_ContextButton::OnClick() {
-  PressContextButton(*puzzleManager_, index_);
+  PressContextButton(*play_, index_);
   SetupAllContextButtons();
 }
 

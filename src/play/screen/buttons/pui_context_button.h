@@ -6,7 +6,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // One of the twelve pad buttons, numbered from 1. What it shows (context_look.h) and does
 // (context_actions.h) follows the control mode and the tool in effect. The options that the
@@ -28,7 +28,7 @@ class PUI_ContextButton : public Component, public ControlsListener, public Cont
   int index_;
   KeyFace face_;
   Text& label_;
-  PuzzleManager* puzzleManager_ = nullptr;
+  PlayCommands* play_ = nullptr;
 };
 
 PUI_ContextButton& AddContextButton(SceneObject& parent, int index);

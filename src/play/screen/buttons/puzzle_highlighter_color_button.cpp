@@ -1,7 +1,7 @@
 #include "play/screen/buttons/puzzle_highlighter_color_button.h"
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
 
@@ -14,14 +14,14 @@ PuzzleHighlighterColorButton& AddHighlighterColorButton(SceneObject& parent, int
                                                   highlighterTip);
 }
 
-void PuzzleHighlighterColorButton::OnCreated() { manager_ = Find<PuzzleManager>(); }
+void PuzzleHighlighterColorButton::OnCreated() { play_ = Find<PlayCommands>(); }
 
 void PuzzleHighlighterColorButton::UpdateColor() {
   const Theme& theme = CurrentTheme();
   const Color swatch = index_ == 1   ? theme.highlight1
                        : index_ == 2 ? theme.highlight2
                                      : theme.highlight3;
-  const bool isChosen = manager_->GetHighlighterIndex() == index_;
+  const bool isChosen = play_->Tools().highlighterIndex == index_;
   face_.icon.SetColor(swatch);
   face_.plate.SetColor(KeyColors::Of(theme, isChosen).plate);
   if (isChosen) highlighterTip_.SetColor(swatch);
@@ -29,9 +29,9 @@ void PuzzleHighlighterColorButton::UpdateColor() {
 
 void PuzzleHighlighterColorButton::OnPointerDown() {
   if (SettingsManager::instance->controlMode == SettingsManager::ControlMode::Classic) {
-    manager_->OnToolSelected(Tool::Highlighter);
+    play_->OnToolSelected(Tool::Highlighter);
   }
-  manager_->SetHighlighterIndex(index_);
+  play_->SetHighlighterIndex(index_);
 }
 
 }  // namespace lanternfold

@@ -5,7 +5,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // A swatch for one of the theme's three highlighter colours, numbered from 1. The chosen swatch
 // lends its colour to the tip of the highlighter's icon.
@@ -28,7 +28,7 @@ class PuzzleHighlighterColorButton : public Component,
   int index_;
   KeyFace face_;
   SpriteRenderer& highlighterTip_;
-  PuzzleManager* manager_ = nullptr;
+  PlayCommands* play_ = nullptr;
 };
 
 // `highlighterTip` must outlive the button.

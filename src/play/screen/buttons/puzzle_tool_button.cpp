@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/recycle_tool_container.h"
 #include "services/settings_manager.h"
 #include "services/theme/theme_manager.h"
@@ -48,7 +48,7 @@ void PuzzleToolButton::SetTool(Tool tool) {
   face_.icon.SetSprite(Sprite::Named(kToolIcons[static_cast<size_t>(tool)]));
 }
 
-void PuzzleToolButton::OnCreated() { manager_ = Find<PuzzleManager>(); }
+void PuzzleToolButton::OnCreated() { play_ = Find<PlayCommands>(); }
 
 bool PuzzleToolButton::DoesToolHaveHoldOption() const {
   return IsMode(ControlMode::SelectionMode) &&
@@ -69,7 +69,7 @@ void PuzzleToolButton::Update() {
   if (!pressTime_) return Rest();
   if (Time::Now() - *pressTime_ <= kHoldTime) return;
   pressTime_.reset();
-  manager_->OnToolSelectionHeld(tool_);
+  play_->OnToolSelectionHeld(tool_);
 }
 
 void PuzzleToolButton::OnClick() {
@@ -78,33 +78,33 @@ void PuzzleToolButton::OnClick() {
 
 void PuzzleToolButton::OnSelected() {
   Apply();
-  if (IsToolMode()) manager_->UpdateHighlights();
-  manager_->UpdateCellBorderColliders();
+  if (IsToolMode()) play_->OnHighlightingChanged();
+  play_->OnToolChanged();
 }
 
 void PuzzleToolButton::Apply() {
   if (IsMode(ControlMode::SelectionMode)) {
     // These three act on the selection at once, and the tool in hand stays.
-    if (tool_ == Tool::Eraser) return manager_->OnEraserSelected();
-    if (tool_ == Tool::XTool) return manager_->OnXSelected();
-    if (tool_ == Tool::OneNineNote) return manager_->OnOneNineSelected();
+    if (tool_ == Tool::Eraser) return play_->OnEraserSelected();
+    if (tool_ == Tool::XTool) return play_->OnXSelected();
+    if (tool_ == Tool::OneNineNote) return play_->OnOneNineSelected();
   }
   if (tool_ == Tool::MultipleSelection && IsToolMode()) return;
   if (tool_ == Tool::PuzzleSpecific && !IsMode(ControlMode::Classic)) return;
   if (IsNoteTool(tool_)) {
     using enum NotesNotation;
-    manager_->ChangeSelectedNoteNotation(tool_ == Tool::NoteCorner ? NotesCorner : NotesCenter);
+    play_->ChangeSelectedNoteNotation(tool_ == Tool::NoteCorner ? NotesCorner : NotesCenter);
   }
-  manager_->OnToolSelected(tool_);
+  play_->OnToolSelected(tool_);
   if (tool_ == Tool::RecycleTool) RecycleToolContainer::OpenBeside(Object());
 }
 
 bool PuzzleToolButton::IsOn() const {
-  return manager_->GetCurrentTool() == tool_ ||
-         (tool_ == Tool::MultipleSelection && manager_->IsMultipleSelection()) ||
-         (tool_ == Tool::Eraser && manager_->IsEraser()) ||
-         (tool_ == Tool::XTool && manager_->IsXTool()) ||
-         (tool_ == Tool::OneNineNote && manager_->IsOneNineTool());
+  return play_->GetCurrentTool() == tool_ ||
+         (tool_ == Tool::MultipleSelection && play_->Tools().multipleSelection) ||
+         (tool_ == Tool::Eraser && play_->Tools().IsEraser()) ||
+         (tool_ == Tool::XTool && play_->Tools().IsXTool()) ||
+         (tool_ == Tool::OneNineNote && play_->Tools().IsOneNineTool());
 }
 
 KeyColors PuzzleToolButton::Colors() const {

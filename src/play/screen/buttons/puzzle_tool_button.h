@@ -8,7 +8,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // A button that takes up or applies one tool. It acts on the press, unless the tool also has a
 // hold action: then a quick release is the tap.
@@ -43,7 +43,7 @@ class PuzzleToolButton : public Component, public ThemeListener, public Controls
 
   Tool tool_ = Tool::PuzzleSpecific;
   KeyFace face_;
-  PuzzleManager* manager_ = nullptr;
+  PlayCommands* play_ = nullptr;
   std::optional<double> pressTime_;  // While a press may still become a hold.
 };
 

@@ -6,7 +6,6 @@
 #include "play/calculators/calculator_templates.h"
 #include "play/calculators/combination_manager.h"
 #include "play/calculators/sandwich_combination_overlay.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/puzzle_screen.h"
 #include "play/screen/screen_orders.h"
 #include "services/orientation.h"
@@ -41,7 +40,7 @@ void PUI_HintContainer::OnResolutionChanged() {
   Repaint();
   const auto* hints = Find<HintPanel>();
   if (IsLandscape() || !hints || !hints->IsShowing()) return;
-  Manager().MovePuzzleUp(true, PuzzleScreen::kAtOnce);
+  Find<PlayScreen>()->MovePuzzleUp(true, PuzzleScreen::kAtOnce);
   if (auto* dim = Find<SandwichCombinationOverlay>())
     dim->ShowOverlay(true, 0, SandwichCombinationOverlay::kBehindCalculators);
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene_object.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/buttons/menu_tool_buttons.h"
 #include "play/screen/buttons/pui_context_button.h"
 #include "play/screen/buttons/puzzle_tool_button.h"
@@ -57,7 +57,7 @@ int PUI_ButtonContainer::GetButtonContainerNumColumnsTraditionalLayout(const Puz
 }
 
 bool PUI_ButtonContainer::ShowPuzzleSpecificButtons() const {
-  return HasButtonsOfItsOwn(*Manager().puzzle);
+  return HasButtonsOfItsOwn(Manager().GetPuzzle());
 }
 
 void PUI_ButtonContainer::Start() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "support/debug_log.h"
 
 namespace lanternfold {
@@ -23,7 +23,7 @@ PUI_PuzzleContainer& PUI_PuzzleContainer::Build(SceneObject& object) {
 
 void PUI_PuzzleContainer::Start() {
   PuzzleUIContainer::Start();
-  const PuzzleGrid& puzzle = *Manager().puzzle;
+  const PuzzleGrid& puzzle = Manager().GetPuzzle();
   if (puzzle.cells.empty()) return;
 
   const GridPosition topLeft = puzzle.GetTopLeftPosition();

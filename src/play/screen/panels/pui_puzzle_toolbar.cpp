@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "play/calculators/calculator_templates.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/layout/screen_layout.h"
 #include "play/screen/title/style_icon.h"
 
@@ -30,7 +30,7 @@ void PUI_PuzzleToolbar::Repaint() {
 }
 
 float PUI_PuzzleToolbar::PlaceKillerButton() {
-  const PuzzleGrid& puzzle = *Manager().puzzle;
+  const PuzzleGrid& puzzle = Manager().GetPuzzle();
   const bool isKiller = puzzle.HasStyleConstraint("killer");
   const float buttonWidth = kSummaryButtonAspect * GetHeight();
   if (killerMobileButton_) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 
 namespace lanternfold {
 namespace {
@@ -31,7 +31,7 @@ void PuzzleUIContainer::AskForRepaint() {
   Wake();
 }
 
-void PuzzleUIContainer::OnCreated() { puzzleManager_ = Find<PuzzleManager>(); }
+void PuzzleUIContainer::OnCreated() { commands_ = Find<PlayCommands>(); }
 
 // A panel has nothing to do between the changes of its size or place.
 void PuzzleUIContainer::Update() {

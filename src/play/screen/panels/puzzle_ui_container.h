@@ -5,7 +5,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class PlayCommands;
 
 // A rectangular panel of the puzzle screen. The layout gives it a size and a place in world
 // units, and it arranges its contents on the next update.
@@ -28,13 +28,13 @@ class PuzzleUIContainer : public Component {
   // For a panel that has more to do each frame, in place of this one's Update, which rests.
   void RepaintIfAsked();
 
-  PuzzleManager& Manager() const { return *puzzleManager_; }
+  PlayCommands& Manager() const { return *commands_; }
 
  private:
   void Resize(Vec2 size);
   void AskForRepaint();
 
-  PuzzleManager* puzzleManager_ = nullptr;
+  PlayCommands* commands_ = nullptr;
   Vec2 size_;
   Vec3 position_;
   bool repaint_ = false;

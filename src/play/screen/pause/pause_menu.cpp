@@ -5,7 +5,7 @@
 #include "engine/camera.h"
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/screen_orders.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
@@ -32,7 +32,7 @@ void AddHeading(SceneObject& column) {
   TextStyle caption = ui::kLabel;
   caption.vertical = VerticalAlign::Top;
   caption.readsTags = false;
-  ui::AddLabel(column, PuzzleManager::launch.levelTitle, caption, &Theme::noteText)
+  ui::AddLabel(column, Find<PlayCommands>()->Launch().levelTitle, caption, &Theme::noteText)
       .Object()
       .SetHeight(kButtonHeight);
 }
@@ -75,11 +75,11 @@ void PauseMenu::ShowPauseMenu(bool show) {
   Wake();
   FrameManager::RequestFullFramerate(kSlideDuration);
   screenCollider_.SetEnabled(show);
-  Find<PuzzleManager>()->PausePuzzle(show);
+  Find<PlayCommands>()->PausePuzzle(show);
 }
 
 void PauseMenu::SaveAndGoToScene(const std::string& scene) {
-  Find<PuzzleManager>()->SaveAndExitLevel(scene);
+  Find<PlayCommands>()->SaveAndExitLevel(scene);
 }
 
 void PauseMenu::OnResolutionChanged() {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "play/calculators/sandwich_combination_container.h"
 #include "play/calculators/sandwich_combination_overlay.h"
+#include "play/play_commands.h"
 #include "play/puzzle_manager.h"
 #include "play/screen/popup/level_messages.h"
 #include "play/screen/popup/popup_rules.h"
@@ -115,7 +116,7 @@ void PopupMessage::ShowPopup(bool show) {
   // The button can be pressed again while the card slides away.
   if (kind_ == Kind::LevelWon && wasShowing && !show) {
     PuzzleManager::launch.onLevelWonMessage.clear();
-    Find<PuzzleManager>()->ContinueAfterWin();
+    Find<PlayCommands>()->ContinueAfterWin();
   }
 }
 

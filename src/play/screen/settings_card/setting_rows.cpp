@@ -1,7 +1,7 @@
 #include "play/screen/settings_card/setting_rows.h"
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 
 namespace lanternfold {
 namespace {
@@ -18,7 +18,7 @@ SettingOptionContainer* AddRow(SceneObject& column, std::string_view name,
 
 void RefreshBoard(SettingRefresh refresh) {
   if (refresh == SettingRefresh::Nothing) return;
-  if (auto* manager = Find<PuzzleManager>()) manager->UpdateHighlights();
+  if (auto* play = Find<PlayCommands>()) play->OnHighlightingChanged();
   if (refresh != SettingRefresh::HighlightsAndCells) return;
   for (CellObject* cell : FindAll<CellObject>()) cell->UpdateVisuals();
 }

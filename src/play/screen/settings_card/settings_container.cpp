@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/screen_orders.h"
 #include "play/screen/settings_card/setting_rows.h"
 #include "services/frame_manager.h"
@@ -106,10 +106,10 @@ void SettingsContainer::Remove() {
 Routine SettingsContainer::EndOnceShrunk() {
   co_await Wait::Seconds(kResizeDuration);
   Object().Destroy();
-  Find<PuzzleManager>()->PausePuzzle(false);
+  Find<PlayCommands>()->PausePuzzle(false);
 }
 
-void SettingsContainer::Start() { Find<PuzzleManager>()->PausePuzzle(true); }
+void SettingsContainer::Start() { Find<PlayCommands>()->PausePuzzle(true); }
 
 void SettingsContainer::Update() {
   Object().SetSize(sizeTransition_.GetVector3().XY());

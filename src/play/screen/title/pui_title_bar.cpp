@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/screen_orders.h"
 #include "play/screen/title/style_icon.h"
 #include "progress/level_manager.h"
@@ -23,9 +23,9 @@ constexpr float kSmallestFont = 0.08f;
 constexpr float kOverhang = 0.02f;
 
 // The whole seconds that the clock shows, or nothing while it is switched off.
-std::optional<int> ShownSeconds(const PuzzleManager& manager) {
+std::optional<int> ShownSeconds(const PlayCommands& play) {
   if (SettingsManager::instance->timer == SettingsManager::Timer::Off) return std::nullopt;
-  return manager.GetElapsedWholeSeconds();
+  return play.GetElapsedWholeSeconds();
 }
 
 std::string TimerText(std::optional<int> seconds) {
@@ -34,8 +34,8 @@ std::string TimerText(std::optional<int> seconds) {
 
 // The text changes once a second, and is made only then. A label starts empty, as when the clock
 // is switched off.
-void ShowTime(const PuzzleManager& manager, Text& label, std::optional<int>& shown) {
-  const std::optional<int> seconds = ShownSeconds(manager);
+void ShowTime(const PlayCommands& play, Text& label, std::optional<int>& shown) {
+  const std::optional<int> seconds = ShownSeconds(play);
   if (seconds != std::exchange(shown, seconds)) label.SetText(TimerText(seconds));
 }
 
@@ -54,10 +54,8 @@ void Place(Text& text, Vec2 size, Vec2 position) {
   text.Object().SetSize(size).SetPosition(ToVec3(position));
 }
 
-std::string AuthorAfter(const char* prefix) {
-  return PuzzleManager::launch.levelAuthor.empty()
-             ? ""
-             : prefix + EscapeTags(PuzzleManager::launch.levelAuthor);
+std::string AuthorAfter(const LevelLaunch& launch, const char* prefix) {
+  return launch.levelAuthor.empty() ? "" : prefix + EscapeTags(launch.levelAuthor);
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void PUI_TitleBar::Update() {
 
 void PUI_TitleBar::Repaint() {
   IsLandscape() ? RepaintLandscape() : RepaintPortrait();
-  parts_.subTitleText.SetText(EscapeTags(PuzzleManager::launch.levelSubTitle));
+  parts_.subTitleText.SetText(EscapeTags(Manager().Launch().levelSubTitle));
   for (Text* text : Object().GetAllInChildren<Text>()) text->SetColor(CurrentTheme().topMenuTools);
 }
 
@@ -93,8 +91,8 @@ void PUI_TitleBar::RepaintPortrait() {
   Place(parts_.subTitleText, {width, 0.2f * height}, {x, -0.4f * height});
   Place(parts_.timerText, {kTimerWidth, 0.5f * height}, {width / 2, 0.25f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle));
-  parts_.authorText.SetText(AuthorAfter("by "));
+  parts_.titleText.SetText(EscapeTags(Manager().Launch().levelTitle));
+  parts_.authorText.SetText(AuthorAfter(Manager().Launch(), "by "));
   // A long title shrinks; the lines below it must not outgrow it.
   const float titleSize = parts_.titleText.CurrentLayout().fontSize;
   parts_.authorText.Set(&TextStyle::size, titleSize);
@@ -113,8 +111,8 @@ void PUI_TitleBar::RepaintLandscape() {
   Place(parts_.subTitleText, {width, 0.4f * height}, {x + indent, -0.3f * height});
   Place(parts_.timerText, {kTimerWidth, 0.6f * height}, {width / 2, 0.2f * height});
 
-  parts_.titleText.SetText(EscapeTags(PuzzleManager::launch.levelTitle) +
-                           AuthorAfter(" <size=50%>by "));
+  parts_.titleText.SetText(EscapeTags(Manager().Launch().levelTitle) +
+                           AuthorAfter(Manager().Launch(), " <size=50%>by "));
   parts_.authorText.SetText("");
   parts_.subTitleText.Set(&TextStyle::size, parts_.titleText.CurrentLayout().fontSize / 2);
   parts_.subTitleText.Set(&TextStyle::minSize, 0);
@@ -125,7 +123,7 @@ void PUI_TitleBar::RepaintLandscape() {
 std::string PuzzleTimer::GetTime() const { return TimerText(ShownSeconds(*manager_)); }
 
 void PuzzleTimer::Start() {
-  manager_ = Find<PuzzleManager>();
+  manager_ = Find<PlayCommands>();
   text_ = Object().Get<Text>();
   text_->SetColor(CurrentTheme().topMenuTools);
 }

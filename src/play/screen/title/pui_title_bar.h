@@ -7,6 +7,7 @@
 
 namespace lanternfold {
 
+class PlayCommands;
 class StyleIcon;
 class Text;
 
@@ -51,7 +52,7 @@ class PuzzleTimer : public Component {
   void Update() override;
 
  private:
-  PuzzleManager* manager_ = nullptr;
+  PlayCommands* manager_ = nullptr;
   Text* text_ = nullptr;
   std::optional<int> shownSeconds_;
 };

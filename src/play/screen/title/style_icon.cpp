@@ -5,7 +5,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/screen_orders.h"
 #include "services/theme/theme_manager.h"
 
@@ -77,7 +77,7 @@ std::vector<std::string_view> StyleIconKeys(const PuzzleGrid& puzzle) {
 }
 
 void StyleIcon::Start() {
-  for (std::string_view key : StyleIconKeys(*Find<PuzzleManager>()->puzzle))
+  for (std::string_view key : StyleIconKeys(Find<PlayCommands>()->GetPuzzle()))
     AddIcon(key, numIcons_);
 }
 

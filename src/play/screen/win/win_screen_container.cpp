@@ -1,7 +1,8 @@
 #include "play/screen/win/win_screen_container.h"
 
 #include "engine/layout/canvas.h"
-#include "play/puzzle_manager.h"
+#include "engine/scene/scene.h"
+#include "play/play_commands.h"
 #include "play/screen/panels/puzzle_ui_container.h"
 #include "play/screen/win/win_row_heights.h"
 #include "play/screen/win/win_screen_info.h"
@@ -31,7 +32,7 @@ void WinScreenContainer::Initialize() {
   Object().SetSize(panel_.GetSize() * kCanvasUnitsPerWorldUnit);
   Object().SetWorldPosition(panel_.Object().WorldPosition().XY());
 
-  const bool hasMedals = PuzzleManager::launch.goldMedalTime > 0;
+  const bool hasMedals = Find<PlayCommands>()->Launch().goldMedalTime > 0;
   const WinRowHeights heights = WinRowHeights::For(Object().Size().y, hasMedals);
   rows_.title.SetHeight(heights.title);
   rows_.levelTitle.SetHeight(heights.levelTitle);

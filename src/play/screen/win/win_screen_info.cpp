@@ -3,7 +3,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "play/screen/win/win_screen_rows.h"
 #include "progress/level_manager.h"
 
@@ -14,7 +14,8 @@ constexpr float kShownOpacity = 0.9f;
 constexpr float kLeastActiveOpacity = 0.1f;
 
 std::string BestTimeText() {
-  const int seconds = LevelManager::instance->GetCompletionTime(PuzzleManager::launch.levelName);
+  const int seconds =
+      LevelManager::instance->GetCompletionTime(Find<PlayCommands>()->Launch().levelName);
   return seconds > 0 ? LevelManager::GetTimeAsString(seconds) : "--:--";
 }
 
@@ -32,14 +33,16 @@ void WinScreenInfo::UpdateInfo() {
     case InfoType::Difficulty:
       return ShowStars();
     case InfoType::CurrentTime:
-      return texts.back()->SetText(Find<PuzzleManager>()->GetElapsedTimeString());
+      return texts.back()->SetText(Find<PlayCommands>()->GetElapsedTimeString());
     case InfoType::BestTime:
       return texts.back()->SetText(BestTimeText());
     case InfoType::LevelTitle:
-      return texts.front()->SetText(PuzzleManager::launch.levelTitle + " complete!");
+      return texts.front()->SetText(Find<PlayCommands>()->Launch().levelTitle + " complete!");
     case InfoType::Medals:
-      texts.front()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.goldMedalTime));
-      texts.back()->SetText(LevelManager::GetTimeAsString(PuzzleManager::launch.silverMedalTime));
+      texts.front()->SetText(
+          LevelManager::GetTimeAsString(Find<PlayCommands>()->Launch().goldMedalTime));
+      texts.back()->SetText(
+          LevelManager::GetTimeAsString(Find<PlayCommands>()->Launch().silverMedalTime));
       return;
     case InfoType::Title:
     case InfoType::Button:
@@ -50,7 +53,7 @@ void WinScreenInfo::UpdateInfo() {
 
 void WinScreenInfo::ShowStars() {
   Object().DestroyChildren();
-  for (int star = 0; star < PuzzleManager::launch.difficulty; ++star)
+  for (int star = 0; star < Find<PlayCommands>()->Launch().difficulty; ++star)
     Instantiate(StarPrefab, Object());
 }
 
