@@ -3,31 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "allocation_count.h"
 #include "progress/cloud/folder_cloud_store.h"
 #include "progress/level_manager.h"
 #include "support/files.h"
 #include "testing/headless_app.h"
-
-namespace {
-
-// What the program allocates through new, as containers and strings do. The standard library's
-// delete frees it, since its own new allocates with malloc too.
-std::atomic<long> allocations = 0;
-
-}  // namespace
-
-// Out of line, so that the compiler does not pair its malloc with the library's delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
 
 namespace lanternfold {
 namespace {
@@ -93,10 +76,10 @@ void LookWithNothingNew(benchmark::State& state) {
   NoEvents listener;
   double now = 0;
   store.DeliverEvents(now, listener);
-  const long allocatedBefore = allocations;
+  const long allocatedBefore = AllocationCount();
   for (auto _ : state) store.DeliverEvents(now += FolderCloudStore::kSecondsBetweenLooks, listener);
   state.counters["allocations"] = benchmark::Counter(
-      static_cast<double>(allocations - allocatedBefore), benchmark::Counter::kAvgIterations);
+      static_cast<double>(AllocationCount() - allocatedBefore), benchmark::Counter::kAvgIterations);
   state.counters["keys"] = static_cast<double>(keys.size());
 }
 BENCHMARK(LookWithNothingNew)->Unit(benchmark::kMicrosecond);

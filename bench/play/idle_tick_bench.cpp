@@ -3,33 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <thread>
 
+#include "allocation_count.h"
 #include "engine/stage.h"
 #include "play/puzzle_manager.h"
 #include "progress/level_manager.h"
 #include "progress/level_select.h"
 #include "testing/headless_app.h"
-
-namespace {
-
-// What the program allocates through new, as containers and strings do. The standard library's
-// delete frees it, since its own new allocates with malloc too.
-std::atomic<long> allocations = 0;
-
-}  // namespace
-
-// Out of line, so that the compiler does not pair its malloc with the library's delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
 
 namespace lanternfold {
 namespace {
@@ -59,13 +42,13 @@ struct IdlePuzzle : HeadlessApp {
 
 void TicksOf(benchmark::State& state, IdlePuzzle& game) {
   long painted = 0;
-  const long allocatedBefore = allocations;
+  const long allocatedBefore = AllocationCount();
   for (auto _ : state) painted += game.Tick();
   const auto perTick = [&](long count) {
     return benchmark::Counter(static_cast<double>(count) / state.iterations());
   };
   state.counters["painted"] = perTick(painted);
-  state.counters["allocations"] = perTick(allocations - allocatedBefore);
+  state.counters["allocations"] = perTick(AllocationCount() - allocatedBefore);
 }
 
 // Every tick, the clock's repaint once a second included.
@@ -92,13 +75,13 @@ void TicksThat(benchmark::State& state, Outcome outcome, Pause pause) {
   for (auto _ : state) {
     for (;;) {
       if (pause == Pause::Tick) std::this_thread::sleep_for(std::chrono::duration<double>(kTick));
-      const long allocatedBefore = allocations;
+      const long allocatedBefore = AllocationCount();
       const auto began = std::chrono::steady_clock::now();
       const bool painted = game.Tick();
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
       if (painted == (outcome == Outcome::Painted)) {
         state.SetIterationTime(took.count());
-        allocated += allocations - allocatedBefore;
+        allocated += AllocationCount() - allocatedBefore;
         break;
       }
     }
