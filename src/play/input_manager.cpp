@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "model/digit_set.h"
+#include "play/calculators/combination_manager.h"
 #include "play/play_screen.h"
 #include "play/puzzle_manager.h"
 #include "services/game_manager.h"
@@ -110,6 +111,10 @@ void InputManager::Update() {
   PuzzleManager* const manager = Find<PuzzleManager>();
   KeyTaker* const taker = manager && !manager->IsPaused() ? CurrentKeyTaker() : nullptr;
   if (Input::WasPressed(Key::Escape) && !taker) HandleEscape(manager);
+  if (Input::WasPressed(Key::O) && !CurrentKeyTaker()) {
+    auto* const calculators = Find<CombinationManager>();
+    if (calculators && calculators->IsRunning()) calculators->ShowTheOther();
+  }
   // Also while paused, or a modifier let go during the pause would stay on the buttons.
   if (manager && DidModifiersChange()) manager->UpdateToolButtons();
   if (!manager || manager->IsPaused() || taker) {

@@ -43,7 +43,11 @@ void LevelManager::OnCreated() {
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
-  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) return;
+  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) {
+    // A save that fails, and so may leave work or a notice waiting, wakes it.
+    if (!notices_.HasWaitingNotice()) Rest();
+    return;
+  }
   // A lock that is still held costs this frame nothing.
   files_.SetPatience(std::chrono::milliseconds(0));
   if (progressWaits_) SaveData();
@@ -99,6 +103,7 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
   const bool messagesSaved = SaveMessages();
   progressWaits_ = (!progressSaved && IsBusy(progressFailure)) ||
                    (!messagesSaved && IsBusy(files_.LastFailure()));
+  Wake();
   if (!progressSaved) {
     notices_.OnFailed(SavedWork::Progress, progressFailure);
   } else {
@@ -137,6 +142,7 @@ std::string LevelManager::ReadOrCreate(const std::string& path) {
 }
 
 bool LevelManager::Report(SavedWork work, bool saved) {
+  Wake();
   if (saved) {
     notices_.OnSaved(work);
   } else {

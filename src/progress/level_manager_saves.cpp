@@ -63,6 +63,7 @@ void LevelManager::WriteLevel(WaitingSave waiting, bool isRetry) {
   if (files_.WasUnreadable(path)) {
     if (save.HasProgress()) {
       notices_.OnFailed(SavedWork::Level, {SaveProblem::Unreadable, path, "it could not be read"});
+      Wake();
     }
     return;
   }

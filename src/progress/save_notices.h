@@ -24,8 +24,9 @@ class SaveNotices {
   void OnReadWithoutLock(const std::string& path);
 
   // A notice that falls in a scene change would go down with the scene it is shown in, so it
-  // waits for the next one. Called every frame.
+  // waits for the next one. Called every frame while one waits.
   void ShowWaitingNotice();
+  bool HasWaitingNotice() const { return !waitingTexts_.empty(); }
 
   static std::string Title();
   static std::string Text(SavedWork work, SaveProblem problem);

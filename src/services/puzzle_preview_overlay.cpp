@@ -29,6 +29,13 @@ void PuzzlePreviewOverlay::HideOverlay(float duration, float opacity) {
 
 void PuzzlePreviewOverlay::LateUpdate() {
   if (sprite_) sprite_->SetColor(color_.WithAlpha(fade_.GetVector().w));
+  // A fade or a new colour wakes it.
+  if (fade_.IsFinished()) Rest();
+}
+
+void PuzzlePreviewOverlay::SetColor(Color color) {
+  color_ = color;
+  Wake();
 }
 
 void PuzzlePreviewOverlay::Initialize() {
@@ -44,6 +51,7 @@ void PuzzlePreviewOverlay::FadeTo(float opacity, float duration) {
   // Another component's OnCreated may come before ours.
   Initialize();
   fade_ = TR_EaseOut(fade_.GetVector(), color_.WithAlpha(opacity).ToVec4(), duration, 0, 1);
+  Wake();
   FrameManager::RequestFullFramerate(duration);
 }
 

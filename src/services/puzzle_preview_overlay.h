@@ -14,7 +14,7 @@ class PuzzlePreviewOverlay : public Component {
   // Lets the pointer through at once.
   void HideOverlay(float duration = 0.2f, float opacity = 0);
   // Changes red, green and blue; the opacity stays the fade's.
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color);
 
   void OnCreated() override { Initialize(); }
   void LateUpdate() override;

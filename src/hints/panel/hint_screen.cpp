@@ -67,6 +67,7 @@ void HintScreen::ShowHintScreen(bool show, Motion motion) {
 
   const float duration = motion == Motion::Slide ? kSlideSeconds : kAtOnceSeconds;
   position_ = TR_Smooth(position_.GetVector(), show ? Vec4{} : kClosed, duration);
+  Wake();
   FrameManager::RequestFullFramerate(duration);
   Host().MakeRoomForHints(show, duration);
 }
@@ -76,6 +77,7 @@ void HintScreen::Initialize() {
   const Vec2 size = area.AreaSize();
   Object().SetSize(size * kCanvasUnitsPerWorldUnit);
   containerPosition_ = area.AreaCenter();
+  Wake();
   const bool isTight = size.x < kRoomyArea.x || size.y < kRoomyArea.y;
   largestFontSize_ = isTight ? kTightFontSize : kRoomyFontSize;
   UpdateMaxHeight();
@@ -119,6 +121,8 @@ void HintScreen::Start() {
 void HintScreen::LateUpdate() {
   const float screenHeight = 2 * Camera::kOrthographicSize;
   Object().SetWorldPosition(containerPosition_ + position_.GetVector3().XY() * screenHeight);
+  // Only a slide or a new area moves it, and each wakes it.
+  if (position_.IsFinished()) Rest();
 }
 
 HintHost& HintScreen::Host() { return *Find<HintHost>(); }

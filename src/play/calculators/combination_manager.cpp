@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/box_collider.h"
-#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "play/calculators/calculator_templates.h"
-#include "play/input_manager.h"
 #include "play/puzzle_manager.h"
 #include "services/orientation.h"
 #include "services/theme/theme_manager.h"
@@ -91,8 +89,7 @@ void CombinationManager::ShowContainer(std::string_view style) {
   CloseHintPanel();
 }
 
-void CombinationManager::Update() {
-  if (!Input::WasPressed(Key::O) || InputManager::CurrentKeyTaker()) return;
+void CombinationManager::ShowTheOther() {
   ShowContainer(currentContainer_ == kSandwichStyle ? kKillerStyle : kSandwichStyle);
 }
 

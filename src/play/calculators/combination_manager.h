@@ -43,7 +43,9 @@ class CombinationManager : public Component, public IOnResolutionChanged {
   // Does nothing for a calculator that the puzzle does not have.
   void ShowContainer(std::string_view style);
 
-  void Update() override;
+  // The key O: the other calculator. InputManager passes it on, so that this has no frame hook.
+  void ShowTheOther();
+
   void OnResolutionChanged() override { Arrange(); }
 
  private:

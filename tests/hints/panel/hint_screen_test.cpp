@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/cells/cell_object.h"
+#include "engine/camera.h"
 #include "engine/widgets/scroll_view.h"
 #include "play/picture_preview.h"
 #include "testing/puzzle_test.h"
@@ -52,6 +53,29 @@ class HintScreenTest : public PuzzleTest {
     return !isFaded;
   }
 };
+
+// At rest the panel leaves the frames alone; a new area or a slide must still move it.
+TEST_F(HintScreenTest, APanelAtRestFollowsItsAreaAndSlidesAway) {
+  OpenPanel(PuzzleText("style:classic"));
+  const HintScreen& panel = *Find<HintScreen>();
+  const auto center = [&] { return panel.Object().WorldPosition().XY(); };
+  EXPECT_TRUE(panel.IsResting());
+  const Vec2 landscape = Find<HintArea>()->AreaCenter();
+  EXPECT_EQ(center(), landscape);
+
+  Resize(kPhone);
+  Settle();
+  const Vec2 portrait = Find<HintArea>()->AreaCenter();
+  ASSERT_NE(portrait, landscape);
+  EXPECT_EQ(center(), portrait);
+  EXPECT_TRUE(panel.IsResting());
+
+  Turn("Close");
+  Settle();
+  const Vec2 closed = portrait - Vec2{0, 2 * Camera::kOrthographicSize};
+  EXPECT_EQ(center(), closed);
+  EXPECT_TRUE(panel.IsResting());
+}
 
 TEST_F(HintScreenTest, AuthoredHintsPageToTheLastAndBackToTheRules) {
   OpenPanel(PuzzleText(

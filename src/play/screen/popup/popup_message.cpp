@@ -108,6 +108,7 @@ void PopupMessage::ShowPopup(bool show) {
   if (auto* calculator = Find<SandwichCombinationContainer>()) calculator->Hide();
 
   position_ = TR_Smooth(position_.GetVector(), show ? Vec4{} : kHidden, kSlideDuration);
+  Wake();
   FrameManager::RequestFullFramerate(kFullRateDuration);
   if (auto* dim = Find<SandwichCombinationOverlay>()) {
     dim->ShowOverlay(show, kDimDuration, SandwichCombinationOverlay::kOverCalculators);
@@ -130,6 +131,8 @@ void PopupMessage::InitializeWidth() {
 void PopupMessage::Update() {
   AspectFollower::Update();
   Object().SetPosition(position_.GetVector3() + Vec3{horizontalOffset_, 0});
+  // Only a slide or a new shape of the screen moves it, and each wakes it.
+  if (position_.IsFinished()) Rest();
 }
 
 }  // namespace lanternfold

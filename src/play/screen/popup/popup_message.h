@@ -6,13 +6,14 @@
 #include "engine/widgets/button.h"
 #include "services/fitting/aspect_follower.h"
 #include "services/motion/transition.h"
+#include "services/resolution_manager.h"
 
 namespace lanternfold {
 
 // A card with a text and a button that slides down from above the screen, and back when it is
 // dismissed. In a scene with "sync" in its name it shows nothing by itself: the scene writes
 // `text` and calls ShowPopup.
-class PopupMessage : public AspectFollower {
+class PopupMessage : public AspectFollower, public IOnResolutionChanged {
  public:
   enum class Kind {
     Level,       // The level's introduction or tip, when the puzzle opens.
@@ -37,6 +38,8 @@ class PopupMessage : public AspectFollower {
 
   void Start() override;
   void Update() override;
+  // A new shape of the screen may call for a new width.
+  void OnResolutionChanged() override { Wake(); }
 
   Text* text = nullptr;
   Button* closeButton = nullptr;
