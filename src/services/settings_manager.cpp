@@ -11,11 +11,6 @@ namespace {
 
 const RunState kRunState{SettingsManager::versionCode};
 
-constexpr std::pair<GameID, const char*> kVersionCodes[] = {
-    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"}, {GameID::Rowan, "november2020"},
-    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},    {GameID::Hazel, "april2022"},
-    {GameID::Iris, "may2022"}};
-
 constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
     {GameID::Aster, &SettingsManager::AsterDefaultSettings},
     {GameID::Birch, &SettingsManager::BirchDefaultSettings},
@@ -32,10 +27,7 @@ constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
 std::string SettingsManager::GetVersionCode() {
   if (GameManager::DEVELOPER_MODE) return "DEVELOPER BUILD";
   if (GameManager::instance->gameID == GameID::Lanternfold) return std::string(ProgramVersion());
-  for (const auto& [edition, code] : kVersionCodes) {
-    if (edition == GameManager::instance->gameID) return code;
-  }
-  return "";
+  return std::string(EditionOf(GameManager::instance->gameID).versionCode);
 }
 
 void SettingsManager::CopyToClipboard(const std::string& text) {

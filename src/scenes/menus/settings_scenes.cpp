@@ -160,10 +160,6 @@ void BuildThemeSettingsScene(SceneObject& scene) {
     grid.options.cellSize = column.Size().x < MenuPage::kNarrow ? Vec2{110, 92} : Vec2{170, 120};
   });
   themes.puzzlePreviewContainer = &body.AddChild("Sample").SetHeight(220).SetActive(false);
-  themes.sampleLevels = {{GameID::Aster, "sandwich_01"}, {GameID::Birch, "knight_01"},
-                         {GameID::Rowan, "classic_01"},  {GameID::Elm, "thermo_01"},
-                         {GameID::Gorse, "miracle_01"},  {GameID::Hazel, "killer_01"},
-                         {GameID::Iris, "arrow_01"}};
 }
 
 }  // namespace lanternfold
