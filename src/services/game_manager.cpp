@@ -43,7 +43,7 @@ std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) 
 void GameManager::LoadScene(const std::string& scene) {
   const GameID edition = instance->gameID;
   const bool isEditorsOwn =
-      edition == GameID::Dune && !ListContains(kScenesSharedWithEditor, scene);
+      EditionOf(edition).isEditor && !ListContains(kScenesSharedWithEditor, scene);
   if (!isEditorsOwn) instance->previousScene_ = CurrentSceneName();
 
   const bool isShared = !isEditorsOwn && ListContains(kSharedScenes, scene);

@@ -26,8 +26,9 @@ constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
 
 std::string SettingsManager::GetVersionCode() {
   if (GameManager::DEVELOPER_MODE) return "DEVELOPER BUILD";
-  if (GameManager::instance->gameID == GameID::Lanternfold) return std::string(ProgramVersion());
-  return std::string(EditionOf(GameManager::instance->gameID).versionCode);
+  const EditionRow& edition = EditionOf(GameManager::instance->gameID);
+  if (edition.isMainGame) return std::string(ProgramVersion());
+  return std::string(edition.versionCode);
 }
 
 void SettingsManager::CopyToClipboard(const std::string& text) {

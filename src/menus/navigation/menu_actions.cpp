@@ -63,10 +63,10 @@ void Play() {
   if (!edition.ownPack.empty()) LevelSelect::loadLevelSelectID = edition.ownPack;
 }
 
-// Only the Lanternfold edition asks its catalogue; the others go by the level's name.
+// Only the main game asks its catalogue; the others go by the level's name.
 std::optional<std::string> PackHolding(const std::string& level) {
   const std::string name = ToLower(level);
-  if (Edition() == GameID::Lanternfold) {
+  if (EditionOf(Edition()).isMainGame) {
     const LevelSelect* const pack = LevelManager::instance->GetLevelSelectContainingLevel(level);
     DebugLog("here: ", pack ? pack->levelSelectID : "", ", *", level, "*");
     return pack ? std::optional(pack->levelSelectID) : std::nullopt;
@@ -85,7 +85,7 @@ void ContinueLastPlayed() {
   const std::optional<std::string> id = PackHolding(LevelSelect::lastPlayed);
   if (!id) return;
   LevelSelect::loadLevelSelectID = *id;
-  if (Edition() == GameID::Lanternfold) LevelSelect::CURRENT_LEVEL_SELECT_ID = *id;
+  if (EditionOf(Edition()).isMainGame) LevelSelect::CURRENT_LEVEL_SELECT_ID = *id;
 
   const LevelSelect* const pack = LevelManager::instance->GetLevelSelect(*id);
   DebugLog(*id, " ", pack ? pack->title : "");

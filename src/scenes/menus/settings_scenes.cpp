@@ -21,7 +21,7 @@ constexpr float kQuestionWidth = 26;
 constexpr TextStyle kValueStyle{.size = 12, .weight = FontWeight::SemiBold, .minSize = 7};
 
 // The editor edition has no packs, and none of the screens about them.
-bool IsEditor() { return GameManager::instance->gameID == GameID::Dune; }
+bool IsEditor() { return EditionOf(GameManager::instance->gameID).isEditor; }
 
 // Captions and values shrink together on a narrow screen, so that the rows stay alike.
 void ScaleTextsWithWidth(SceneObject& card) {
