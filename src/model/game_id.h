@@ -1,12 +1,13 @@
 #pragma once
 
 #include <iterator>
+#include <span>
 #include <string_view>
 
 namespace lanternfold {
 
 // The edition of the game. It selects file names, scene names, puzzle folders and default settings,
-// all of which are its row in kEditions.
+// all but the default settings by its row in kEditions.
 enum class GameID {
   Default,
   Aster,        // Sandwich puzzles.
@@ -30,6 +31,16 @@ enum class PuzzleFolders {
   ByOpenPack,    // In the folder of the pack being played, if the catalogue knows it.
 };
 
+// A level whose name holds the word is in the pack.
+struct PackByName {
+  std::string_view word;
+  std::string_view pack;
+};
+
+constexpr PackByName kChessPacksByName[] = {
+    {"king", "king"}, {"knight", "knight"}, {"queen", "queen"}};
+constexpr PackByName kKillerPacksByName[] = {{"bonus", "bonus_killer"}};
+
 // Which scenes' back button leads to the menu of packs.
 enum class BackToPacks { Never, FromLevelList, Always };
 
@@ -49,10 +60,13 @@ struct EditionRow {
   std::string_view puzzleFolder;
   std::string_view versionCode;  // Shown in the settings; the main game shows the program's.
   std::string_view ownPack;      // The one pack that its level select opens.
-  bool hasPackMenu = false;      // Its level select starts with a menu of packs.
+  // The packs that a level's name tells, searched in order before ownPack.
+  std::span<const PackByName> packsByName;
+  bool hasPackMenu = false;  // Its level select starts with a menu of packs.
   BackToPacks backToPacks = BackToPacks::Never;
   std::string_view sampleLevel;    // Shown under the theme thumbnails.
   std::string_view updateMessage;  // Told once after an update.
+  float besideRulesPopup = 200;    // Kept free beside the board for its panel, on wide screens.
   // The main game: its packs ship in a catalogue, it has patch notes and the program's version,
   // and shows every level's message. It and the editor word the rules from the constraints.
   bool isMainGame = false;
@@ -72,13 +86,15 @@ inline constexpr EditionRow kEditions[] = {
      .ownPack = "sandwich",
      .sampleLevel = "sandwich_01",
      .updateMessage = "<b>December Update</b>\n\n- The calculator remembers what you strike out.\n"
-                      "- The 1/9 and X marks have buttons of their own."},
+                      "- The 1/9 and X marks have buttons of their own.",
+     .besideRulesPopup = 230},
     {.id = GameID::Birch,
      .filePrefix = "birch",
      .scenePrefix = "Birch",
      .puzzles = PuzzleFolders::ByChessPiece,
      .puzzleFolder = "Chess/",
      .versionCode = "august2021",
+     .packsByName = kChessPacksByName,
      .hasPackMenu = true,
      .backToPacks = BackToPacks::FromLevelList,
      .sampleLevel = "knight_01",
@@ -119,6 +135,7 @@ inline constexpr EditionRow kEditions[] = {
      .puzzleFolder = "Killer/",
      .versionCode = "april2022",
      .ownPack = "killer",
+     .packsByName = kKillerPacksByName,
      .hasPackMenu = true,
      .backToPacks = BackToPacks::Always,
      .sampleLevel = "killer_01",

@@ -71,12 +71,9 @@ std::optional<std::string> PackHolding(const std::string& level) {
     DebugLog("here: ", pack ? pack->levelSelectID : "", ", *", level, "*");
     return pack ? std::optional(pack->levelSelectID) : std::nullopt;
   }
-  if (Edition() == GameID::Birch) {
-    for (const char* piece : {"king", "knight", "queen"}) {
-      if (ContainsText(name, piece)) return piece;
-    }
+  for (const PackByName& told : EditionOf(Edition()).packsByName) {
+    if (ContainsText(name, told.word)) return std::string(told.pack);
   }
-  if (Edition() == GameID::Hazel && ContainsText(name, "bonus")) return "bonus_killer";
   const std::string_view own = EditionOf(Edition()).ownPack;
   return own.empty() ? LevelSelect::loadLevelSelectID : std::string(own);
 }

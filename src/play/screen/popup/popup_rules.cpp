@@ -45,7 +45,7 @@ PopupShape PopupShape::For(float aspect, GameID edition) {
 
   const float halfCanvas = aspect * kCanvasHeight / 2;
   if (aspect >= kWideEnoughBesideBoard) {
-    const float keptFree = edition == GameID::Aster ? 230 : 200;
+    const float keptFree = EditionOf(edition).besideRulesPopup;
     return {.width = std::min(halfCanvas - keptFree - 2 * kScreenMargin, kWidest),
             .x = -(halfCanvas + keptFree) / 2};
   }
