@@ -9,7 +9,7 @@
 namespace lanternfold {
 namespace {
 
-constexpr char kChessFolder[] = "Chess/";
+constexpr std::string_view kChessFolder = EditionOf(GameID::Birch).puzzleFolder;
 // In the order in which a level's name is searched for them.
 constexpr std::string_view kChessPacks[] = {"knight", "king", "queen"};
 
@@ -17,33 +17,20 @@ std::string ChessFolderOf(std::string_view levelName) {
   for (std::string_view pack : kChessPacks) {
     if (ContainsText(ToLower(levelName), pack)) return GetPackFolder(pack);
   }
-  return kChessFolder;
+  return std::string(kChessFolder);
 }
 
 std::string FolderOf(std::string_view levelName, GameID edition, std::string_view openPackId,
                      const PuzzleGrid::PackCatalogue& catalogue) {
-  switch (edition) {
-    case GameID::Aster:
-      return "Sandwich/";
-    case GameID::Birch:
+  const EditionRow& row = EditionOf(edition);
+  switch (row.puzzles) {
+    case PuzzleFolders::One:
+      return std::string(row.puzzleFolder);
+    case PuzzleFolders::ByChessPiece:
       return ChessFolderOf(levelName);
-    case GameID::Rowan:
-      return "Classic/";
-    case GameID::Elm:
-      return "Thermo/";
-    case GameID::Gorse:
-      return "Miracle/";
-    case GameID::Hazel:
-      return "Killer/";
-    case GameID::Iris:
-      return "Arrow/";
-    case GameID::Juniper:
-      return "Kropki/";
-    case GameID::Lanternfold:
+    case PuzzleFolders::ByOpenPack:
       return catalogue && catalogue(openPackId) ? GetPackFolder(openPackId) : "";
-    case GameID::Default:
-    case GameID::Dune:
-    case GameID::Fern:
+    case PuzzleFolders::None:
       break;
   }
   return "";
@@ -53,7 +40,7 @@ std::string FolderOf(std::string_view levelName, GameID edition, std::string_vie
 
 std::string GetPackFolder(std::string_view packId) {
   constexpr std::string_view kIdCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string folder = ListContains(kChessPacks, packId) ? kChessFolder : "";
+  std::string folder(ListContains(kChessPacks, packId) ? kChessFolder : "");
   for (std::string_view word : Split(packId, '_')) {
     if (word.empty() || word.find_first_not_of(kIdCharacters) != std::string_view::npos) return "";
     folder.append(ToUpper(word.substr(0, 1))).append(word.substr(1));

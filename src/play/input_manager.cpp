@@ -127,7 +127,7 @@ void InputManager::Update() {
   HandleToolKeys(*manager);
   HandleDelete(*manager);
   // A puzzle's author may fill in the solution to see how it looks.
-  if (Input::WasPressed(Key::F) && GameManager::instance->gameID == GameID::Dune) {
+  if (Input::WasPressed(Key::F) && EditionOf(GameManager::instance->gameID).isEditor) {
     manager->FillInSolution();
   }
 }

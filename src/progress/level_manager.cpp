@@ -38,7 +38,7 @@ void LevelManager::OnCreated() {
   saveMessages_ = pathOf(EditionFile::Messages);
   saveSettingsPath_ = pathOf(EditionFile::Settings);
   if (!basePath_.empty()) RemoveLeftoverWrites(basePath_, kQuietBeforeRemoval);
-  if (edition == GameID::Lanternfold) AddShippedPacks();
+  if (EditionOf(edition).isMainGame) AddShippedPacks();
 }
 
 void LevelManager::Update() {

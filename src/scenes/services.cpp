@@ -22,7 +22,7 @@ void AddServices(SceneObject& scene, GameID edition) {
   scene.AddChild("SettingsManager").Add<SettingsManager>();
   scene.AddChild("LevelManager").Add<LevelManager>();
   // The editor's trial runs are not progress to carry between devices.
-  if (edition != GameID::Dune) scene.AddChild("CloudManager").Add<CloudManager>();
+  if (!EditionOf(edition).isEditor) scene.AddChild("CloudManager").Add<CloudManager>();
 
   scene.AddChild("FrameManager").Add<FrameManager>();
   scene.AddChild("ResolutionManager").Add<ResolutionManager>();

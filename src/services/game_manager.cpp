@@ -32,17 +32,10 @@ constexpr std::string_view kScenesSharedWithEditor[] = {"Settings",         "The
                                                         "GameplaySettings", "GameplaySettings2",
                                                         "VideoSettings",    "Puzzle"};
 
-constexpr std::pair<GameID, std::string_view> kScenePrefixes[] = {
-    {GameID::Aster, "Aster"},    {GameID::Birch, "Birch"}, {GameID::Rowan, "Rowan"},
-    {GameID::Dune, "Editor"},    {GameID::Elm, "Elm"},     {GameID::Gorse, "Gorse"},
-    {GameID::Hazel, "Hazel"},    {GameID::Iris, "Iris"},   {GameID::Juniper, "Juniper"},
-    {GameID::Lanternfold, "LNF"}};
-
 std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) {
-  for (const auto& [owner, prefix] : kScenePrefixes) {
-    if (owner == edition) return std::string(prefix) + scene;
-  }
-  return std::nullopt;
+  const std::string_view prefix = EditionOf(edition).scenePrefix;
+  if (prefix.empty()) return std::nullopt;
+  return std::string(prefix) + scene;
 }
 
 }  // namespace
@@ -50,7 +43,7 @@ std::optional<std::string> WithPrefix(GameID edition, const std::string& scene) 
 void GameManager::LoadScene(const std::string& scene) {
   const GameID edition = instance->gameID;
   const bool isEditorsOwn =
-      edition == GameID::Dune && !ListContains(kScenesSharedWithEditor, scene);
+      EditionOf(edition).isEditor && !ListContains(kScenesSharedWithEditor, scene);
   if (!isEditorsOwn) instance->previousScene_ = CurrentSceneName();
 
   const bool isShared = !isEditorsOwn && ListContains(kSharedScenes, scene);

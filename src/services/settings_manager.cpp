@@ -11,11 +11,6 @@ namespace {
 
 const RunState kRunState{SettingsManager::versionCode};
 
-constexpr std::pair<GameID, const char*> kVersionCodes[] = {
-    {GameID::Aster, "august2020"}, {GameID::Birch, "august2021"}, {GameID::Rowan, "november2020"},
-    {GameID::Elm, "march2022"},    {GameID::Gorse, "may2022"},    {GameID::Hazel, "april2022"},
-    {GameID::Iris, "may2022"}};
-
 constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
     {GameID::Aster, &SettingsManager::AsterDefaultSettings},
     {GameID::Birch, &SettingsManager::BirchDefaultSettings},
@@ -31,11 +26,9 @@ constexpr std::pair<GameID, void (SettingsManager::*)()> kPresets[] = {
 
 std::string SettingsManager::GetVersionCode() {
   if (GameManager::DEVELOPER_MODE) return "DEVELOPER BUILD";
-  if (GameManager::instance->gameID == GameID::Lanternfold) return std::string(ProgramVersion());
-  for (const auto& [edition, code] : kVersionCodes) {
-    if (edition == GameManager::instance->gameID) return code;
-  }
-  return "";
+  const EditionRow& edition = EditionOf(GameManager::instance->gameID);
+  if (edition.isMainGame) return std::string(ProgramVersion());
+  return std::string(edition.versionCode);
 }
 
 void SettingsManager::CopyToClipboard(const std::string& text) {

@@ -31,7 +31,8 @@ std::string RulesByConstraint(const PuzzleGrid& puzzle) {
 }  // namespace
 
 std::string RulesText(const PuzzleGrid& puzzle, GameID edition) {
-  if (edition == GameID::Lanternfold || edition == GameID::Dune) return RulesByConstraint(puzzle);
+  const EditionRow& row = EditionOf(edition);
+  if (row.isMainGame || row.isEditor) return RulesByConstraint(puzzle);
   return "<b>How to play</b>\n\n" +
          StyleParagraph(puzzle.info.style)
              .value_or("Every row, column and box must have each number exactly once.");

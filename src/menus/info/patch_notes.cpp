@@ -20,7 +20,7 @@ constexpr float kDimSeconds = 0.6f;
 constexpr Vec2 kLargestSize{400, 560};
 constexpr float kSideRoom = 20;
 
-bool HasPatchNotes() { return GameManager::instance->gameID == GameID::Lanternfold; }
+bool HasPatchNotes() { return EditionOf(GameManager::instance->gameID).isMainGame; }
 
 // On each line, removes everything from the first opening tag to the last closing one.
 std::string WithoutPassages(std::string_view text, const std::string& store) {

@@ -163,7 +163,7 @@ void LevelSelectViewer::ChooseLevelAfterWin() {
   const int won = IndexOf(LevelSelect::showLevelAtStart);
   if (won < 0 || won + 1 == std::ssize(previews_)) return;
   const LevelSelectPreview& next = *previews_[won + 1];
-  if (GameManager::instance->gameID != GameID::Dune && !next.IsLocked()) {
+  if (!EditionOf(GameManager::instance->gameID).isEditor && !next.IsLocked()) {
     LevelSelect::showLevelAtStart = next.Info().levelName;
   }
 }

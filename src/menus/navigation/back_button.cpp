@@ -13,9 +13,9 @@ namespace lanternfold {
 namespace {
 
 const char* SceneBehind(const std::string& scene) {
-  const GameID edition = GameManager::instance->gameID;
-  if (edition == GameID::Lanternfold || edition == GameID::Hazel ||
-      (edition == GameID::Birch && scene == "LevelSelectNew")) {
+  const BackToPacks back = EditionOf(GameManager::instance->gameID).backToPacks;
+  if (back == BackToPacks::Always ||
+      (back == BackToPacks::FromLevelList && scene == "LevelSelectNew")) {
     return "LevelSelectMenu";
   }
   const auto* const list = Find<EditorLevelList>();

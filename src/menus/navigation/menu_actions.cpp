@@ -47,11 +47,6 @@ constexpr std::pair<Type, const char*> kPackEntries[] = {{Type::KnightSudoku, "k
                                                          {Type::StandardKiller, "killer"},
                                                          {Type::BonusKiller, "bonus_killer"}};
 
-constexpr std::pair<GameID, const char*> kEditionPacks[] = {
-    {GameID::Aster, "sandwich"}, {GameID::Rowan, "classic"}, {GameID::Elm, "thermo"},
-    {GameID::Gorse, "miracle"},  {GameID::Hazel, "killer"},  {GameID::Iris, "arrow"},
-    {GameID::Juniper, "kropki"}};
-
 template <class Key, std::size_t kCount>
 const char* LookUp(const std::pair<Key, const char*> (&table)[kCount], Key key) {
   for (const auto& [candidate, name] : table) {
@@ -63,36 +58,31 @@ const char* LookUp(const std::pair<Key, const char*> (&table)[kCount], Key key) 
 GameID Edition() { return GameManager::instance->gameID; }
 
 void Play() {
-  const GameID edition = Edition();
-  const bool hasPackMenu =
-      edition == GameID::Birch || edition == GameID::Hazel || edition == GameID::Lanternfold;
-  GameManager::FadeToScene(hasPackMenu ? "LevelSelectMenu" : "LevelSelectNew");
-  if (const char* pack = LookUp(kEditionPacks, edition)) LevelSelect::loadLevelSelectID = pack;
+  const EditionRow& edition = EditionOf(Edition());
+  GameManager::FadeToScene(edition.hasPackMenu ? "LevelSelectMenu" : "LevelSelectNew");
+  if (!edition.ownPack.empty()) LevelSelect::loadLevelSelectID = edition.ownPack;
 }
 
-// Only the Lanternfold edition asks its catalogue; the others go by the level's name.
+// Only the main game asks its catalogue; the others go by the level's name.
 std::optional<std::string> PackHolding(const std::string& level) {
   const std::string name = ToLower(level);
-  if (Edition() == GameID::Lanternfold) {
+  if (EditionOf(Edition()).isMainGame) {
     const LevelSelect* const pack = LevelManager::instance->GetLevelSelectContainingLevel(level);
     DebugLog("here: ", pack ? pack->levelSelectID : "", ", *", level, "*");
     return pack ? std::optional(pack->levelSelectID) : std::nullopt;
   }
-  if (Edition() == GameID::Birch) {
-    for (const char* piece : {"king", "knight", "queen"}) {
-      if (ContainsText(name, piece)) return piece;
-    }
+  for (const PackByName& told : EditionOf(Edition()).packsByName) {
+    if (ContainsText(name, told.word)) return std::string(told.pack);
   }
-  if (Edition() == GameID::Hazel && ContainsText(name, "bonus")) return "bonus_killer";
-  const char* const own = LookUp(kEditionPacks, Edition());
-  return own ? own : LevelSelect::loadLevelSelectID;
+  const std::string_view own = EditionOf(Edition()).ownPack;
+  return own.empty() ? LevelSelect::loadLevelSelectID : std::string(own);
 }
 
 void ContinueLastPlayed() {
   const std::optional<std::string> id = PackHolding(LevelSelect::lastPlayed);
   if (!id) return;
   LevelSelect::loadLevelSelectID = *id;
-  if (Edition() == GameID::Lanternfold) LevelSelect::CURRENT_LEVEL_SELECT_ID = *id;
+  if (EditionOf(Edition()).isMainGame) LevelSelect::CURRENT_LEVEL_SELECT_ID = *id;
 
   const LevelSelect* const pack = LevelManager::instance->GetLevelSelect(*id);
   DebugLog(*id, " ", pack ? pack->title : "");

@@ -65,7 +65,7 @@ void MenuButton::Paint() {
 
 // The entry only stays, dimmed, where a synchronisation might still bring a save.
 void MenuButton::WithdrawContinue() {
-  if (GameManager::instance->gameID != GameID::Lanternfold || Find<CloudManager>()) {
+  if (!EditionOf(GameManager::instance->gameID).isMainGame || Find<CloudManager>()) {
     SetEnabled(false);
     return;
   }

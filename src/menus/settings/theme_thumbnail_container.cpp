@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "menus/levels/grid/puzzle_preview.h"
+#include "model/game_id.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "services/theme/theme_manager.h"
@@ -24,8 +25,8 @@ void ThemeThumbnailContainer::Initialize() {
     thumbnails_.push_back(&thumb);
   }
 
-  const auto sample = sampleLevels.find(GameManager::instance->gameID);
-  if (sample != sampleLevels.end()) LoadPreview(sample->second);
+  const std::string_view sample = EditionOf(GameManager::instance->gameID).sampleLevel;
+  if (!sample.empty()) LoadPreview(std::string(sample));
 }
 
 void ThemeThumbnailContainer::OnThemeSelected(ThemeThumbnail& thumb) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "menus/settings/theme_thumbnail.h"
-#include "model/game_id.h"
 
 namespace lanternfold {
 
@@ -20,7 +18,6 @@ class ThemeThumbnailContainer : public Component {
 
   SceneObject* content = nullptr;
   SceneObject* puzzlePreviewContainer = nullptr;  // Inactive until it holds a puzzle.
-  std::map<GameID, std::string> sampleLevels;
 
  private:
   std::vector<ThemeThumbnail*> thumbnails_;

@@ -21,7 +21,7 @@ constexpr float kQuestionWidth = 26;
 constexpr TextStyle kValueStyle{.size = 12, .weight = FontWeight::SemiBold, .minSize = 7};
 
 // The editor edition has no packs, and none of the screens about them.
-bool IsEditor() { return GameManager::instance->gameID == GameID::Dune; }
+bool IsEditor() { return EditionOf(GameManager::instance->gameID).isEditor; }
 
 // Captions and values shrink together on a narrow screen, so that the rows stay alike.
 void ScaleTextsWithWidth(SceneObject& card) {
@@ -160,10 +160,6 @@ void BuildThemeSettingsScene(SceneObject& scene) {
     grid.options.cellSize = column.Size().x < MenuPage::kNarrow ? Vec2{110, 92} : Vec2{170, 120};
   });
   themes.puzzlePreviewContainer = &body.AddChild("Sample").SetHeight(220).SetActive(false);
-  themes.sampleLevels = {{GameID::Aster, "sandwich_01"}, {GameID::Birch, "knight_01"},
-                         {GameID::Rowan, "classic_01"},  {GameID::Elm, "thermo_01"},
-                         {GameID::Gorse, "miracle_01"},  {GameID::Hazel, "killer_01"},
-                         {GameID::Iris, "arrow_01"}};
 }
 
 }  // namespace lanternfold

@@ -57,7 +57,8 @@ void BuildPuzzleScene(SceneObject& scene) {
   BuildDimOverlay(scene.AddChild("DimOverlay"));
   PopupMessage::Build(popupCanvas.AddChild(), PopupMessage::Kind::Level);
   PauseMenu::Build(scene);
-  if (GameManager::instance->gameID == GameID::Dune) scene.AddChild("Grading").Add<GradingKey>();
+  if (EditionOf(GameManager::instance->gameID).isEditor)
+    scene.AddChild("Grading").Add<GradingKey>();
   AddFadeOverlay(scene);
 }
 

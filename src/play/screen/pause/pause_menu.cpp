@@ -64,7 +64,7 @@ void PauseMenu::AddContents() {
   AddHeading(column);
   AddChoice(column, "Continue", [this] { ShowPauseMenu(false); });
   AddChoice(column, "Puzzle Select", [this] { SaveAndGoToScene("LevelSelectNew"); });
-  if (GameManager::instance->gameID == GameID::Lanternfold) {
+  if (EditionOf(GameManager::instance->gameID).isMainGame) {
     AddChoice(column, "Puzzle Packs", [this] { SaveAndGoToScene("LevelSelectMenu"); });
   }
   AddChoice(column, "Main Menu", [this] { SaveAndGoToScene("MainMenu"); });

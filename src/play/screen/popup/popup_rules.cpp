@@ -30,33 +30,13 @@ float WidthFor(float aspect) {
 
 bool ShowsLevelMessage(std::string_view id, const MessageAudience& audience) {
   if (id.empty()) return false;
-  if (audience.edition == GameID::Lanternfold) return true;
+  if (EditionOf(audience.edition).isMainGame) return true;
   if (ListContains(kHarderGameTips, id) && !audience.highlightsRestrictedCells) return false;
   if (ListContains(kAlwaysShown, id) || ContainsText(ToLower(id), "intro")) return true;
   return !audience.hasSeenMessage;
 }
 
-std::string_view GetUpdateMessage(GameID edition) {
-  switch (edition) {
-    case GameID::Aster:
-      return "<b>December Update</b>\n\n- The calculator remembers what you strike out.\n"
-             "- The 1/9 and X marks have buttons of their own.";
-    case GameID::Birch:
-    case GameID::Gorse:
-      return "<b>December Update</b>\n\n- Highlighting shows the cells a chess move away.\n"
-             "- Five palettes for colouring cells.";
-    case GameID::Hazel:
-      return "<b>December Update</b>\n\n- Select whole cages to see their combined sum.\n"
-             "- A free calculator for any sum.";
-    case GameID::Rowan:
-    case GameID::Elm:
-    case GameID::Iris:
-      return "<b>December Update</b>\n\n- Smart hints explain the next step.\n"
-             "- Stamps and lines for marking the board.";
-    default:
-      return {};
-  }
-}
+std::string_view GetUpdateMessage(GameID edition) { return EditionOf(edition).updateMessage; }
 
 PopupShape PopupShape::For(float aspect, GameID edition) {
   constexpr float kNarrowestScreen = 0.4190909f, kWideEnoughBesideBoard = 1.7277778f;
@@ -65,7 +45,7 @@ PopupShape PopupShape::For(float aspect, GameID edition) {
 
   const float halfCanvas = aspect * kCanvasHeight / 2;
   if (aspect >= kWideEnoughBesideBoard) {
-    const float keptFree = edition == GameID::Aster ? 230 : 200;
+    const float keptFree = EditionOf(edition).besideRulesPopup;
     return {.width = std::min(halfCanvas - keptFree - 2 * kScreenMargin, kWidest),
             .x = -(halfCanvas + keptFree) / 2};
   }
