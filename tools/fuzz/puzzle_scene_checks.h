@@ -8,7 +8,7 @@
 #include "engine/stage.h"
 #include "fuzz/require.h"
 #include "menus/miniature/level_select_puzzle_grid.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "play/puzzle_manager.h"
 #include "progress/level_select.h"
 #include "testing/headless_app.h"

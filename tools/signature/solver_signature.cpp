@@ -7,7 +7,7 @@
 
 #include "analyser/solver/pe_puzzle_analysis.h"
 #include "hints/solver/pe_puzzle_hints.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/files.h"
 
 namespace lanternfold {

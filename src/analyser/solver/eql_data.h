@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/board.h"
 #include "solving/sums.h"
 

@@ -6,7 +6,7 @@
 #include "analyser/solver/catalogue.h"
 #include "analyser/solver/grading.h"
 #include "analyser/solver/solve.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "support/debug_log.h"
 #include "support/numbers.h"
 #include "support/text.h"

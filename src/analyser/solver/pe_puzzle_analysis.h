@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/pe_analysis_data.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_analysis_data.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/solve_outcome.h"
 #include "support/ordered_map.h"
 

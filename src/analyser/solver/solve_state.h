@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analyser/solver/eql_data.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/board.h"
 #include "solving/sentences.h"
 #include "solving/solution.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "model/line.h"
+#include "model/puzzle/line.h"
 
 namespace lanternfold {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "model/play_history.h"
-#include "model/play_state.h"
+#include "model/play/play_history.h"
+#include "model/play/play_state.h"
 
 namespace lanternfold {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold::analyser {
 

@@ -9,7 +9,7 @@
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/project.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/game_manager.h"
 #include "support/debug_log.h"
 #include "support/files.h"

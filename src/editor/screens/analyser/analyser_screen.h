@@ -8,7 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
-#include "model/pe_analysis_data.h"
+#include "model/solver_grid/pe_analysis_data.h"
 #include "support/stopwatch.h"
 
 namespace lanternfold {

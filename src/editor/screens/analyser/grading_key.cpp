@@ -3,7 +3,7 @@
 #include "analyser/solver/pe_puzzle_analysis.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "play/puzzle_manager.h"
 #include "support/debug_log.h"
 

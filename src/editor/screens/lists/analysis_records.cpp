@@ -4,7 +4,7 @@
 
 #include "analyser/solver/pe_puzzle_analysis.h"
 #include "editor/workspace/names.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "support/debug_log.h"
 #include "support/files.h"
 #include "support/text.h"

@@ -14,7 +14,7 @@
 #include "editor/workspace/project.h"
 #include "editor/workspace/project_progress.h"
 #include "engine/scene/run_state.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "progress/level_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "support/debug_log.h"
