@@ -1,4 +1,4 @@
-#include "board/history/drawn_lines_manager.h"
+#include "board/play_state/drawn_lines_manager.h"
 
 #include <algorithm>
 
