@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "engine/stage.h"
 #include "fuzz/require.h"
 #include "menus/miniature/level_select_puzzle_grid.h"

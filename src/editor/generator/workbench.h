@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/generator/settings.h"
 #include "editor/workspace/workspace.h"
 #include "model/solver_grid/pe_puzzle_grid.h"

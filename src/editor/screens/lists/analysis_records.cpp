@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/workspace/names.h"
 #include "model/puzzle/format_error.h"
 #include "support/debug_log.h"

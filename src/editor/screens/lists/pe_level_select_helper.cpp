@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/file_tree.h"
