@@ -10,7 +10,7 @@
 #include "exact/verdict.h"
 #include "maker/pack_writer.h"
 #include "maker/puzzle_maker.h"
-#include "model/packaged_puzzles.h"
+#include "model/puzzle/packaged_puzzles.h"
 #include "support/files.h"
 #include "support/lists.h"
 

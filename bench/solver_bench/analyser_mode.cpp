@@ -1,6 +1,6 @@
 // The mode that measures the analyser: analyse.
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "solver_bench/mode.h"
 #include "support/stopwatch.h"
 

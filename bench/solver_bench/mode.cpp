@@ -3,7 +3,7 @@
 #include <iostream>
 #include <optional>
 
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/files.h"
 
 namespace lanternfold::bench {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/solve_outcome.h"
 
 namespace lanternfold::bench {

@@ -4,7 +4,7 @@
 // column c is centred on (c, -r).
 
 #include "engine/scene/scene_object.h"
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 
 namespace lanternfold {
 

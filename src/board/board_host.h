@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/line.h"
+#include "model/puzzle/line.h"
 
 namespace lanternfold {
 

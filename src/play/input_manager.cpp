@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 #include "play/calculators/combination_manager.h"
 #include "play/play_screen.h"
 #include "play/puzzle_manager.h"

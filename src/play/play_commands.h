@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/tool.h"
-#include "model/cell_entries.h"
-#include "model/puzzle_grid.h"
+#include "model/play/cell_entries.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "play/controller/tool_state.h"
 #include "play/level_launch.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "hints/panel/hint_host.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "play/controller/tool_state.h"
 #include "play/level_launch.h"
 #include "play/play_commands.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/run_state.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "progress/formats/settings_file.h"
 #include "progress/level_manager.h"
 #include "services/settings_manager.h"

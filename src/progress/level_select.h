@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 
 namespace lanternfold {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/packaged_puzzles.h"
+#include "model/puzzle/packaged_puzzles.h"
 #include "progress/level_select.h"
 
 namespace lanternfold {

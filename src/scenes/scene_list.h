@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 namespace lanternfold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 namespace lanternfold {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/service.h"
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 namespace lanternfold {
 

@@ -1,6 +1,6 @@
 #include "solving/board.h"
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold::solving {
 

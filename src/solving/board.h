@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/cell_set.h"
-#include "model/digit_set.h"
+#include "model/puzzle/cell_set.h"
+#include "model/puzzle/digit_set.h"
 #include "solving/geometry/short_list.h"
 #include "solving/geometry/units.h"
 #include "solving/rules/rule_tables.h"

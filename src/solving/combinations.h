@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold::solving {
 

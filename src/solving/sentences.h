@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 #include "solving/geometry/short_list.h"
 #include "solving/geometry/units.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold::solving {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold {
 

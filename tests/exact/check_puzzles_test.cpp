@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 #include "support/files.h"
 
 namespace lanternfold {

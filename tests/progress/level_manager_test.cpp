@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "progress/storage_test.h"
 
 namespace lanternfold {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/digit_set.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/puzzle/digit_set.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // Terse forms for hand-made positions. A cell is written "r1c2" and a list has blanks between its
 // members. Text that cannot be read throws std::invalid_argument.

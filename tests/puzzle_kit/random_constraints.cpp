@@ -6,8 +6,8 @@
 #include <numeric>
 #include <vector>
 
-#include "model/cell_set.h"
-#include "model/digit_set.h"
+#include "model/puzzle/cell_set.h"
+#include "model/puzzle/digit_set.h"
 #include "support/lists.h"
 #include "support/text.h"
 

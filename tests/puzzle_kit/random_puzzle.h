@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold::kit {
 

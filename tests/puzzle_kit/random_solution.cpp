@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/cell_set.h"
-#include "model/digit_set.h"
+#include "model/puzzle/cell_set.h"
+#include "model/puzzle/digit_set.h"
 #include "support/text.h"
 
 namespace lanternfold::kit {

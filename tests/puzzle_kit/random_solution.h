@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/cell_array.h"
+#include "model/puzzle/cell_array.h"
 #include "support/random.h"
 
 namespace lanternfold::kit {

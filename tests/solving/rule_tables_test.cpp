@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "puzzle_kit/board_kit.h"
 #include "puzzle_kit/random_puzzle.h"
 #include "solving/patterns/innies_outies.h"

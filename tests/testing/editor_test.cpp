@@ -1,7 +1,7 @@
 #include "testing/editor_test.h"
 
 #include "engine/scene/scene.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "progress/level_manager.h"
 #include "support/files.h"
 

@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 #include "testing/headless_platform.h"
 
 namespace lanternfold {

@@ -5,7 +5,7 @@
 
 #include "exact/diagram.h"
 #include "exact/digits.h"
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 
 namespace lanternfold::exact {
 

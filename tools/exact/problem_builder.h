@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exact/problem.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold::exact {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "exact/problem.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold::exact {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "engine/stage.h"
 #include "fuzz/require.h"
 #include "menus/miniature/level_select_puzzle_grid.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "play/puzzle_manager.h"
 #include "progress/level_select.h"
 #include "testing/headless_app.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "fuzz/require.h"
-#include "model/format_error.h"
-#include "model/pe_puzzle_grid.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/format_error.h"
+#include "model/puzzle/puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/lists.h"
 
 // A text is either refused with a FormatError or gives something that every query can be asked of.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "exact/digits.h"
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 #include "support/random.h"
 
 namespace lanternfold::maker {

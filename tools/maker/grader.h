@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "exact/logic/deduction.h"
-#include "model/pe_puzzle_grid.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold::maker {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "maker/sketch.h"
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 
 namespace lanternfold::maker {
 

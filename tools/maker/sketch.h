@@ -5,7 +5,7 @@
 #include <string>
 
 #include "maker/recipe.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold::maker {
 

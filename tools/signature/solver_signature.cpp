@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "hints/solver/pe_puzzle_hints.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/files.h"
 
 namespace lanternfold {

@@ -4,10 +4,10 @@
 
 #include "board/board_host.h"
 #include "board/cells/cell_object.h"
-#include "board/history/drawn_lines_manager.h"
-#include "board/history/play_state_owner.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "board/marks/puzzle_marks.h"
+#include "board/play_state/drawn_lines_manager.h"
+#include "board/play_state/play_state_owner.h"
 
 namespace lanternfold {
 

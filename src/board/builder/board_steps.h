@@ -9,7 +9,7 @@
 #include "board/marks/puzzle_marks.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scene.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold {
 

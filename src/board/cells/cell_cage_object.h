@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/draw/drawable.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

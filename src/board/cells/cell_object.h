@@ -10,8 +10,8 @@
 #include "board/tool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "model/play_state.h"
-#include "model/puzzle_grid.h"
+#include "model/play/play_state.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

@@ -2,7 +2,7 @@
 
 #include "board/tool.h"
 #include "engine/scene/component.h"
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 
 namespace lanternfold {
 

@@ -5,7 +5,7 @@
 #include "board/cells/cell_cage_object.h"
 #include "board/cells/cell_object.h"
 #include "engine/text/text.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 #include "services/settings_manager.h"
 #include "support/debug_log.h"
 #include "support/lists.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/lines/marked_line.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold {
 

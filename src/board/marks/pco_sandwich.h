@@ -4,7 +4,7 @@
 
 #include "board/marks/puzzle_clue_object.h"
 #include "engine/scene/handle.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold {
 

@@ -4,8 +4,8 @@
 
 #include "board/board_host.h"
 #include "engine/scene/component.h"
-#include "model/marks.h"
-#include "model/play_state.h"
+#include "model/play/play_state.h"
+#include "model/puzzle/marks.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

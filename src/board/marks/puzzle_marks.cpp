@@ -2,7 +2,7 @@
 
 #include "board/board_art.h"
 #include "board/board_geometry.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/theme/theme_manager.h"
 #include "support/debug_log.h"
 #include "support/numbers.h"

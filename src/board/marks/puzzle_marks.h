@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "model/marks.h"
+#include "model/puzzle/marks.h"
 
 namespace lanternfold {
 

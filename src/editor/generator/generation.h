@@ -4,7 +4,7 @@
 
 #include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // From the author's level to a finished puzzle. Nothing here needs a scene: Task::RunToEnd makes
 // a pass at once.

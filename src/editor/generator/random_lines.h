@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/random.h"
 
 namespace lanternfold::generator {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/generator/settings.h"
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 #include "support/random.h"
 
 // A symmetry is known by its name, which a pass keeps in its grid's `symmetry`.

@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/generator/settings.h"
 #include "editor/workspace/workspace.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/random.h"
 #include "support/stopwatch.h"
 

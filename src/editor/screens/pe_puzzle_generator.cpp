@@ -6,7 +6,7 @@
 #include "editor/workspace/project.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
-#include "model/solution_counter.h"
+#include "model/solver_grid/solution_counter.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
 #include "support/debug_log.h"

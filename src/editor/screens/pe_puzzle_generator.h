@@ -8,7 +8,7 @@
 #include "editor/screens/pe_level_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/stopwatch.h"
 
 namespace lanternfold {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // The texts of the workspace's puzzle files (docs/puzzle-format.md). `sumText` is the editor's sum
 // field: it is written as typed when it holds an integer above 0, and left out otherwise.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/random.h"
 
 namespace lanternfold {

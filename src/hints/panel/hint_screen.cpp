@@ -6,7 +6,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "hints/panel/hint_texts.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/frame_manager.h"
 #include "services/game_manager.h"
 #include "services/ui/ui_kit.h"

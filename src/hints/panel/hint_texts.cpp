@@ -3,7 +3,7 @@
 #include "engine/platform.h"
 #include "hints/panel/rule_paragraphs.h"
 #include "hints/panel/style_paragraphs.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/debug_log.h"
 #include "support/text.h"
 

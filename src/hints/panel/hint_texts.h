@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 namespace lanternfold {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/text.h"
 
 namespace lanternfold {

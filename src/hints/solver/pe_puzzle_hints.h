@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/grid_position.h"
-#include "model/pe_analysis_data.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/puzzle/grid_position.h"
+#include "model/solver_grid/pe_analysis_data.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/solve_outcome.h"
 
 namespace lanternfold {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 
 namespace lanternfold {
 

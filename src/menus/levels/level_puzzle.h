@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "model/level_info.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/level_info.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold {
 

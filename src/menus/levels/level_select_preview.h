@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "menus/levels/level_launch.h"
 #include "menus/levels/level_standing.h"
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 #include "progress/cloud/on_cloud_sync.h"
 
 namespace lanternfold {

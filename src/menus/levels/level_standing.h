@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 #include "progress/medal.h"
 
 namespace lanternfold {

@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/scene_object.h"
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 
 namespace lanternfold {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/draw/sprite_renderer.h"
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

@@ -2,7 +2,7 @@
 
 #include "engine/camera.h"
 #include "menus/levels/grid/puzzle_preview.h"
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "services/theme/theme_manager.h"

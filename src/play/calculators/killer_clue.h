@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "model/digit_set.h"
-#include "model/grid_position.h"
-#include "model/play_state.h"
+#include "model/play/play_state.h"
+#include "model/puzzle/digit_set.h"
+#include "model/puzzle/grid_position.h"
 
 namespace lanternfold {
 

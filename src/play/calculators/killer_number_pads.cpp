@@ -4,7 +4,7 @@
 
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold {
 namespace {

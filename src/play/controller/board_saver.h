@@ -4,7 +4,7 @@
 
 #include "board/board_host.h"
 #include "engine/scene/component.h"
-#include "model/entry_rules.h"
+#include "model/play/entry_rules.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/play_board.h"
 #include "play/controller/play_clock.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "model/entry_rules.h"
-#include "model/play_state.h"
-#include "model/puzzle_grid.h"
+#include "model/play/entry_rules.h"
+#include "model/play/play_state.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "play/controller/drag.h"
 #include "play/controller/tool_state.h"
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 
-#include "model/entry_rules.h"
-#include "model/play_state.h"
-#include "model/puzzle_grid.h"
+#include "model/play/entry_rules.h"
+#include "model/play/play_state.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "play/controller/play_board.h"
 #include "play/controller/tool_state.h"
 

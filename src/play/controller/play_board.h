@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/builder/board_builder.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 
 namespace lanternfold::staging {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 // The names of the files in the data folder.
 namespace lanternfold {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/grid_position.h"
+#include "model/puzzle/grid_position.h"
 
 // A level in progress as a plain value, and its text form (docs/save-files.md).
 namespace lanternfold {

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 #include "progress/formats/level_save.h"
 #include "progress/formats/stored_lines.h"
 #include "support/numbers.h"

@@ -5,7 +5,7 @@
 #include "engine/platform.h"
 #include "engine/stage.h"
 #include "menus/navigation/menu_actions.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "progress/level_manager.h"
 #include "scenes/editor/work_page.h"
 #include "scenes/levels/level_scenes.h"

@@ -1,6 +1,6 @@
 #include <span>
 
-#include "editor/screens/analyser/pe_technique_toggle.h"
+#include "editor/screens/grades/pe_technique_toggle.h"
 #include "editor/screens/pe_puzzle_generator.h"
 #include "engine/layout/grid_layout.h"
 #include "scenes/editor/editor_scenes.h"

@@ -1,7 +1,7 @@
 #include "scenes/editor/technique_panel.h"
 
-#include "analyser/solver/technique_families.h"
-#include "editor/screens/analyser/pe_technique_toggle.h"
+#include "analyser/technique_families.h"
+#include "editor/screens/grades/pe_technique_toggle.h"
 #include "scenes/editor/work_page.h"
 
 namespace lanternfold {

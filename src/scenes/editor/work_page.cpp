@@ -4,7 +4,7 @@
 
 #include "board/background.h"
 #include "menus/navigation/back_button.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "services/game_manager.h"
 #include "services/orientation.h"
 #include "services/puzzle_preview_overlay.h"

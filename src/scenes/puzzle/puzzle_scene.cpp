@@ -1,7 +1,7 @@
 #include "scenes/puzzle/puzzle_scene.h"
 
 #include "board/background.h"
-#include "editor/screens/analyser/grading_key.h"
+#include "editor/screens/grades/grading_key.h"
 #include "hints/panel/hint_screen.h"
 #include "play/calculators/calculator_templates.h"
 #include "play/puzzle_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 #include "services/fitting/aspect_follower.h"
 
 namespace lanternfold {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/cell_set.h"
-#include "model/digit_set.h"
+#include "model/puzzle/cell_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold::solving {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/cell_set.h"
+#include "model/puzzle/cell_set.h"
 #include "solving/geometry/short_list.h"
 
 namespace lanternfold::solving {

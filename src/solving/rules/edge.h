@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 
 namespace lanternfold::solving {
 

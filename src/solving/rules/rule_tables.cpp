@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/rules/drawn_edges.h"
 
 namespace lanternfold::solving {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/cell_set.h"
-#include "model/restrictions.h"
+#include "model/puzzle/cell_set.h"
+#include "model/solver_grid/restrictions.h"
 #include "solving/geometry/short_list.h"
 #include "solving/geometry/units.h"
 #include "solving/rules/edge.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/pe_puzzle_grid.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "support/text.h"
 
 namespace lanternfold::solving {

@@ -4,7 +4,7 @@
 
 #include "editor/generator/levels.h"
 #include "editor/workspace/project.h"
-#include "model/solution_counter.h"
+#include "model/solver_grid/solution_counter.h"
 #include "puzzle_kit/captured_log.h"
 #include "support/files.h"
 #include "testing/app_test.h"

@@ -6,7 +6,7 @@
 
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/project.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "puzzle_kit/captured_log.h"
 #include "support/files.h"
 #include "testing/app_test.h"

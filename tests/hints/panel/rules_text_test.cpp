@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hints/panel/hint_texts.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/text.h"
 #include "testing/puzzle_test.h"
 

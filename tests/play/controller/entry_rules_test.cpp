@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/sample_puzzles.h"
+#include "model/puzzle/sample_puzzles.h"
 #include "play/controller/entry.h"
 #include "play/controller/erasing.h"
 #include "support/lists.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "model/sample_puzzles.h"
+#include "model/puzzle/sample_puzzles.h"
 #include "play/controller/board_saver.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/smart_hints.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/board.h"
 
 namespace lanternfold::generator {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "editor/generator/fill/drawn_rules.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 #include "solving/board.h"
 #include "support/random.h"
 

@@ -2,7 +2,7 @@
 
 #include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // The ways to a full solution. Each changes the grid only when it succeeds, and only its digits.
 namespace lanternfold::generator {

@@ -1,6 +1,6 @@
 #include "editor/generator/fill/pruning.h"
 
-#include "analyser/solver/pruning.h"
+#include "analyser/pruning.h"
 #include "solving/pruning.h"
 
 namespace lanternfold::generator {

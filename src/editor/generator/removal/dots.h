@@ -2,7 +2,7 @@
 
 #include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // The dots and XV marks of the styles that show only some of them.
 namespace lanternfold::generator {

@@ -4,7 +4,7 @@
 
 #include "editor/generator/task.h"
 #include "editor/generator/workbench.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 // Chooses the givens of a grid that holds its whole solution, with one solver run in each frame.
 // The digits never change. The author's pattern leads: cells of the type Given always stay, and

@@ -9,7 +9,7 @@
 #include "board/lines/between_line_object.h"
 #include "board/lines/line_object.h"
 #include "board/lines/thermo_line_object.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "support/lists.h"
 
 namespace lanternfold {

@@ -4,7 +4,7 @@
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/text/text.h"
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/line_families.h"
+#include "model/puzzle/line_families.h"
 #include "support/text.h"
 
 namespace lanternfold {

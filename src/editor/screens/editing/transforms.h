@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pe_puzzle_grid.h"
+#include "model/solver_grid/pe_puzzle_grid.h"
 
 namespace lanternfold {
 

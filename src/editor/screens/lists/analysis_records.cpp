@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/workspace/names.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "support/debug_log.h"
 #include "support/files.h"
 #include "support/text.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/pe_analysis_data.h"
+#include "model/solver_grid/pe_analysis_data.h"
 
 namespace lanternfold {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "analyser/solver/pe_puzzle_analysis.h"
+#include "analyser/pe_puzzle_analysis.h"
 #include "editor/screens/lists/analysis_records.h"
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/file_tree.h"
@@ -14,7 +14,7 @@
 #include "editor/workspace/project.h"
 #include "editor/workspace/project_progress.h"
 #include "engine/scene/run_state.h"
-#include "model/format_error.h"
+#include "model/puzzle/format_error.h"
 #include "progress/level_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "support/debug_log.h"

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "menus/levels/editor_level_list.h"
-#include "model/pe_analysis_data.h"
+#include "model/solver_grid/pe_analysis_data.h"
 
 namespace lanternfold {
 

@@ -4,7 +4,7 @@
 
 #include "editor/screens/pe_puzzle_manager.h"
 #include "editor/workspace/workspace.h"
-#include "model/pe_puzzle_editor.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "services/game_manager.h"
 #include "services/theme/theme_manager.h"
 #include "support/lists.h"

@@ -3,7 +3,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/layout/layout.h"
 #include "engine/text/text.h"
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

@@ -6,8 +6,8 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/layout/layout.h"
 #include "engine/text/text.h"
-#include "model/level_info.h"
-#include "model/puzzle_grid.h"
+#include "model/puzzle/level_info.h"
+#include "model/puzzle/puzzle_grid.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
-#include "model/level_info.h"
+#include "model/puzzle/level_info.h"
 #include "services/theme/theme.h"
 
 namespace lanternfold {

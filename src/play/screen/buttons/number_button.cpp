@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "model/digit_set.h"
+#include "model/puzzle/digit_set.h"
 #include "play/play_commands.h"
 #include "play/screen/buttons/context_actions.h"
 #include "services/settings_manager.h"

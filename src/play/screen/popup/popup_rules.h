@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "model/game_id.h"
+#include "model/puzzle/game_id.h"
 
 namespace lanternfold {
 
