@@ -75,6 +75,7 @@ void Background::Start() {
 void Background::Update() {
   if (Camera::Aspect() != aspect_) FitScreen();
   LightGlows();
+  if (glowsAreStill_) RestUntilResize();
 }
 
 void Background::OnClick() {
@@ -90,6 +91,7 @@ void Background::OnThemeChanged(const Theme& theme) {
 
 void Background::SetBatterySaverMode(bool batterySaver) {
   glowsAreStill_ = false;
+  Wake();
   for (const MotionSetting& setting : kMotionSettings) {
     if (setting.themeName != CurrentTheme().themeName) continue;
     material_.parameters[std::string(setting.parameter)] =

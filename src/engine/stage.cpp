@@ -127,6 +127,7 @@ void Stage::Resize(Resolution screenSize) {
   screenSize = {std::max(screenSize.width, 1), std::max(screenSize.height, 1)};
   if (screenSize == screenSize_) return;
   screenSize_ = screenSize;
+  tree_.WakeForResize();
   tree_.InvalidateLayout();
   picture_.DamageEverything();
 }

@@ -1,11 +1,17 @@
 #include "platform/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <csignal>
+#include <memory>
 
+#include "engine/scene/scene.h"
 #include "platform/desktop_platform.h"
 #include "platform/game_window.h"
 #include "support/debug_log.h"
@@ -16,8 +22,6 @@ namespace {
 // Switched on with QT_LOGGING_RULES="lanternfold.debug=true".
 Q_LOGGING_CATEGORY(debugLog, "lanternfold", QtInfoMsg)
 
-volatile std::sig_atomic_t endRequested = 0;
-
 void ConnectDebugLog() {
   if (!debugLog().isDebugEnabled()) return;
   SetDebugLogSink([](std::string_view line) {
@@ -25,17 +29,36 @@ void ConnectDebugLog() {
   });
 }
 
-// A handler may only set a flag. The stage ticks even when idle, and so notices it soon.
-class SignalWatcher : public Component {
+// A handler may only write to a pipe, which the event loop reads between frames: the next frame
+// then ends with the quit, and no frame has to look for it.
+class SignalWatcher {
  public:
-  void OnCreated() override {
-    Object().KeepAcrossScenes();
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { endRequested = 1; });
+  SignalWatcher() {
+    int ends[2];
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    readEnd_ = ends[0];
+    writeEnd = ends[1];
+    notifier_ = std::make_unique<QSocketNotifier>(readEnd_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+      char bytes[16];
+      while (::read(readEnd_, bytes, sizeof(bytes)) > 0) {
+      }
+      QuitApplication();
+    });
+    for (const int signal : {SIGTERM, SIGINT}) {
+      std::signal(signal, [](int) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = ::write(writeEnd, &byte, 1);
+      });
+    }
   }
+  SignalWatcher(const SignalWatcher&) = delete;
+  SignalWatcher& operator=(const SignalWatcher&) = delete;
 
-  void Update() override {
-    if (endRequested) QuitApplication();
-  }
+ private:
+  static inline int writeEnd = -1;
+  int readEnd_ = -1;
+  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 QIcon AppIcon() {
@@ -66,7 +89,7 @@ int RunApplication(int argc, char** argv, const std::string& title,
   window.setTitle(QString::fromStdString(title));
   DesktopPlatform platform(window);
   Stage stage(platform, window.PixelSize());
-  SceneRoot().AddChild("Signals").Add<SignalWatcher>();
+  const SignalWatcher watcher;
   start(stage);
 
   window.Play(stage);

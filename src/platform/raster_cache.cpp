@@ -44,6 +44,18 @@ void Tint(QImage& image, QRgb tint) {
   }
 }
 
+// The pixels of `part` replace those of `image` at `place`, as a painter's source mode would put
+// them, without a painter.
+void CopyInto(QImage& image, const QImage& part, QPoint place) {
+  const QRect covered = QRect(place, part.size()) & image.rect();
+  const auto rowBytes = static_cast<std::size_t>(covered.width()) * sizeof(QRgb);
+  for (int y = covered.top(); y <= covered.bottom(); ++y) {
+    std::memcpy(image.scanLine(y) + covered.left() * sizeof(QRgb),
+                part.constScanLine(y - place.y()) + (covered.left() - place.x()) * sizeof(QRgb),
+                rowBytes);
+  }
+}
+
 }  // namespace
 
 RasterCache::RasterCache() : rasters_(kCacheBytes) {}
@@ -127,8 +139,6 @@ QImage RasterCache::Composed(const QRect& pixels, const std::vector<Piece>& piec
                              int sizeSteps, int phase, QRgb color) {
   constexpr int kGlyph = 3;
   QImage image = BlankImage(pixels.size());
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
   for (const Piece& piece : pieces) {
     const QPointF place = piece.glyph.place;
     std::array<int, 4> placeBits{};
@@ -148,9 +158,8 @@ QImage RasterCache::Composed(const QRect& pixels, const std::vector<Piece>& piec
                                 piece.outline.translated(-piece.pixels.topLeft()), color),
                     {}};
     });
-    painter.drawImage(piece.pixels.topLeft() - pixels.topLeft(), glyph.image);
+    CopyInto(image, glyph.image, piece.pixels.topLeft() - pixels.topLeft());
   }
-  painter.end();
   return image;
 }
 

@@ -106,8 +106,9 @@ KeyTaker* InputManager::CurrentKeyTaker() {
 
 void InputManager::Update() {
   // Every key acts on its press or release, but for a held Delete, which acts once held long
-  // enough. A resting frame has neither, and so needs no controller or key taker.
-  if (!Input::DidAnyKeyChange() && !deletePressTime_) return;
+  // enough. A resting frame has neither, and so needs no controller or key taker, nor any frame
+  // until a key comes.
+  if (!Input::DidAnyKeyChange() && !deletePressTime_) return RestUntilInput();
   PuzzleManager* const manager = Find<PuzzleManager>();
   KeyTaker* const taker = manager && !manager->IsPaused() ? CurrentKeyTaker() : nullptr;
   if (Input::WasPressed(Key::Escape) && !taker) HandleEscape(manager);

@@ -12,7 +12,7 @@ void ResolutionManager::OnCreated() {
 }
 
 void ResolutionManager::Update() {
-  if (screen_ == Camera::ScreenSize()) return;
+  if (screen_ == Camera::ScreenSize()) return RestUntilResize();
   screen_ = Camera::ScreenSize();
   FrameManager::RequestFullFramerate(0);
   Broadcast(&IOnResolutionChanged::OnResolutionChanged);

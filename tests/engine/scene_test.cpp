@@ -136,6 +136,37 @@ TEST_F(SceneTest, AComponentAtRestIsPassedByUntilWokenAndUpdatesOnceAFrame) {
   EXPECT_THAT(TakeTrace(), ElementsAre("a quit", "b quit", "c quit"));
 }
 
+// Each waits for its own cause, and is woken before the updates of the frame that brings it.
+TEST_F(SceneTest, ARestUntilInputOrResizeEndsInTheFrameThatBringsIt) {
+  Probe &keys = AddProbe("keys"), &screen = AddProbe("screen");
+  for (auto [probe, name] : {std::pair{&keys, "keys"}, {&screen, "screen"}}) {
+    probe->on["update"] = [&, name = std::string(name)] { trace_.push_back(name + " update"); };
+  }
+  Frames();
+  TakeTrace();
+  keys.RestUntilInput();
+  screen.RestUntilResize();
+  Frames(2);
+  EXPECT_THAT(TakeTrace(), IsEmpty());
+
+  GetStage().Inputs().Post(PointerMoved{{1, 1}});
+  Frames();
+  GetStage().Resize({640, 480});
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("keys update", "keys update", "screen update"));
+
+  // The latest rest counts, and a destroyed component is never woken.
+  keys.RestUntilInput();
+  keys.Rest();
+  screen.RestUntilResize();
+  screen.Destroy();
+  Frames();
+  GetStage().Inputs().Post(PointerMoved{{2, 2}});
+  GetStage().Resize({800, 480});
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("screen destroy"));
+}
+
 TEST_F(SceneTest, OnlyTheFirstCopyOfAServiceLives) {
   struct Sole : Service<Sole> {};
   const Sole* const first = &SceneRoot().AddChild().Add<Sole>();

@@ -28,6 +28,7 @@ void InputRouter::BeginFrame() {
   keys_.pressed = keys_.released = std::nullopt;
   buttons_.pressed = buttons_.released = std::nullopt;
   wheelDelta_ = 0;
+  if (!queue_.empty()) tree_.WakeForInput();
 
   // Things move under a resting pointer too.
   UpdateHover();

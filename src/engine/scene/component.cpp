@@ -17,6 +17,10 @@ void Component::RefreshRunning() {
 
 void Component::Rest() { Stage::Current().Tree().Rest(*this); }
 
+void Component::RestUntilInput() { Stage::Current().Tree().RestUntilInput(*this); }
+
+void Component::RestUntilResize() { Stage::Current().Tree().RestUntilResize(*this); }
+
 void Component::Wake() {
   if (resting_) Stage::Current().Tree().Wake(*this);
 }

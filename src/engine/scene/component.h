@@ -49,6 +49,10 @@ class Component : public Destructible {
   // frames pass it by without looking at it until Wake. Woken by a component that comes before it
   // in the frame, it still updates in that frame, as it would have without resting.
   void Rest();
+  // Rests as Rest does, and is also woken by the next frame that takes in input, or by the next
+  // change of the screen's size, before that frame's updates. The latest rest counts.
+  void RestUntilInput();
+  void RestUntilResize();
   void Wake();
   bool IsResting() const { return resting_; }
 

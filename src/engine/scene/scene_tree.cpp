@@ -83,6 +83,8 @@ void SceneTree::CallFrameHook(std::vector<Component*>& list, void (Component::*h
 }
 
 void SceneTree::Rest(Component& component) {
+  std::erase(restingUntilInput_, &component);
+  std::erase(restingUntilResize_, &component);
   component.resting_ = true;
   hasNewRest_ = true;
 }
@@ -94,6 +96,15 @@ void SceneTree::Wake(Component& component) {
   component.inFrameLists_ = true;
   if (component.hooks_.update) JoinFrameList(updating_, component);
   if (component.hooks_.lateUpdate) JoinFrameList(lateUpdating_, component);
+}
+
+void SceneTree::RestUntil(Component& component, std::vector<Component*>& wakers) {
+  Rest(component);
+  wakers.push_back(&component);
+}
+
+void SceneTree::WakeAll(std::vector<Component*>& wakers) {
+  for (Component* component : std::exchange(wakers, {})) Wake(*component);
 }
 
 // The lists go by serial, as the components were made.
@@ -156,8 +167,8 @@ void SceneTree::NotifyDestroyed() {
 void SceneTree::FreeDestroyed() {
   if (!std::exchange(hasGarbage_, false)) return;
   const auto isDestroyed = [](const Component* component) { return component->IsDestroyed(); };
-  for (auto* list :
-       {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_, &restyled_}) {
+  for (auto* list : {&components_, &updating_, &lateUpdating_, &uncreated_, &unstarted_, &restyled_,
+                     &restingUntilInput_, &restingUntilResize_}) {
     std::erase_if(*list, isDestroyed);
   }
   for (TypeIndex& index : indexes_) {

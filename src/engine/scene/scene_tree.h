@@ -23,7 +23,11 @@ class SceneTree {
   void Update();
   void LateUpdate() { CallFrameHook(lateUpdating_, &Component::LateUpdate); }
   void Rest(Component& component);
+  void RestUntilInput(Component& component) { RestUntil(component, restingUntilInput_); }
+  void RestUntilResize(Component& component) { RestUntil(component, restingUntilResize_); }
   void Wake(Component& component);
+  void WakeForInput() { WakeAll(restingUntilInput_); }
+  void WakeForResize() { WakeAll(restingUntilResize_); }
 
   // Calls a hook on every started and running component, in the order of their making.
   template <class... Arguments>
@@ -79,6 +83,8 @@ class SceneTree {
   // Like CallEach, and keeps its place when a woken component joins the list.
   void CallFrameHook(std::vector<Component*>& list, void (Component::*hook)());
   void JoinFrameList(std::vector<Component*>& list, Component& component);
+  void RestUntil(Component& component, std::vector<Component*>& wakers);
+  void WakeAll(std::vector<Component*>& wakers);
   void CreatePending();
   static void FreeDestroyedBelow(SceneObject& object);
 
@@ -87,6 +93,9 @@ class SceneTree {
   std::vector<Component*> components_;  // By serial.
   std::vector<Component*> updating_, lateUpdating_;
   std::vector<Component*> uncreated_, unstarted_, destroyed_, restyled_;
+  // Those that rest until the next input or the next size of the screen; the latest rest of a
+  // component says which. One woken otherwise stays listed, and waking it again does nothing.
+  std::vector<Component*> restingUntilInput_, restingUntilResize_;
   std::vector<TypeIndex> indexes_;  // By type slot.
   // The list whose hook is being called, and the place in it.
   const std::vector<Component*>* calling_ = nullptr;

@@ -68,6 +68,8 @@ void ScrollView::Update() {
   }
   if (!Input::IsHeld(MouseButton::Primary)) drag_.reset();
   drag_ ? FollowDrag() : Coast();
+  // Only a press or the wheel can set it moving again.
+  if (!drag_ && speed_ == 0) RestUntilInput();
 }
 
 float ScrollView::PointerHeight() const {

@@ -149,6 +149,12 @@ bool FolderCloudStore::IsNews(const std::string& key, std::string_view value) co
 
 void FolderCloudStore::LookForChanges() {
   changeCount_ = 0;
+  // Without the folder no key can be read, and one look at the folder costs less than one at
+  // every key.
+  if (!IsAvailable()) {
+    oversized_.clear();
+    return;
+  }
   if (!watchesEveryKey_) {
     for (const Watched& watched : watched_) LookAt(watched.key, watched.path);
     return;
