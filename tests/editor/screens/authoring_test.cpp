@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/cells/cell_object.h"
 #include "editor/screens/hints/hint_test_screen.h"
 #include "editor/screens/pe_puzzle_generator.h"
@@ -86,7 +88,9 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   Go("Play");
   ASSERT_EQ(CurrentSceneName(), "Puzzle");
   const PuzzleGrid& puzzle = *Find<PuzzleManager>()->puzzle;
-  EXPECT_EQ(puzzle.GetLines("thermo"), std::vector{Line({{2, 2}, {2, 3}, {3, 4}, {4, 4}})});
+  EXPECT_THAT(puzzle.GetLines("thermo"),
+              testing::ElementsAre(testing::Field(
+                  &Line::positions, std::vector<GridPosition>{{2, 2}, {2, 3}, {3, 4}, {4, 4}})));
   EXPECT_EQ(puzzle.cages.size(), 1u);
   Screenshot("editor-playing");
 
