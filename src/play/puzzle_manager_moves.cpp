@@ -11,6 +11,7 @@
 #include "play/controller/history.h"
 #include "play/input_manager.h"
 #include "play/play_screen.h"
+#include "services/settings_manager.h"
 #include "support/debug_log.h"
 
 namespace lanternfold {
@@ -187,7 +188,7 @@ void PuzzleManager::OnToolSelected(Tool tool) {
       ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
-      tools.Select(tool);
+      tools.Select(tool, SettingsManager::instance->controlMode);
       UpdateToolButtons();
       UpdateHighlights();
   }
