@@ -15,7 +15,7 @@ struct BusyGame : HeadlessApp {
   BusyGame() {
     Boot(GameID::Lanternfold, kFullHd);
     LevelSelect::CURRENT_LEVEL_SELECT_ID = "killer";
-    PuzzleManager::launch.levelName = "killer_25";
+    LevelLaunch::current.levelName = "killer_25";
     Open("Puzzle");
     Press(Key::A, {Key::LeftControl});
     for (const int digit : {1, 2, 4, 5, 7, 9}) Press(Key::Digit0 + digit, {Key::LeftShift});

@@ -25,7 +25,7 @@ namespace {
 
 using Manager = PuzzleManager;
 
-const RunState kRunState{Manager::launch, Manager::goBackToPuzzle};
+const RunState kRunState{LevelLaunch::current, LevelLaunch::goBackToPuzzle};
 
 constexpr const char* kLevelListScene = "LevelSelectNew";
 constexpr float kFadeInSeconds = 0.3f;
@@ -33,7 +33,7 @@ constexpr double kAutosaveSeconds = 30;
 constexpr GridPosition kFirstAnchor{5, 5};
 
 std::shared_ptr<const PuzzleGrid> ReadPuzzle() {
-  const LevelLaunch& launch = Manager::launch;
+  const LevelLaunch& launch = LevelLaunch::current;
   try {
     if (launch.filePath.empty()) return LevelManager::instance->LoadPuzzle(launch.levelName);
     return PuzzleGrid::ParsePuzzleGrid(ReadWholeFile(launch.filePath).value());
@@ -64,15 +64,15 @@ void PuzzleManager::OnCreated() {
 }
 
 void PuzzleManager::Start() {
-  const bool restoresSave = std::exchange(launch.loadLevel, false);
+  const bool restoresSave = std::exchange(LevelLaunch::current.loadLevel, false);
   if (!InitializePuzzle()) {
     // Without a BoardSaver in the scene, nothing can write over the level's save.
     isPaused_ = true;
     SetEnabled(false);
     return GameManager::LoadScene(kLevelListScene);
   }
-  BoardSaver& saver =
-      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock, *this);
+  BoardSaver& saver = Object().Add<BoardSaver>(LevelLaunch::current.levelName, play_->board,
+                                               play_->lines, play_->clock, *this);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
@@ -88,7 +88,7 @@ void PuzzleManager::Start() {
   OnGameStateChanged();
   Repaint();
 
-  LevelSelect::lastPlayed = launch.levelName;
+  LevelSelect::lastPlayed = LevelLaunch::current.levelName;
   lastSavedTime_ = Time::Now();
   play_->clock.Start();
 }
@@ -102,7 +102,7 @@ bool PuzzleManager::InitializePuzzle() {
     if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
     return true;
   } catch (const std::exception& failure) {
-    DebugLog("error: couldn't build ", launch.levelName, ": ", failure.what());
+    DebugLog("error: couldn't build ", LevelLaunch::current.levelName, ": ", failure.what());
     play_->board = {};
     screen.PuzzleContainer().DestroyChildren();
     return false;
@@ -155,7 +155,7 @@ void PuzzleManager::SaveAndExitLevel(const std::string& scene) {
   if (!GameManager::FadeToScene(scene)) return;
   PausePuzzle(true);
   SaveUnlessWon();
-  LevelSelect::showLevelAtStart = scene == kLevelListScene ? launch.levelName : "";
+  LevelSelect::showLevelAtStart = scene == kLevelListScene ? LevelLaunch::current.levelName : "";
 }
 
 void PuzzleManager::GoToSettings() {
@@ -163,7 +163,7 @@ void PuzzleManager::GoToSettings() {
   PausePuzzle(true);
   // Also after a win: the way back rebuilds the board from this save.
   SaveBoard();
-  goBackToPuzzle = true;
+  LevelLaunch::goBackToPuzzle = true;
 }
 
 void PuzzleManager::SaveUnlessWon() {
@@ -194,11 +194,11 @@ void PuzzleManager::OnLevelWon() {
   if (std::exchange(levelWon_, true)) return;
   PausePuzzle(true);
   PlayScreen& screen = *Find<PlayScreen>();
-  if (launch.solutionFilledIn) {
+  if (LevelLaunch::current.solutionFilledIn) {
     // The game ends as any win does, but counts for nothing.
-    LevelManager::instance->RemoveLevelSaveFile(launch.levelName);
+    LevelManager::instance->RemoveLevelSaveFile(LevelLaunch::current.levelName);
   } else {
-    LevelManager::instance->OnLevelWon(launch.levelName, play_->clock.WholeSeconds(),
+    LevelManager::instance->OnLevelWon(LevelLaunch::current.levelName, play_->clock.WholeSeconds(),
                                        screen.LevelMessageID());
   }
   staging::PutCalculatorsAway();

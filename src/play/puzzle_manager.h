@@ -35,11 +35,6 @@ class PuzzleManager : public Component,
   using Tool = lanternfold::Tool;
   using HighlighterType = lanternfold::HighlighterType;
 
-  // The level to play, handed over by the scene that opens it.
-  static inline LevelLaunch launch;
-  // The settings were opened from a puzzle, so their way back leads into it.
-  static inline bool goBackToPuzzle = false;
-
   // Set from OnCreated on; without cells when the puzzle could not be read.
   std::shared_ptr<const PuzzleGrid> puzzle;
   ToolState tools;
@@ -89,7 +84,7 @@ class PuzzleManager : public Component,
   void SetLineHighlighterIndex(int colorNumber) override;
   int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
   SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
-  const LevelLaunch& Launch() const override { return launch; }
+  const LevelLaunch& Launch() const override { return LevelLaunch::current; }
   ToolState& Tools() override { return tools; }
   const ToolState& Tools() const override { return tools; }
   void OnHighlightingChanged() override { UpdateHighlights(); }
@@ -142,7 +137,7 @@ class PuzzleManager : public Component,
 
   // For the hint panel.
   const PuzzleGrid& GetPuzzle() const override { return *puzzle; }
-  bool ShowsRulesOnStartup() const override { return launch.showRulesOnStartup; }
+  bool ShowsRulesOnStartup() const override { return LevelLaunch::current.showRulesOnStartup; }
   const std::vector<std::string>& GetSmartHint() override;
   bool IsSmartHintStale() const override;
   void MakeRoomForHints(bool show, float duration) override;

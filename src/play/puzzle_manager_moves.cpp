@@ -310,7 +310,7 @@ void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notatio
 }
 
 void PuzzleManager::FillInSolution() {
-  launch.solutionFilledIn = true;
+  LevelLaunch::current.solutionFilledIn = true;
   if (IsBuilt()) ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();

@@ -37,12 +37,12 @@ std::string PlayTest::SamplePuzzle(std::string_view lines, int size, int firstGi
 
 void PlayTest::Play(const std::string& puzzleText) {
   puzzleText_ = puzzleText;
-  PuzzleManager::launch.levelTitle = "Sample";
+  LevelLaunch::current.levelTitle = "Sample";
   OpenPuzzle(puzzleText);
 }
 
 void PlayTest::Resume() {
-  PuzzleManager::launch.loadLevel = true;
+  LevelLaunch::current.loadLevel = true;
   Play(puzzleText_);
 }
 

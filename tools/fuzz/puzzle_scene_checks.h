@@ -22,7 +22,7 @@ class PuzzleSceneCheck {
   PuzzleSceneCheck() {
     app_.Boot(GameID::Lanternfold, kSmallScreen);
     LevelSelect::CURRENT_LEVEL_SELECT_ID = kPack;
-    PuzzleManager::launch.levelName = kLevel;
+    LevelLaunch::current.levelName = kLevel;
     // Where a puzzle that cannot be built leaves for.
     app_.GetStage().AddScene("LevelSelectNew", [](SceneObject&) {});
     app_.GetStage().AddScene("Miniature", [](SceneObject& scene) {

@@ -115,7 +115,7 @@ void SeededPlayTest::Visit(bool mayWin) {
 void SeededPlayTest::OpenLevel() {
   // As the level list does: Continue when there is a save.
   const bool continues = PathExists(LevelManager::instance->BasePath() + "/" + levelName_ + ".txt");
-  PuzzleManager::launch.loadLevel = continues;
+  LevelLaunch::current.loadLevel = continues;
   OpenShippedLevel(level_.pack, static_cast<size_t>(level_.index));
   // No layout shows the recycle button, so it stands in the margin left of the board's last row.
   const float boardLeft = At({1, 1}).x - (At({1, 2}).x - At({1, 1}).x) / 2;

@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "play/calculators/sandwich_combination_container.h"
 #include "play/calculators/sandwich_combination_overlay.h"
+#include "play/level_launch.h"
 #include "play/play_commands.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/popup/level_messages.h"
 #include "play/screen/popup/popup_rules.h"
 #include "progress/level_manager.h"
@@ -80,18 +80,18 @@ Routine PopupMessage::DisplayIfDue() {
 std::string PopupMessage::GetMessage() const {
   if (kind_ == Kind::LevelWon) {
     return "<b>Congratulations!</b>\n\n" +
-           ReplaceAll(PuzzleManager::launch.onLevelWonMessage, "*", "\n");
+           ReplaceAll(LevelLaunch::current.onLevelWonMessage, "*", "\n");
   }
   return std::string(kind_ == Kind::MenuScreen
                          ? GetUpdateMessage(GameManager::instance->gameID)
-                         : GetLevelMessage(PuzzleManager::launch.popupMessageID));
+                         : GetLevelMessage(LevelLaunch::current.popupMessageID));
 }
 
 bool PopupMessage::DisplayPopup() const {
   if (kind_ == Kind::LevelWon) return true;
   if (kind_ == Kind::MenuScreen) return IsNewVersion();
   if (returningFromSettings) return false;
-  const std::string& id = PuzzleManager::launch.popupMessageID;
+  const std::string& id = LevelLaunch::current.popupMessageID;
   return ShowsLevelMessage(
       id, {.edition = GameManager::instance->gameID,
            .highlightsRestrictedCells =
@@ -116,7 +116,7 @@ void PopupMessage::ShowPopup(bool show) {
 
   // The button can be pressed again while the card slides away.
   if (kind_ == Kind::LevelWon && wasShowing && !show) {
-    PuzzleManager::launch.onLevelWonMessage.clear();
+    LevelLaunch::current.onLevelWonMessage.clear();
     Find<PlayCommands>()->ContinueAfterWin();
   }
 }
