@@ -10,6 +10,7 @@
 #include "engine/scene/routine.h"
 #include "hints/panel/hint_host.h"
 #include "model/puzzle_grid.h"
+#include "play/calculators/calculator_host.h"
 #include "play/controller/tool_state.h"
 #include "play/level_launch.h"
 #include "play/play_commands.h"
@@ -27,6 +28,7 @@ enum class Press;
 // collaborators in controller/.
 class PuzzleManager : public Component,
                       public BoardHost,
+                      public CalculatorHost,
                       public HintHost,
                       public PlayCommands,
                       public PuzzleStyleSource,
@@ -56,16 +58,17 @@ class PuzzleManager : public Component,
   // The board.
   int GetGridSize() const;
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
-  std::vector<GridPosition> GetCurrentFogPositions() const;
+  std::vector<GridPosition> GetCurrentFogPositions() const override;
   // Placed as often as the grid is wide, rightly or not.
   bool IsDigitComplete(int digit) const override;
   // What the player has done on the board. Only once the board is built.
   PlayState& GetPlayState() const;
   // The clues' marks and the calculators' strike-outs, which undo leaves alone.
-  ClueWorking& GetClueWorking() const;
+  ClueWorking& GetClueWorking() const override;
 
   // Selection.
   const std::vector<CellObject*>& GetSelectedCells() const;
+  std::vector<GridPosition> GetSelectedPositions() const override;
   void ClearSelectedTiles();
   void MoveSelection(GridPosition delta);
   void SelectAllCells(bool selectAll = true);

@@ -117,6 +117,10 @@ bool PuzzleManager::IsCellSelected(const CellObject& cell) const {
   return play_->selection.Contains(cell);
 }
 
+std::vector<GridPosition> PuzzleManager::GetSelectedPositions() const {
+  return PositionsOf(GetSelectedCells());
+}
+
 int PuzzleManager::GetNumSelected() const { return play_->selection.Count(); }
 
 void PuzzleManager::DeselectCell(CellObject& cell) {
