@@ -12,6 +12,9 @@
 
 namespace lanternfold {
 
+// Where leaving a level leads unless the player chose another scene: the pack's level list.
+inline constexpr const char* kLevelListScene = "LevelSelectNew";
+
 // The commands of the puzzle screen's buttons and menus, and the few facts that they show. A
 // panel may change what is in hand (`Tools`) and then says so; the board, the history and the
 // repainting stay play's own.

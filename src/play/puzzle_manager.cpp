@@ -23,11 +23,8 @@
 namespace lanternfold {
 namespace {
 
-using Manager = PuzzleManager;
-
 const RunState kRunState{LevelLaunch::current, LevelLaunch::goBackToPuzzle};
 
-constexpr const char* kLevelListScene = "LevelSelectNew";
 constexpr float kFadeInSeconds = 0.3f;
 constexpr double kAutosaveSeconds = 30;
 constexpr GridPosition kFirstAnchor{5, 5};
@@ -149,7 +146,7 @@ void PuzzleManager::OnApplicationPause(bool paused) {
   SaveUnlessWon();
 }
 
-void PuzzleManager::OnApplicationQuit() { SaveAndExitLevel(); }
+void PuzzleManager::OnApplicationQuit() { SaveAndExitLevel(kLevelListScene); }
 
 void PuzzleManager::SaveAndExitLevel(const std::string& scene) {
   if (!GameManager::FadeToScene(scene)) return;

@@ -12,8 +12,8 @@
 #include "model/puzzle_grid.h"
 #include "play/calculators/calculator_host.h"
 #include "play/controller/tool_state.h"
+#include "play/key_commands.h"
 #include "play/level_launch.h"
-#include "play/play_commands.h"
 #include "services/fitting/content_fitter.h"
 #include "services/theme/theme.h"
 
@@ -30,7 +30,7 @@ class PuzzleManager : public Component,
                       public BoardHost,
                       public CalculatorHost,
                       public HintHost,
-                      public PlayCommands,
+                      public KeyCommands,
                       public PuzzleStyleSource,
                       public ThemeListener {
  public:
@@ -45,7 +45,7 @@ class PuzzleManager : public Component,
   ~PuzzleManager() override;
 
   // Leaving and pausing. While a scene change is pending, further requests are ignored.
-  void SaveAndExitLevel(const std::string& scene = "LevelSelectNew") override;
+  void SaveAndExitLevel(const std::string& scene) override;
   void GoToSettings() override;
   void PausePuzzle(bool pause) override;
   bool IsPaused() const override;
@@ -70,14 +70,15 @@ class PuzzleManager : public Component,
   const std::vector<CellObject*>& GetSelectedCells() const;
   std::vector<GridPosition> GetSelectedPositions() const override;
   void ClearSelectedTiles();
-  void MoveSelection(GridPosition delta);
-  void SelectAllCells(bool selectAll = true);
+  void MoveSelection(GridPosition delta) override;
+  void SelectAllCells(bool selectAll) override;
   bool IsMultipleSelection() const { return tools.multipleSelection; }
 
   // Tools.
   void OnToolSelected(Tool tool) override;
   void OnToolSelectionHeld(Tool tool) override;
-  void ToggleContextButtons();
+  void ToggleContextButtons() override;
+  void OnModifiersChanged() override { UpdateToolButtons(); }
   // With the modifier keys held now.
   Tool GetCurrentTool() const override;
   bool IsEraser() const { return tools.IsEraser(); }
@@ -96,7 +97,7 @@ class PuzzleManager : public Component,
   // Entry on the selection.
   void OnNumberSelected(int number) override;
   void OnNumberSelected(int number, bool note) override;
-  void OnNumberSelectedKeyPress(int digit);
+  void OnNumberSelectedKeyPress(int digit) override;
   void OnOneNineSelected() override;
   void OnXSelected() override;
   // Chooses the colour and paints with it. A number beyond the palette does nothing.
@@ -104,7 +105,7 @@ class PuzzleManager : public Component,
   void OnStampSelected(int stampIndex) override;
   void OnEraserSelected() override;
   void ChangeSelectedNoteNotation(CellObject::NotesNotation notation) override;
-  void FillInSolution();
+  void FillInSolution() override;
 
   void OnGameStateChanged() override;
   void UndoMove();

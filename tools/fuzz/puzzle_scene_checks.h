@@ -57,7 +57,7 @@ class PuzzleSceneCheck {
     auto* const manager = Find<PuzzleManager>();
     if (!manager) return;
     manager->GetSmartHint();
-    manager->SelectAllCells();
+    manager->SelectAllCells(true);
     manager->OnNumberSelected(1);
     manager->HighlightMistakes();
     app_.Frames();

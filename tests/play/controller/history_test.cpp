@@ -155,7 +155,7 @@ TEST_F(RandomMovesTest, UndoingAllGivesTheStartAndRedoingAllTheEnd) {
       for (int i = 0; i < 4 * kMoves; ++i) (Manager().*step)();
     };
     // A last move, so that nothing is left to redo.
-    Manager().SelectAllCells();
+    Manager().SelectAllCells(true);
     Manager().OnHighlightSelected(1);
     const auto end = WholeBoard();
     repeat(&PuzzleManager::UndoMove);

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the keyboard asks of play. InputManager finds it in the scene by this interface.
+
+#include "model/grid_position.h"
+#include "play/play_commands.h"
+
+namespace lanternfold {
+
+// The panels' commands, and those that only keys give.
+class KeyCommands : public PlayCommands {
+ public:
+  // While paused, the keys reach neither the board nor the tools.
+  virtual bool IsPaused() const = 0;
+
+  // The first press only shows where the anchor is; the keys held decide whether the cell moved
+  // to joins the selection or is marked.
+  virtual void MoveSelection(GridPosition delta) = 0;
+  // Selects every cell, or with `selectAll` false clears the selection and the digit's light.
+  virtual void SelectAllCells(bool selectAll) = 0;
+  // A digit key: a digit, or a note with the sign of the note tool in effect.
+  virtual void OnNumberSelectedKeyPress(int digit) = 0;
+  // Steps the option of the tool in effect: note type, note sign or highlighter type.
+  virtual void ToggleContextButtons() = 0;
+  // A modifier key went down or up, so another tool may be in effect.
+  virtual void OnModifiersChanged() = 0;
+  // A puzzle's author may fill in the solution to see how it looks.
+  virtual void FillInSolution() = 0;
+
+ protected:
+  ~KeyCommands() = default;
+};
+
+}  // namespace lanternfold
