@@ -47,7 +47,7 @@ void TimePresses(benchmark::State& state, BusyGame& game, Key key, Repaint repai
 
     state.PauseTiming();
     game.KeyUp(key);
-    Find<PuzzleManager>()->UndoMove();
+    Find<PuzzleManager>()->OnToolSelected(Tool::UndoTool);
     state.ResumeTiming();
   }
 }

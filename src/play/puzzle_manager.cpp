@@ -55,8 +55,8 @@ PuzzleManager::~PuzzleManager() = default;
 
 void PuzzleManager::OnCreated() {
   puzzle = ReadPuzzle();
-  tools.currentNoteType = SettingsManager::instance->defaultNoteType;
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  tools_.currentNoteType = SettingsManager::instance->defaultNoteType;
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   SmartHints::MarkStale();
 }
 

@@ -39,7 +39,6 @@ class PuzzleManager : public Component,
 
   // Set from OnCreated on; without cells when the puzzle could not be read.
   std::shared_ptr<const PuzzleGrid> puzzle;
-  ToolState tools;
 
   PuzzleManager();
   ~PuzzleManager() override;
@@ -72,7 +71,6 @@ class PuzzleManager : public Component,
   void ClearSelectedTiles();
   void MoveSelection(GridPosition delta) override;
   void SelectAllCells(bool selectAll) override;
-  bool IsMultipleSelection() const { return tools.multipleSelection; }
 
   // Tools.
   void OnToolSelected(Tool tool) override;
@@ -81,16 +79,12 @@ class PuzzleManager : public Component,
   void OnModifiersChanged() override { UpdateToolButtons(); }
   // With the modifier keys held now.
   Tool GetCurrentTool() const override;
-  bool IsEraser() const { return tools.IsEraser(); }
-  bool IsHighlighter() const { return GetCurrentTool() == Tool::Highlighter; }
   void PutDownSwitches() override;  // All three off, so that taps place the chosen number.
   void SetHighlighterIndex(int colorNumber) override;  // One beyond the palette means the first.
   void SetLineHighlighterIndex(int colorNumber) override;
-  int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
-  SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
   const LevelLaunch& Launch() const override { return LevelLaunch::current; }
-  ToolState& Tools() override { return tools; }
-  const ToolState& Tools() const override { return tools; }
+  ToolState& Tools() override { return tools_; }
+  const ToolState& Tools() const override { return tools_; }
   void OnHighlightingChanged() override { UpdateHighlights(); }
   void OnToolChanged() override { UpdateCellBorderColliders(); }
 
@@ -108,14 +102,9 @@ class PuzzleManager : public Component,
   void FillInSolution() override;
 
   void OnGameStateChanged() override;
-  void UndoMove();
-  void RedoMove();
 
   // Repainting. Highlights and complete digits are worked out once, before the frame is drawn.
   void UpdateHighlights() override;
-  void HighlightMistakes();
-  void UpdateFog();
-  void UpdateToolButtons();
   void UpdateNumberButtons() override;
 
   bool CheckLevelWon() const override;
@@ -159,6 +148,12 @@ class PuzzleManager : public Component,
  private:
   struct Collaborators;
 
+  void UndoMove();
+  void RedoMove();
+  void HighlightMistakes();
+  void UpdateFog();
+  void UpdateToolButtons();
+
   bool InitializePuzzle();
   Routine WinIfRestoredSolved();
   void OnLevelWon();
@@ -179,6 +174,7 @@ class PuzzleManager : public Component,
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);
 
+  ToolState tools_;
   const std::unique_ptr<Collaborators> play_;
   bool isPaused_ = false;
   bool wasPausedInForeground_ = false;

@@ -59,7 +59,7 @@ std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.Get
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce(),
                                            InputManager::HeldModifiers());
   Selection& selection = play_->selection;
@@ -79,13 +79,13 @@ void PuzzleManager::OnCellPressed(CellObject& cell) {
 }
 
 void PuzzleManager::OnCellBorderSelected(const CellObjectBorderCollider& border) {
-  if (!tools.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
+  if (!tools_.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
   ClearSelectedTiles();
   play_->lines.DrawLine(border.GetPoint());
 }
 
 void PuzzleManager::OnBackgroundTapped() {
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   ClearSelectedTiles();
 }
 
@@ -136,7 +136,7 @@ void PuzzleManager::MoveSelection(GridPosition delta) {
   Selection& selection = play_->selection;
   const bool marks = InputManager::IsOneNineKeyPressed() || InputManager::IsXKeyPressed() ||
                      InputManager::IsHighlightKeyPressed();
-  const bool extends = InputManager::IsMultipleSelectKeyPressed() || tools.multipleSelection;
+  const bool extends = InputManager::IsMultipleSelectKeyPressed() || tools_.multipleSelection;
   // The first press only shows where the anchor is.
   if (marks || !selection.IsEmpty()) {
     selection.anchor = &play_->board.CellAfter(*selection.anchor, delta);
@@ -150,7 +150,7 @@ void PuzzleManager::MoveSelection(GridPosition delta) {
   } else if (InputManager::IsXKeyPressed()) {
     OnXSelected();
   } else if (marks) {
-    OnHighlightSelected(tools.highlighterIndex);
+    OnHighlightSelected(tools_.highlighterIndex);
   }
 }
 
@@ -159,21 +159,21 @@ void PuzzleManager::SelectAllCells(bool selectAll) {
   if (selectAll) {
     for (CellObject* cell : play_->board.cells) play_->selection.Add(*cell);
   } else {
-    tools.highlightCurrentlySelectedNumber = false;
+    tools_.highlightCurrentlySelectedNumber = false;
   }
 }
 
 void PuzzleManager::ToggleAllCellsSelected() {
   DebugLog("toggle all");
-  tools.multipleSelection = GetNumSelected() < std::ssize(play_->board.cells);
-  SelectAllCells(tools.multipleSelection);
+  tools_.multipleSelection = GetNumSelected() < std::ssize(play_->board.cells);
+  SelectAllCells(tools_.multipleSelection);
   UpdateToolButtons();
 }
 
 // Tools
 
 PuzzleManager::Tool PuzzleManager::GetCurrentTool() const {
-  return tools.InEffect(InputManager::HeldModifiers());
+  return tools_.InEffect(InputManager::HeldModifiers());
 }
 
 void PuzzleManager::OnToolSelected(Tool tool) {
@@ -192,7 +192,7 @@ void PuzzleManager::OnToolSelected(Tool tool) {
       ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
-      tools.Select(tool, SettingsManager::instance->controlMode);
+      tools_.Select(tool, SettingsManager::instance->controlMode);
       UpdateToolButtons();
       UpdateHighlights();
   }
@@ -204,22 +204,22 @@ void PuzzleManager::OnToolSelectionHeld(Tool tool) {
 }
 
 void PuzzleManager::ToggleContextButtons() {
-  tools.StepOption(GetCurrentTool());
+  tools_.StepOption(GetCurrentTool());
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetEraser(bool on) {
-  tools.eraser = on;
+  tools_.eraser = on;
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetXTool(bool on) {
-  tools.xTool = on;
+  tools_.xTool = on;
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetOneNineTool(bool on) {
-  tools.oneNineNote = on;
+  tools_.oneNineNote = on;
   UpdateToolButtons();
 }
 
@@ -230,12 +230,12 @@ void PuzzleManager::PutDownSwitches() {
 }
 
 void PuzzleManager::SetHighlighterIndex(int colorNumber) {
-  tools.highlighterIndex = OrFirstColor(colorNumber);
+  tools_.highlighterIndex = OrFirstColor(colorNumber);
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetLineHighlighterIndex(int colorNumber) {
-  tools.lineHighlighterIndex = OrFirstColor(colorNumber);
+  tools_.lineHighlighterIndex = OrFirstColor(colorNumber);
 }
 
 // Entry
@@ -245,12 +245,12 @@ void PuzzleManager::OnNumberSelected(int number) {
 }
 
 void PuzzleManager::OnNumberSelected(int number, bool note) {
-  tools.highlightCurrentlySelectedNumber = true;
+  tools_.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
   if (!IsBuilt()) return;
   std::optional<PlayState> next = entry::EnterNumber(
       GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
-      entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
+      entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
@@ -258,7 +258,7 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
 }
 
 void PuzzleManager::OnNumberSelectedKeyPress(int digit) {
-  OnNumberSelected(tools.Signed(digit, GetCurrentTool()));
+  OnNumberSelected(tools_.Signed(digit, GetCurrentTool()));
 }
 
 void PuzzleManager::OnOneNineSelected() {
@@ -298,7 +298,7 @@ void PuzzleManager::Erase(entry::Press press) {
   if (!IsBuilt()) return;
   entry::Erased erased =
       entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), press,
-                   entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
+                   entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
   if (erased.removedAny) OnGameStateChanged();
 }
@@ -368,14 +368,14 @@ void PuzzleManager::UpdateToolButtons() {
 void PuzzleManager::UpdateCellBorderColliders() {
   const Tool tool = GetCurrentTool();
   for (CellObject* cell : play_->board.cells) {
-    cell->UpdateBorderColliders(tool, tools.highlighterType, ContextOptions::lineCenter);
+    cell->UpdateBorderColliders(tool, tools_.highlighterType, ContextOptions::lineCenter);
   }
 }
 
 void PuzzleManager::Repaint() {
   const auto stale = std::exchange(play_->stale, {});
   if (stale.highlights) {
-    PaintHighlights(play_->board, play_->selection, tools);
+    PaintHighlights(play_->board, play_->selection, tools_);
     HighlightMistakes();
   }
   if (stale.digits) {

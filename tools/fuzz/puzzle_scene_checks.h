@@ -59,7 +59,7 @@ class PuzzleSceneCheck {
     manager->GetSmartHint();
     manager->SelectAllCells(true);
     manager->OnNumberSelected(1);
-    manager->HighlightMistakes();
+    manager->OnHighlightingChanged();
     app_.Frames();
     app_.Paint();
   }

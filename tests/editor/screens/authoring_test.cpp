@@ -117,13 +117,13 @@ TEST_F(AuthoringTest, TheFillIsAMoveThatWinsNoStarOrTime) {
   EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("easy"));
   Screenshot("editor-filled-in");
 
-  manager.UndoMove();
+  manager.OnToolSelected(Tool::UndoTool);
   for (int column = 1; column <= kGridSize; ++column) {
     EXPECT_EQ(manager.GetCellObjectAtPos({1, column})->GetValue(), 0) << column;
   }
 
   // The way back from the settings rebuilds the solved board, which wins again.
-  manager.RedoMove();
+  manager.OnToolSelected(Tool::RedoTool);
   manager.GoToSettings();
   Settle();
   GoBack();

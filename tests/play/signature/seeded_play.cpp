@@ -364,7 +364,7 @@ GridPosition SeededPlayTest::NextTo(GridPosition cell) {
 
 void SeededPlayTest::HighlighterOfType(HighlighterType type) {
   if (Manager().GetCurrentTool() != Tool::Highlighter) Press(Key::V);
-  for (int steps = 0; steps < 3 && Manager().tools.highlighterType != type; ++steps) {
+  for (int steps = 0; steps < 3 && Manager().Tools().highlighterType != type; ++steps) {
     Press(Key::Tab);
   }
 }
