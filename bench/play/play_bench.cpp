@@ -27,7 +27,7 @@ struct BusyGame : HeadlessApp {
     manager.ClearSelectedTiles();
     do {
       Press(Key::Right);
-    } while (manager.GetSelectedCells().front()->IsGiven());
+    } while (manager.GetCellObjectAtPos(manager.GetSelectedPositions().front())->IsGiven());
   }
 };
 

@@ -54,7 +54,7 @@ PuzzleManager::PuzzleManager() : play_(std::make_unique<Collaborators>(*this)) {
 PuzzleManager::~PuzzleManager() = default;
 
 void PuzzleManager::OnCreated() {
-  puzzle = ReadPuzzle();
+  puzzle_ = ReadPuzzle();
   tools_.currentNoteType = SettingsManager::instance->defaultNoteType;
   if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   SmartHints::MarkStale();
@@ -93,9 +93,9 @@ void PuzzleManager::Start() {
 bool PuzzleManager::InitializePuzzle() {
   PlayScreen& screen = *Find<PlayScreen>();
   try {
-    if (puzzle->cells.empty()) throw std::runtime_error("it has no cells");
+    if (puzzle_->cells.empty()) throw std::runtime_error("it has no cells");
     screen.SetupPuzzleUIContainers();
-    play_->board = PlayBoard(BuildBoard(*puzzle, *this, screen.PuzzleContainer()), puzzle);
+    play_->board = PlayBoard(BuildBoard(*puzzle_, *this, screen.PuzzleContainer()), puzzle_);
     if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
     return true;
   } catch (const std::exception& failure) {
@@ -208,7 +208,7 @@ void PuzzleManager::ContinueAfterWin() {
     self->ClearSelectedTiles();
     staging::ShowWin();
   };
-  if (!staging::ShowEarnedPicture(puzzle->wormPreview, showWin)) showWin();
+  if (!staging::ShowEarnedPicture(puzzle_->wormPreview, showWin)) showWin();
 }
 
 const std::vector<std::string>& PuzzleManager::GetSmartHint() {
@@ -221,6 +221,6 @@ void PuzzleManager::MakeRoomForHints(bool show, float duration) {
   staging::MakeRoomForHints(show, duration);
 }
 
-void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle->wormPreview); }
+void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle_->wormPreview); }
 
 }  // namespace lanternfold

@@ -37,9 +37,6 @@ class PuzzleManager : public Component,
   using Tool = lanternfold::Tool;
   using HighlighterType = lanternfold::HighlighterType;
 
-  // Set from OnCreated on; without cells when the puzzle could not be read.
-  std::shared_ptr<const PuzzleGrid> puzzle;
-
   PuzzleManager();
   ~PuzzleManager() override;
 
@@ -55,7 +52,6 @@ class PuzzleManager : public Component,
   void AddElapsedTime(float seconds);
 
   // The board.
-  int GetGridSize() const;
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
   std::vector<GridPosition> GetCurrentFogPositions() const override;
   // Placed as often as the grid is wide, rightly or not.
@@ -66,7 +62,6 @@ class PuzzleManager : public Component,
   ClueWorking& GetClueWorking() const override;
 
   // Selection.
-  const std::vector<CellObject*>& GetSelectedCells() const;
   std::vector<GridPosition> GetSelectedPositions() const override;
   void ClearSelectedTiles();
   void MoveSelection(GridPosition delta) override;
@@ -126,17 +121,16 @@ class PuzzleManager : public Component,
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
-  std::vector<Line> GetDrawnLines() const;
 
   // For the hint panel.
-  const PuzzleGrid& GetPuzzle() const override { return *puzzle; }
+  const PuzzleGrid& GetPuzzle() const override { return *puzzle_; }
   bool ShowsRulesOnStartup() const override { return LevelLaunch::current.showRulesOnStartup; }
   const std::vector<std::string>& GetSmartHint() override;
   bool IsSmartHintStale() const override;
   void MakeRoomForHints(bool show, float duration) override;
   void ShowSeriesPicture() override;
 
-  std::string PlayedStyle() const override { return puzzle->info.style; }
+  std::string PlayedStyle() const override { return puzzle_->info.style; }
   void OnThemeChanged(const Theme& theme) override;
   void OnCreated() override;
   void Start() override;
@@ -148,6 +142,7 @@ class PuzzleManager : public Component,
  private:
   struct Collaborators;
 
+  const std::vector<CellObject*>& GetSelectedCells() const;
   void UndoMove();
   void RedoMove();
   void HighlightMistakes();
@@ -174,6 +169,8 @@ class PuzzleManager : public Component,
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);
 
+  // Set from OnCreated on; without cells when the puzzle could not be read.
+  std::shared_ptr<const PuzzleGrid> puzzle_;
   ToolState tools_;
   const std::unique_ptr<Collaborators> play_;
   bool isPaused_ = false;

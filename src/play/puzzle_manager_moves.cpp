@@ -32,8 +32,6 @@ std::vector<GridPosition> PositionsOf(const std::vector<CellObject*>& cells) {
 
 // The board
 
-int PuzzleManager::GetGridSize() const { return puzzle->GetGridSize(); }
-
 CellObject* PuzzleManager::GetCellObjectAtPos(GridPosition pos) const {
   return play_->board.CellAt(pos);
 }
@@ -52,15 +50,13 @@ bool PuzzleManager::IsBuilt() const { return play_->board.stateOwner != nullptr;
 
 ClueWorking& PuzzleManager::GetClueWorking() const { return play_->board.stateOwner->working; }
 
-std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
-
 // The pointer
 
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
   if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
-  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce(),
+  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle_, entry::RulesInForce(),
                                            InputManager::HeldModifiers());
   Selection& selection = play_->selection;
   if (tap.next) ShowEntries(std::move(*tap.next));
@@ -100,7 +96,7 @@ void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
 void PuzzleManager::OnCellCleared(CellObject& cell) {
   if (!IsBuilt()) return;
   std::optional<PlayState> next =
-      entry::ClearCell(GetPlayState(), *puzzle, cell.GetPosition(), entry::RulesInForce());
+      entry::ClearCell(GetPlayState(), *puzzle_, cell.GetPosition(), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
@@ -189,7 +185,7 @@ void PuzzleManager::OnToolSelected(Tool tool) {
     case Tool::RecycleXs:
     case Tool::RecycleAll:
       if (!IsBuilt()) return;
-      ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
+      ShowEntries(entry::Recycle(GetPlayState(), *puzzle_, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
       tools_.Select(tool, SettingsManager::instance->controlMode);
@@ -249,7 +245,7 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
   UpdateHighlights();
   if (!IsBuilt()) return;
   std::optional<PlayState> next = entry::EnterNumber(
-      GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
+      GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), number, note,
       entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
@@ -263,14 +259,14 @@ void PuzzleManager::OnNumberSelectedKeyPress(int digit) {
 
 void PuzzleManager::OnOneNineSelected() {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                    entry::RulesInForce()));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnXSelected() {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells())));
+  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells())));
   OnGameStateChanged();
 }
 
@@ -278,14 +274,14 @@ void PuzzleManager::OnHighlightSelected(int colorNumber) {
   const EntryRules rules = entry::RulesInForce();
   if (!IsBuilt() || !entry::IsInPalette(colorNumber, rules)) return;
   SetHighlighterIndex(colorNumber);
-  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                  colorNumber, rules));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnStampSelected(int stampIndex) {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                  stampIndex, entry::RulesInForce()));
   OnGameStateChanged();
 }
@@ -297,7 +293,7 @@ void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
 void PuzzleManager::Erase(entry::Press press) {
   if (!IsBuilt()) return;
   entry::Erased erased =
-      entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), press,
+      entry::Erase(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), press,
                    entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
   if (erased.removedAny) OnGameStateChanged();
@@ -310,12 +306,13 @@ void PuzzleManager::ShowEntries(PlayState next) {
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
   if (!IsBuilt()) return;
   ShowEntries(
-      entry::SetNotation(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), notation));
+      entry::SetNotation(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), notation));
 }
 
 void PuzzleManager::FillInSolution() {
   LevelLaunch::current.solutionFilledIn = true;
-  if (IsBuilt()) ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
+  if (IsBuilt())
+    ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle_, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }

@@ -25,7 +25,7 @@ class LevelTest : public PlayTest {
 
   static std::vector<GridPosition> OpenCells(int digit) {
     std::vector<GridPosition> cells;
-    for (const auto& [position, cell] : Manager().puzzle->cells) {
+    for (const auto& [position, cell] : Manager().GetPuzzle().cells) {
       if (!cell.isGiven && cell.value == digit) cells.push_back(position);
     }
     return cells;

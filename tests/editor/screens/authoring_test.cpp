@@ -87,7 +87,7 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   Go("Close");
   Go("Play");
   ASSERT_EQ(CurrentSceneName(), "Puzzle");
-  const PuzzleGrid& puzzle = *Find<PuzzleManager>()->puzzle;
+  const PuzzleGrid& puzzle = Find<PuzzleManager>()->GetPuzzle();
   EXPECT_THAT(puzzle.GetLines("thermo"),
               testing::ElementsAre(testing::Field(
                   &Line::positions, std::vector<GridPosition>{{2, 2}, {2, 3}, {3, 4}, {4, 4}})));

@@ -189,7 +189,7 @@ TEST_F(ButtonsTest, AHoldReplacesTheTapAndLeavingCancelsBoth) {
 
   Hold(MultiSelection, 2);
   PointerUp();
-  EXPECT_EQ(Manager().GetSelectedCells().size(), 81u);
+  EXPECT_EQ(Manager().GetSelectedPositions().size(), 81u);
   EXPECT_TRUE(IsLit(MultiSelection));
 
   Hold(MultiSelection, 0.5);

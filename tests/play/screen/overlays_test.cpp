@@ -48,7 +48,7 @@ TEST_F(OverlaysTest, ThePauseMenuStopsTheClockAndCoversTheButtons) {
   EXPECT_NEAR(Manager().GetElapsedTime(), stoppedAt + 1, 0.1);
   EXPECT_FALSE(Shows("Paused"));
   ClickCell(1, 1);
-  EXPECT_EQ(Manager().GetSelectedCells().size(), 1u);
+  EXPECT_EQ(Manager().GetSelectedPositions().size(), 1u);
 }
 
 TEST_F(OverlaysTest, EveryWayOutSavesTheLevel) {
@@ -144,7 +144,7 @@ TEST_F(OverlaysTest, TheLevelsMessageIsSkippedOnceOnTheWayBackFromTheSettings) {
   Settle();
   EXPECT_TRUE(Shows("In Killer Sudoku"));
   ClickCell(1, 9);
-  EXPECT_TRUE(Manager().GetSelectedCells().empty());
+  EXPECT_TRUE(Manager().GetSelectedPositions().empty());
   ClickText("OK");
   Settle();
   EXPECT_FALSE(Shows("In Killer Sudoku"));
