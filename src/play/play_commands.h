@@ -62,7 +62,8 @@ class PlayCommands {
   virtual void GoToSettings() = 0;
   virtual void PausePuzzle(bool pause) = 0;
   virtual bool IsLevelWon() const = 0;
-  // Goes on from the end-of-level message to the series picture or the win screen.
+  // Goes on from the end-of-level message to the series picture or the win screen. The message
+  // is then spent: the level does not show it again.
   virtual void ContinueAfterWin() = 0;
   virtual int GetElapsedWholeSeconds() const = 0;
   virtual std::string GetElapsedTimeString() const = 0;

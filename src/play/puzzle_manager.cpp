@@ -203,6 +203,8 @@ void PuzzleManager::OnLevelWon() {
 }
 
 void PuzzleManager::ContinueAfterWin() {
+  // The closing words are said once: a board restored solved wins again without them.
+  LevelLaunch::current.onLevelWonMessage.clear();
   const auto showWin = [self = Handle(this)] {
     if (!self) return;
     self->ClearSelectedTiles();

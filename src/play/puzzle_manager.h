@@ -34,9 +34,6 @@ class PuzzleManager : public Component,
                       public PuzzleStyleSource,
                       public ThemeListener {
  public:
-  using Tool = lanternfold::Tool;
-  using HighlighterType = lanternfold::HighlighterType;
-
   PuzzleManager();
   ~PuzzleManager() override;
 

@@ -168,7 +168,7 @@ void PuzzleManager::ToggleAllCellsSelected() {
 
 // Tools
 
-PuzzleManager::Tool PuzzleManager::GetCurrentTool() const {
+Tool PuzzleManager::GetCurrentTool() const {
   return tools_.InEffect(InputManager::HeldModifiers());
 }
 
