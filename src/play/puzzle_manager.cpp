@@ -182,8 +182,6 @@ std::string PuzzleManager::GetElapsedTimeString() const {
   return LevelManager::GetTimeAsString(GetElapsedWholeSeconds());
 }
 
-void PuzzleManager::AddElapsedTime(float seconds) { play_->clock.Add(seconds); }
-
 bool PuzzleManager::CheckLevelWon() const { return play_->board.IsSolved(); }
 bool PuzzleManager::IsLevelWon() const { return levelWon_; }
 

@@ -46,7 +46,6 @@ class PuzzleManager : public Component,
   float GetElapsedTime() const;
   int GetElapsedWholeSeconds() const override;
   std::string GetElapsedTimeString() const override;
-  void AddElapsedTime(float seconds);
 
   // The board.
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.

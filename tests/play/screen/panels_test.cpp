@@ -124,7 +124,7 @@ TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
   SceneObject& label = SceneRoot().AddChild();
   const Text& loneTimer = label.Add<Text>();
   label.Add<PuzzleTimer>();
-  Manager().AddElapsedTime(3725 - Manager().GetElapsedTime());
+  Skip(3725 - Manager().GetElapsedTime());
   Frames(2);
   EXPECT_EQ(Find<PUI_TitleBar>()->GetTime(), "62:05");
   EXPECT_EQ(loneTimer.GetText(), "62:05");
