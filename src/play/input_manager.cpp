@@ -26,6 +26,12 @@ constexpr Key kModifiers[] = {Key::LeftShift,    Key::RightShift, Key::LeftContr
 
 bool EitherDeleteKey(bool (*state)(Key)) { return state(Key::Delete) || state(Key::Backspace); }
 
+MoveMark HeldMoveMark() {
+  if (InputManager::IsOneNineKeyPressed()) return MoveMark::OneNine;
+  if (InputManager::IsXKeyPressed()) return MoveMark::X;
+  return InputManager::IsHighlightKeyPressed() ? MoveMark::Color : MoveMark::None;
+}
+
 void HandleEscape(KeyCommands* play) {
   if (GameManager::IsSceneChangePending()) return;
   const std::string& scene = CurrentSceneName();
@@ -62,7 +68,8 @@ void HandleDigits(KeyCommands& play) {
 
 void HandleSelectionKeys(KeyCommands& play) {
   for (const auto& [key, step] : kArrows) {
-    if (Input::WasPressed(key)) play.MoveSelection(step);
+    if (Input::WasPressed(key))
+      play.MoveSelection(step, InputManager::HeldModifiers(), HeldMoveMark());
   }
   if (Input::WasPressed(Key::A) && InputManager::IsControlPressed() && !IsToolMode()) {
     play.SelectAllCells(!InputManager::IsShiftPressed());

@@ -3,9 +3,13 @@
 // What the keyboard asks of play. InputManager finds it in the scene by this interface.
 
 #include "model/grid_position.h"
+#include "play/controller/tool_state.h"
 #include "play/play_commands.h"
 
 namespace lanternfold {
+
+// What a key held during an arrow move puts on the cell moved to.
+enum class MoveMark { None, OneNine, X, Color };
 
 // The panels' commands, and those that only keys give.
 class KeyCommands : public PlayCommands {
@@ -13,9 +17,9 @@ class KeyCommands : public PlayCommands {
   // While paused, the keys reach neither the board nor the tools.
   virtual bool IsPaused() const = 0;
 
-  // The first press only shows where the anchor is; the keys held decide whether the cell moved
-  // to joins the selection or is marked.
-  virtual void MoveSelection(GridPosition delta) = 0;
+  // The first press only shows where the anchor is. A mark selects the cell moved to alone and
+  // marks it; otherwise a modifier held, or the multiple selection tool, adds it to the selection.
+  virtual void MoveSelection(GridPosition delta, Modifiers held, MoveMark mark) = 0;
   // Selects every cell, or with `selectAll` false clears the selection and the digit's light.
   virtual void SelectAllCells(bool selectAll) = 0;
   // A digit key: a digit, or a note with the sign of the note tool in effect.

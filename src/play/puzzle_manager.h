@@ -60,7 +60,7 @@ class PuzzleManager : public Component,
   // Selection.
   std::vector<GridPosition> GetSelectedPositions() const override;
   void ClearSelectedTiles();
-  void MoveSelection(GridPosition delta) override;
+  void MoveSelection(GridPosition delta, Modifiers held, MoveMark mark) override;
   void SelectAllCells(bool selectAll) override;
 
   // Tools.

@@ -128,11 +128,10 @@ void PuzzleManager::ClearSelectedTiles() {
   OnSelectionChanged();
 }
 
-void PuzzleManager::MoveSelection(GridPosition delta) {
+void PuzzleManager::MoveSelection(GridPosition delta, Modifiers held, MoveMark mark) {
   Selection& selection = play_->selection;
-  const bool marks = InputManager::IsOneNineKeyPressed() || InputManager::IsXKeyPressed() ||
-                     InputManager::IsHighlightKeyPressed();
-  const bool extends = InputManager::IsMultipleSelectKeyPressed() || tools_.multipleSelection;
+  const bool marks = mark != MoveMark::None;
+  const bool extends = held.control || held.shift || tools_.multipleSelection;
   // The first press only shows where the anchor is.
   if (marks || !selection.IsEmpty()) {
     selection.anchor = &play_->board.CellAfter(*selection.anchor, delta);
@@ -141,12 +140,15 @@ void PuzzleManager::MoveSelection(GridPosition delta) {
   selection.Add(*selection.anchor);
   OnSelectionChanged();
 
-  if (InputManager::IsOneNineKeyPressed()) {
-    OnOneNineSelected();
-  } else if (InputManager::IsXKeyPressed()) {
-    OnXSelected();
-  } else if (marks) {
-    OnHighlightSelected(tools_.highlighterIndex);
+  switch (mark) {
+    case MoveMark::OneNine:
+      return OnOneNineSelected();
+    case MoveMark::X:
+      return OnXSelected();
+    case MoveMark::Color:
+      return OnHighlightSelected(tools_.highlighterIndex);
+    case MoveMark::None:
+      return;
   }
 }
 
