@@ -25,7 +25,8 @@ enum class Press;
 
 // The play controller of the puzzle scene: the one partner of the cells, the buttons and the
 // keyboard. It runs the level's life from start to win; the rules of play are those of its
-// collaborators in controller/.
+// collaborators in controller/. Its partners know it by their own interfaces; the few members
+// that are its own read the board and the clock for the tests and tools.
 class PuzzleManager : public Component,
                       public BoardHost,
                       public CalculatorHost,
