@@ -9,7 +9,7 @@
 
 #include "allocation_count.h"
 #include "engine/stage.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "progress/level_manager.h"
 #include "progress/level_select.h"
 #include "testing/headless_app.h"
@@ -27,8 +27,8 @@ struct IdlePuzzle : HeadlessApp {
     Boot(GameID::Lanternfold, kLaptop);
     const LevelInfo& level = LevelManager::instance->GetLevelInfos(pack).at(index);
     LevelSelect::CURRENT_LEVEL_SELECT_ID = pack;
-    PuzzleManager::launch.levelName = level.levelName;
-    PuzzleManager::launch.levelTitle = level.title;
+    LevelLaunch::current.levelName = level.levelName;
+    LevelLaunch::current.levelTitle = level.title;
     Open("Puzzle");
     for (double waited = 0; waited < kSettleSeconds; waited += kTick) Tick();
   }

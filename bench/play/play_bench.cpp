@@ -15,7 +15,7 @@ struct BusyGame : HeadlessApp {
   BusyGame() {
     Boot(GameID::Lanternfold, kFullHd);
     LevelSelect::CURRENT_LEVEL_SELECT_ID = "killer";
-    PuzzleManager::launch.levelName = "killer_25";
+    LevelLaunch::current.levelName = "killer_25";
     Open("Puzzle");
     Press(Key::A, {Key::LeftControl});
     for (const int digit : {1, 2, 4, 5, 7, 9}) Press(Key::Digit0 + digit, {Key::LeftShift});
@@ -27,7 +27,7 @@ struct BusyGame : HeadlessApp {
     manager.ClearSelectedTiles();
     do {
       Press(Key::Right);
-    } while (manager.GetSelectedCells().front()->IsGiven());
+    } while (manager.GetCellObjectAtPos(manager.GetSelectedPositions().front())->IsGiven());
   }
 };
 
@@ -47,7 +47,7 @@ void TimePresses(benchmark::State& state, BusyGame& game, Key key, Repaint repai
 
     state.PauseTiming();
     game.KeyUp(key);
-    Find<PuzzleManager>()->UndoMove();
+    Find<PuzzleManager>()->OnToolSelected(Tool::UndoTool);
     state.ResumeTiming();
   }
 }

@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "model/puzzle/digit_set.h"
 #include "play/calculators/combination_manager.h"
+#include "play/key_commands.h"
 #include "play/play_screen.h"
-#include "play/puzzle_manager.h"
 #include "services/game_manager.h"
 #include "services/unsaved_work.h"
 
@@ -26,62 +26,69 @@ constexpr Key kModifiers[] = {Key::LeftShift,    Key::RightShift, Key::LeftContr
 
 bool EitherDeleteKey(bool (*state)(Key)) { return state(Key::Delete) || state(Key::Backspace); }
 
-void HandleEscape(PuzzleManager* manager) {
+MoveMark HeldMoveMark() {
+  if (InputManager::IsOneNineKeyPressed()) return MoveMark::OneNine;
+  if (InputManager::IsXKeyPressed()) return MoveMark::X;
+  return InputManager::IsHighlightKeyPressed() ? MoveMark::Color : MoveMark::None;
+}
+
+void HandleEscape(KeyCommands* play) {
   if (GameManager::IsSceneChangePending()) return;
   const std::string& scene = CurrentSceneName();
   if (scene.find("MainMenu") != std::string::npos) {
     QuitApplication();
   } else if (scene.find("Puzzle") == std::string::npos) {
     GameManager::LoadScene("MainMenu");
-  } else if (!manager) {  // The editor's pages, which may hold unsaved work.
+  } else if (!play) {  // The editor's pages, which may hold unsaved work.
     LeaveAfterAsking([] { GameManager::LoadScene("MainMenu"); });
   } else if (!Find<PlayBlocker>()) {  // A blocker takes the key to close itself.
-    manager->SaveAndExitLevel();
+    play->SaveAndExitLevel(kLevelListScene);
   }
 }
 
-void EnterDigit(PuzzleManager& manager, int digit) {
+void EnterDigit(KeyCommands& play, int digit) {
   if (IsToolMode()) {
-    manager.tools.currentlySelectedNumber = digit;
-    manager.PutDownSwitches();
+    play.Tools().currentlySelectedNumber = digit;
+    play.PutDownSwitches();
   }
-  if (manager.IsHighlighter()) {
-    manager.OnHighlightSelected(digit);
+  if (play.GetCurrentTool() == Tool::Highlighter) {
+    play.OnHighlightSelected(digit);
   } else {
-    manager.OnNumberSelectedKeyPress(digit);
+    play.OnNumberSelectedKeyPress(digit);
   }
 }
 
-void HandleDigits(PuzzleManager& manager) {
+void HandleDigits(KeyCommands& play) {
   for (int digit = 1; digit <= kMaxDigit; ++digit) {
     if (Input::WasPressed(Key::Digit0 + digit) || Input::WasPressed(Key::Keypad0 + digit)) {
-      EnterDigit(manager, digit);
+      EnterDigit(play, digit);
     }
   }
 }
 
-void HandleSelectionKeys(PuzzleManager& manager) {
+void HandleSelectionKeys(KeyCommands& play) {
   for (const auto& [key, step] : kArrows) {
-    if (Input::WasPressed(key)) manager.MoveSelection(step);
+    if (Input::WasPressed(key))
+      play.MoveSelection(step, InputManager::HeldModifiers(), HeldMoveMark());
   }
   if (Input::WasPressed(Key::A) && InputManager::IsControlPressed() && !IsToolMode()) {
-    manager.SelectAllCells(!InputManager::IsShiftPressed());
+    play.SelectAllCells(!InputManager::IsShiftPressed());
   }
 }
 
-void HandleToolKeys(PuzzleManager& manager) {
+void HandleToolKeys(KeyCommands& play) {
   const bool control = InputManager::IsControlPressed();
-  if (Input::WasPressed(Key::Z)) manager.OnToolSelected(control ? Tool::UndoTool : Tool::FillCell);
-  if (Input::WasPressed(Key::Y) && control) manager.OnToolSelected(Tool::RedoTool);
+  if (Input::WasPressed(Key::Z)) play.OnToolSelected(control ? Tool::UndoTool : Tool::FillCell);
+  if (Input::WasPressed(Key::Y) && control) play.OnToolSelected(Tool::RedoTool);
   for (const auto& [key, tool] : kToolKeys) {
-    if (Input::WasPressed(key)) manager.OnToolSelected(tool);
+    if (Input::WasPressed(key)) play.OnToolSelected(tool);
   }
   if (Input::WasPressed(Key::Space)) {
-    manager.OnToolSelected(control ? manager.tools.PreviousInRing() : manager.tools.NextInRing());
+    play.OnToolSelected(control ? play.Tools().PreviousInRing() : play.Tools().NextInRing());
   }
-  if (Input::WasPressed(Key::Tab)) manager.ToggleContextButtons();
-  if (Input::WasPressed(Key::S)) manager.OnOneNineSelected();
-  if (Input::WasPressed(Key::D)) manager.OnXSelected();
+  if (Input::WasPressed(Key::Tab)) play.ToggleContextButtons();
+  if (Input::WasPressed(Key::S)) play.OnOneNineSelected();
+  if (Input::WasPressed(Key::D)) play.OnXSelected();
 }
 
 bool DidModifiersChange() {
@@ -109,41 +116,41 @@ void InputManager::Update() {
   // enough. A resting frame has neither, and so needs no controller or key taker, nor any frame
   // until a key comes.
   if (!Input::DidAnyKeyChange() && !deletePressTime_) return RestUntilInput();
-  PuzzleManager* const manager = Find<PuzzleManager>();
-  KeyTaker* const taker = manager && !manager->IsPaused() ? CurrentKeyTaker() : nullptr;
-  if (Input::WasPressed(Key::Escape) && !taker) HandleEscape(manager);
+  KeyCommands* const play = Find<KeyCommands>();
+  KeyTaker* const taker = play && !play->IsPaused() ? CurrentKeyTaker() : nullptr;
+  if (Input::WasPressed(Key::Escape) && !taker) HandleEscape(play);
   if (Input::WasPressed(Key::O) && !CurrentKeyTaker()) {
     auto* const calculators = Find<CombinationManager>();
     if (calculators && calculators->IsRunning()) calculators->ShowTheOther();
   }
   // Also while paused, or a modifier let go during the pause would stay on the buttons.
-  if (manager && DidModifiersChange()) manager->UpdateToolButtons();
-  if (!manager || manager->IsPaused() || taker) {
+  if (play && DidModifiersChange()) play->OnModifiersChanged();
+  if (!play || play->IsPaused() || taker) {
     deletePressTime_.reset();
     if (taker) taker->TakeKeys();
     return;
   }
-  HandleDigits(*manager);
-  HandleSelectionKeys(*manager);
-  HandleToolKeys(*manager);
-  HandleDelete(*manager);
+  HandleDigits(*play);
+  HandleSelectionKeys(*play);
+  HandleToolKeys(*play);
+  HandleDelete(*play);
   // A puzzle's author may fill in the solution to see how it looks.
   if (Input::WasPressed(Key::F) && EditionOf(GameManager::instance->gameID).isEditor) {
-    manager->FillInSolution();
+    play->FillInSolution();
   }
 }
 
-void InputManager::HandleDelete(PuzzleManager& manager) {
+void InputManager::HandleDelete(KeyCommands& play) {
   const bool pressed = EitherDeleteKey(Input::WasPressed);
   if (pressed) deletePressTime_ = Time::Now();
   if (!deletePressTime_) return;
 
   if (!EitherDeleteKey(Input::IsHeld)) {
-    IsToolMode() ? manager.OnToolSelected(Tool::Eraser) : manager.OnEraserSelected();
+    IsToolMode() ? play.OnToolSelected(Tool::Eraser) : play.OnEraserSelected();
     deletePressTime_.reset();
   } else if ((pressed && IsNotesKeyPressed()) ||
              Time::Now() - *deletePressTime_ > kDeleteHoldSeconds) {
-    manager.OnToolSelectionHeld(Tool::Eraser);
+    play.OnToolSelectionHeld(Tool::Eraser);
     deletePressTime_.reset();
   }
 }

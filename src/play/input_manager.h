@@ -7,7 +7,7 @@
 
 namespace lanternfold {
 
-class PuzzleManager;
+class KeyCommands;
 
 // A part of the puzzle screen that takes the keys for a while, such as a number picker that is
 // open. Meanwhile no key reaches the board or the tools, not even Escape.
@@ -41,7 +41,7 @@ class InputManager : public Service<InputManager> {
   void Update() override;
 
  private:
-  void HandleDelete(PuzzleManager& manager);
+  void HandleDelete(KeyCommands& play);
 
   // When Delete or Backspace went down, until that press turns out a tap or a hold.
   std::optional<double> deletePressTime_;

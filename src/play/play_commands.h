@@ -12,6 +12,9 @@
 
 namespace lanternfold {
 
+// Where leaving a level leads unless the player chose another scene: the pack's level list.
+inline constexpr const char* kLevelListScene = "LevelSelectNew";
+
 // The commands of the puzzle screen's buttons and menus, and the few facts that they show. A
 // panel may change what is in hand (`Tools`) and then says so; the board, the history and the
 // repainting stay play's own.
@@ -59,7 +62,8 @@ class PlayCommands {
   virtual void GoToSettings() = 0;
   virtual void PausePuzzle(bool pause) = 0;
   virtual bool IsLevelWon() const = 0;
-  // Goes on from the end-of-level message to the series picture or the win screen.
+  // Goes on from the end-of-level message to the series picture or the win screen. The message
+  // is then spent: the level does not show it again.
   virtual void ContinueAfterWin() = 0;
   virtual int GetElapsedWholeSeconds() const = 0;
   virtual std::string GetElapsedTimeString() const = 0;

@@ -23,17 +23,14 @@
 namespace lanternfold {
 namespace {
 
-using Manager = PuzzleManager;
+const RunState kRunState{LevelLaunch::current, LevelLaunch::goBackToPuzzle};
 
-const RunState kRunState{Manager::launch, Manager::goBackToPuzzle};
-
-constexpr const char* kLevelListScene = "LevelSelectNew";
 constexpr float kFadeInSeconds = 0.3f;
 constexpr double kAutosaveSeconds = 30;
 constexpr GridPosition kFirstAnchor{5, 5};
 
 std::shared_ptr<const PuzzleGrid> ReadPuzzle() {
-  const LevelLaunch& launch = Manager::launch;
+  const LevelLaunch& launch = LevelLaunch::current;
   try {
     if (launch.filePath.empty()) return LevelManager::instance->LoadPuzzle(launch.levelName);
     return PuzzleGrid::ParsePuzzleGrid(ReadWholeFile(launch.filePath).value());
@@ -57,22 +54,22 @@ PuzzleManager::PuzzleManager() : play_(std::make_unique<Collaborators>(*this)) {
 PuzzleManager::~PuzzleManager() = default;
 
 void PuzzleManager::OnCreated() {
-  puzzle = ReadPuzzle();
-  tools.currentNoteType = SettingsManager::instance->defaultNoteType;
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  puzzle_ = ReadPuzzle();
+  tools_.currentNoteType = SettingsManager::instance->defaultNoteType;
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   SmartHints::MarkStale();
 }
 
 void PuzzleManager::Start() {
-  const bool restoresSave = std::exchange(launch.loadLevel, false);
+  const bool restoresSave = std::exchange(LevelLaunch::current.loadLevel, false);
   if (!InitializePuzzle()) {
     // Without a BoardSaver in the scene, nothing can write over the level's save.
     isPaused_ = true;
     SetEnabled(false);
     return GameManager::LoadScene(kLevelListScene);
   }
-  BoardSaver& saver =
-      Object().Add<BoardSaver>(launch.levelName, play_->board, play_->lines, play_->clock, *this);
+  BoardSaver& saver = Object().Add<BoardSaver>(LevelLaunch::current.levelName, play_->board,
+                                               play_->lines, play_->clock, *this);
   if (auto* overlay = Find<PuzzlePreviewOverlay>()) overlay->HideOverlay(kFadeInSeconds, 0);
 
   CellObject* const middle = GetCellObjectAtPos(kFirstAnchor);
@@ -88,7 +85,7 @@ void PuzzleManager::Start() {
   OnGameStateChanged();
   Repaint();
 
-  LevelSelect::lastPlayed = launch.levelName;
+  LevelSelect::lastPlayed = LevelLaunch::current.levelName;
   lastSavedTime_ = Time::Now();
   play_->clock.Start();
 }
@@ -96,13 +93,13 @@ void PuzzleManager::Start() {
 bool PuzzleManager::InitializePuzzle() {
   PlayScreen& screen = *Find<PlayScreen>();
   try {
-    if (puzzle->cells.empty()) throw std::runtime_error("it has no cells");
+    if (puzzle_->cells.empty()) throw std::runtime_error("it has no cells");
     screen.SetupPuzzleUIContainers();
-    play_->board = PlayBoard(BuildBoard(*puzzle, *this, screen.PuzzleContainer()), puzzle);
+    play_->board = PlayBoard(BuildBoard(*puzzle_, *this, screen.PuzzleContainer()), puzzle_);
     if (auto* calculators = Find<CombinationManager>()) calculators->Initialize(*this);
     return true;
   } catch (const std::exception& failure) {
-    DebugLog("error: couldn't build ", launch.levelName, ": ", failure.what());
+    DebugLog("error: couldn't build ", LevelLaunch::current.levelName, ": ", failure.what());
     play_->board = {};
     screen.PuzzleContainer().DestroyChildren();
     return false;
@@ -149,13 +146,13 @@ void PuzzleManager::OnApplicationPause(bool paused) {
   SaveUnlessWon();
 }
 
-void PuzzleManager::OnApplicationQuit() { SaveAndExitLevel(); }
+void PuzzleManager::OnApplicationQuit() { SaveAndExitLevel(kLevelListScene); }
 
 void PuzzleManager::SaveAndExitLevel(const std::string& scene) {
   if (!GameManager::FadeToScene(scene)) return;
   PausePuzzle(true);
   SaveUnlessWon();
-  LevelSelect::showLevelAtStart = scene == kLevelListScene ? launch.levelName : "";
+  LevelSelect::showLevelAtStart = scene == kLevelListScene ? LevelLaunch::current.levelName : "";
 }
 
 void PuzzleManager::GoToSettings() {
@@ -163,7 +160,7 @@ void PuzzleManager::GoToSettings() {
   PausePuzzle(true);
   // Also after a win: the way back rebuilds the board from this save.
   SaveBoard();
-  goBackToPuzzle = true;
+  LevelLaunch::goBackToPuzzle = true;
 }
 
 void PuzzleManager::SaveUnlessWon() {
@@ -185,8 +182,6 @@ std::string PuzzleManager::GetElapsedTimeString() const {
   return LevelManager::GetTimeAsString(GetElapsedWholeSeconds());
 }
 
-void PuzzleManager::AddElapsedTime(float seconds) { play_->clock.Add(seconds); }
-
 bool PuzzleManager::CheckLevelWon() const { return play_->board.IsSolved(); }
 bool PuzzleManager::IsLevelWon() const { return levelWon_; }
 
@@ -194,11 +189,11 @@ void PuzzleManager::OnLevelWon() {
   if (std::exchange(levelWon_, true)) return;
   PausePuzzle(true);
   PlayScreen& screen = *Find<PlayScreen>();
-  if (launch.solutionFilledIn) {
+  if (LevelLaunch::current.solutionFilledIn) {
     // The game ends as any win does, but counts for nothing.
-    LevelManager::instance->RemoveLevelSaveFile(launch.levelName);
+    LevelManager::instance->RemoveLevelSaveFile(LevelLaunch::current.levelName);
   } else {
-    LevelManager::instance->OnLevelWon(launch.levelName, play_->clock.WholeSeconds(),
+    LevelManager::instance->OnLevelWon(LevelLaunch::current.levelName, play_->clock.WholeSeconds(),
                                        screen.LevelMessageID());
   }
   staging::PutCalculatorsAway();
@@ -206,12 +201,14 @@ void PuzzleManager::OnLevelWon() {
 }
 
 void PuzzleManager::ContinueAfterWin() {
+  // The closing words are said once: a board restored solved wins again without them.
+  LevelLaunch::current.onLevelWonMessage.clear();
   const auto showWin = [self = Handle(this)] {
     if (!self) return;
     self->ClearSelectedTiles();
     staging::ShowWin();
   };
-  if (!staging::ShowEarnedPicture(puzzle->wormPreview, showWin)) showWin();
+  if (!staging::ShowEarnedPicture(puzzle_->wormPreview, showWin)) showWin();
 }
 
 const std::vector<std::string>& PuzzleManager::GetSmartHint() {
@@ -224,6 +221,6 @@ void PuzzleManager::MakeRoomForHints(bool show, float duration) {
   staging::MakeRoomForHints(show, duration);
 }
 
-void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle->wormPreview); }
+void PuzzleManager::ShowSeriesPicture() { staging::ShowPictureSoFar(puzzle_->wormPreview); }
 
 }  // namespace lanternfold

@@ -10,9 +10,10 @@
 #include "engine/scene/routine.h"
 #include "hints/panel/hint_host.h"
 #include "model/puzzle/puzzle_grid.h"
+#include "play/calculators/calculator_host.h"
 #include "play/controller/tool_state.h"
+#include "play/key_commands.h"
 #include "play/level_launch.h"
-#include "play/play_commands.h"
 #include "services/fitting/content_fitter.h"
 #include "services/theme/theme.h"
 
@@ -24,31 +25,21 @@ enum class Press;
 
 // The play controller of the puzzle scene: the one partner of the cells, the buttons and the
 // keyboard. It runs the level's life from start to win; the rules of play are those of its
-// collaborators in controller/.
+// collaborators in controller/. Its partners know it by their own interfaces; the few members
+// that are its own read the board and the clock for the tests and tools.
 class PuzzleManager : public Component,
                       public BoardHost,
+                      public CalculatorHost,
                       public HintHost,
-                      public PlayCommands,
+                      public KeyCommands,
                       public PuzzleStyleSource,
                       public ThemeListener {
  public:
-  using Tool = lanternfold::Tool;
-  using HighlighterType = lanternfold::HighlighterType;
-
-  // The level to play, handed over by the scene that opens it.
-  static inline LevelLaunch launch;
-  // The settings were opened from a puzzle, so their way back leads into it.
-  static inline bool goBackToPuzzle = false;
-
-  // Set from OnCreated on; without cells when the puzzle could not be read.
-  std::shared_ptr<const PuzzleGrid> puzzle;
-  ToolState tools;
-
   PuzzleManager();
   ~PuzzleManager() override;
 
   // Leaving and pausing. While a scene change is pending, further requests are ignored.
-  void SaveAndExitLevel(const std::string& scene = "LevelSelectNew") override;
+  void SaveAndExitLevel(const std::string& scene) override;
   void GoToSettings() override;
   void PausePuzzle(bool pause) override;
   bool IsPaused() const override;
@@ -56,49 +47,43 @@ class PuzzleManager : public Component,
   float GetElapsedTime() const;
   int GetElapsedWholeSeconds() const override;
   std::string GetElapsedTimeString() const override;
-  void AddElapsedTime(float seconds);
 
   // The board.
-  int GetGridSize() const;
   CellObject* GetCellObjectAtPos(GridPosition pos) const;  // Null off the board.
-  std::vector<GridPosition> GetCurrentFogPositions() const;
+  std::vector<GridPosition> GetCurrentFogPositions() const override;
   // Placed as often as the grid is wide, rightly or not.
   bool IsDigitComplete(int digit) const override;
   // What the player has done on the board. Only once the board is built.
   PlayState& GetPlayState() const;
   // The clues' marks and the calculators' strike-outs, which undo leaves alone.
-  ClueWorking& GetClueWorking() const;
+  ClueWorking& GetClueWorking() const override;
 
   // Selection.
-  const std::vector<CellObject*>& GetSelectedCells() const;
+  std::vector<GridPosition> GetSelectedPositions() const override;
   void ClearSelectedTiles();
-  void MoveSelection(GridPosition delta);
-  void SelectAllCells(bool selectAll = true);
-  bool IsMultipleSelection() const { return tools.multipleSelection; }
+  void MoveSelection(GridPosition delta, Modifiers held, MoveMark mark) override;
+  void SelectAllCells(bool selectAll) override;
 
   // Tools.
   void OnToolSelected(Tool tool) override;
   void OnToolSelectionHeld(Tool tool) override;
-  void ToggleContextButtons();
+  void ToggleContextButtons() override;
+  void OnModifiersChanged() override { UpdateToolButtons(); }
   // With the modifier keys held now.
   Tool GetCurrentTool() const override;
-  bool IsEraser() const { return tools.IsEraser(); }
-  bool IsHighlighter() const { return GetCurrentTool() == Tool::Highlighter; }
   void PutDownSwitches() override;  // All three off, so that taps place the chosen number.
   void SetHighlighterIndex(int colorNumber) override;  // One beyond the palette means the first.
   void SetLineHighlighterIndex(int colorNumber) override;
-  int LineHighlighterIndex() const { return tools.lineHighlighterIndex; }
-  SettingsManager::DefaultNoteType GetNoteTypeFillMode() const { return tools.currentNoteType; }
-  const LevelLaunch& Launch() const override { return launch; }
-  ToolState& Tools() override { return tools; }
-  const ToolState& Tools() const override { return tools; }
+  const LevelLaunch& Launch() const override { return LevelLaunch::current; }
+  ToolState& Tools() override { return tools_; }
+  const ToolState& Tools() const override { return tools_; }
   void OnHighlightingChanged() override { UpdateHighlights(); }
   void OnToolChanged() override { UpdateCellBorderColliders(); }
 
   // Entry on the selection.
   void OnNumberSelected(int number) override;
   void OnNumberSelected(int number, bool note) override;
-  void OnNumberSelectedKeyPress(int digit);
+  void OnNumberSelectedKeyPress(int digit) override;
   void OnOneNineSelected() override;
   void OnXSelected() override;
   // Chooses the colour and paints with it. A number beyond the palette does nothing.
@@ -106,17 +91,12 @@ class PuzzleManager : public Component,
   void OnStampSelected(int stampIndex) override;
   void OnEraserSelected() override;
   void ChangeSelectedNoteNotation(CellObject::NotesNotation notation) override;
-  void FillInSolution();
+  void FillInSolution() override;
 
   void OnGameStateChanged() override;
-  void UndoMove();
-  void RedoMove();
 
   // Repainting. Highlights and complete digits are worked out once, before the frame is drawn.
   void UpdateHighlights() override;
-  void HighlightMistakes();
-  void UpdateFog();
-  void UpdateToolButtons();
   void UpdateNumberButtons() override;
 
   bool CheckLevelWon() const override;
@@ -138,17 +118,16 @@ class PuzzleManager : public Component,
   void OnCellValueChanged() override;
   bool IsPaintAdded() const override { return ContextOptions::paintAdd; }
   int ChosenStampColorIndex() const override { return ContextOptions::stampColorIndex; }
-  std::vector<Line> GetDrawnLines() const;
 
   // For the hint panel.
-  const PuzzleGrid& GetPuzzle() const override { return *puzzle; }
-  bool ShowsRulesOnStartup() const override { return launch.showRulesOnStartup; }
+  const PuzzleGrid& GetPuzzle() const override { return *puzzle_; }
+  bool ShowsRulesOnStartup() const override { return LevelLaunch::current.showRulesOnStartup; }
   const std::vector<std::string>& GetSmartHint() override;
   bool IsSmartHintStale() const override;
   void MakeRoomForHints(bool show, float duration) override;
   void ShowSeriesPicture() override;
 
-  std::string PlayedStyle() const override { return puzzle->info.style; }
+  std::string PlayedStyle() const override { return puzzle_->info.style; }
   void OnThemeChanged(const Theme& theme) override;
   void OnCreated() override;
   void Start() override;
@@ -159,6 +138,13 @@ class PuzzleManager : public Component,
 
  private:
   struct Collaborators;
+
+  const std::vector<CellObject*>& GetSelectedCells() const;
+  void UndoMove();
+  void RedoMove();
+  void HighlightMistakes();
+  void UpdateFog();
+  void UpdateToolButtons();
 
   bool InitializePuzzle();
   Routine WinIfRestoredSolved();
@@ -180,6 +166,9 @@ class PuzzleManager : public Component,
   // Puts the next state of an entry on the board.
   void ShowEntries(PlayState next);
 
+  // Set from OnCreated on; without cells when the puzzle could not be read.
+  std::shared_ptr<const PuzzleGrid> puzzle_;
+  ToolState tools_;
   const std::unique_ptr<Collaborators> play_;
   bool isPaused_ = false;
   bool wasPausedInForeground_ = false;

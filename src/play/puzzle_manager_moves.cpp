@@ -11,6 +11,7 @@
 #include "play/controller/history.h"
 #include "play/input_manager.h"
 #include "play/play_screen.h"
+#include "services/settings_manager.h"
 #include "support/debug_log.h"
 
 namespace lanternfold {
@@ -31,8 +32,6 @@ std::vector<GridPosition> PositionsOf(const std::vector<CellObject*>& cells) {
 
 // The board
 
-int PuzzleManager::GetGridSize() const { return puzzle->GetGridSize(); }
-
 CellObject* PuzzleManager::GetCellObjectAtPos(GridPosition pos) const {
   return play_->board.CellAt(pos);
 }
@@ -51,15 +50,13 @@ bool PuzzleManager::IsBuilt() const { return play_->board.stateOwner != nullptr;
 
 ClueWorking& PuzzleManager::GetClueWorking() const { return play_->board.stateOwner->working; }
 
-std::vector<Line> PuzzleManager::GetDrawnLines() const { return play_->lines.GetDrawnLines(); }
-
 // The pointer
 
 bool PuzzleManager::IsDragging() const { return play_->taps.IsDragging(); }
 
 void PuzzleManager::OnCellPressed(CellObject& cell) {
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
-  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle, entry::RulesInForce(),
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
+  CellTap tap = play_->taps.OnCellSelected(cell, GetPlayState(), *puzzle_, entry::RulesInForce(),
                                            InputManager::HeldModifiers());
   Selection& selection = play_->selection;
   if (tap.next) ShowEntries(std::move(*tap.next));
@@ -78,13 +75,13 @@ void PuzzleManager::OnCellPressed(CellObject& cell) {
 }
 
 void PuzzleManager::OnCellBorderSelected(const CellObjectBorderCollider& border) {
-  if (!tools.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
+  if (!tools_.IsDrawingLines(GetCurrentTool()) || ContextOptions::lineCenter) return;
   ClearSelectedTiles();
   play_->lines.DrawLine(border.GetPoint());
 }
 
 void PuzzleManager::OnBackgroundTapped() {
-  if (!IsToolMode()) tools.currentlySelectedNumber = kNoNumber;
+  if (!IsToolMode()) tools_.currentlySelectedNumber = kNoNumber;
   ClearSelectedTiles();
 }
 
@@ -99,7 +96,7 @@ void PuzzleManager::OnSandwichClueToggled(PCO_Sandwich& clue) {
 void PuzzleManager::OnCellCleared(CellObject& cell) {
   if (!IsBuilt()) return;
   std::optional<PlayState> next =
-      entry::ClearCell(GetPlayState(), *puzzle, cell.GetPosition(), entry::RulesInForce());
+      entry::ClearCell(GetPlayState(), *puzzle_, cell.GetPosition(), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
@@ -116,6 +113,10 @@ bool PuzzleManager::IsCellSelected(const CellObject& cell) const {
   return play_->selection.Contains(cell);
 }
 
+std::vector<GridPosition> PuzzleManager::GetSelectedPositions() const {
+  return PositionsOf(GetSelectedCells());
+}
+
 int PuzzleManager::GetNumSelected() const { return play_->selection.Count(); }
 
 void PuzzleManager::DeselectCell(CellObject& cell) {
@@ -127,11 +128,10 @@ void PuzzleManager::ClearSelectedTiles() {
   OnSelectionChanged();
 }
 
-void PuzzleManager::MoveSelection(GridPosition delta) {
+void PuzzleManager::MoveSelection(GridPosition delta, Modifiers held, MoveMark mark) {
   Selection& selection = play_->selection;
-  const bool marks = InputManager::IsOneNineKeyPressed() || InputManager::IsXKeyPressed() ||
-                     InputManager::IsHighlightKeyPressed();
-  const bool extends = InputManager::IsMultipleSelectKeyPressed() || tools.multipleSelection;
+  const bool marks = mark != MoveMark::None;
+  const bool extends = held.control || held.shift || tools_.multipleSelection;
   // The first press only shows where the anchor is.
   if (marks || !selection.IsEmpty()) {
     selection.anchor = &play_->board.CellAfter(*selection.anchor, delta);
@@ -140,12 +140,15 @@ void PuzzleManager::MoveSelection(GridPosition delta) {
   selection.Add(*selection.anchor);
   OnSelectionChanged();
 
-  if (InputManager::IsOneNineKeyPressed()) {
-    OnOneNineSelected();
-  } else if (InputManager::IsXKeyPressed()) {
-    OnXSelected();
-  } else if (marks) {
-    OnHighlightSelected(tools.highlighterIndex);
+  switch (mark) {
+    case MoveMark::OneNine:
+      return OnOneNineSelected();
+    case MoveMark::X:
+      return OnXSelected();
+    case MoveMark::Color:
+      return OnHighlightSelected(tools_.highlighterIndex);
+    case MoveMark::None:
+      return;
   }
 }
 
@@ -154,21 +157,21 @@ void PuzzleManager::SelectAllCells(bool selectAll) {
   if (selectAll) {
     for (CellObject* cell : play_->board.cells) play_->selection.Add(*cell);
   } else {
-    tools.highlightCurrentlySelectedNumber = false;
+    tools_.highlightCurrentlySelectedNumber = false;
   }
 }
 
 void PuzzleManager::ToggleAllCellsSelected() {
   DebugLog("toggle all");
-  tools.multipleSelection = GetNumSelected() < std::ssize(play_->board.cells);
-  SelectAllCells(tools.multipleSelection);
+  tools_.multipleSelection = GetNumSelected() < std::ssize(play_->board.cells);
+  SelectAllCells(tools_.multipleSelection);
   UpdateToolButtons();
 }
 
 // Tools
 
-PuzzleManager::Tool PuzzleManager::GetCurrentTool() const {
-  return tools.InEffect(InputManager::HeldModifiers());
+Tool PuzzleManager::GetCurrentTool() const {
+  return tools_.InEffect(InputManager::HeldModifiers());
 }
 
 void PuzzleManager::OnToolSelected(Tool tool) {
@@ -184,10 +187,10 @@ void PuzzleManager::OnToolSelected(Tool tool) {
     case Tool::RecycleXs:
     case Tool::RecycleAll:
       if (!IsBuilt()) return;
-      ShowEntries(entry::Recycle(GetPlayState(), *puzzle, tool, entry::RulesInForce()));
+      ShowEntries(entry::Recycle(GetPlayState(), *puzzle_, tool, entry::RulesInForce()));
       return OnGameStateChanged();
     default:
-      tools.Select(tool);
+      tools_.Select(tool, SettingsManager::instance->controlMode);
       UpdateToolButtons();
       UpdateHighlights();
   }
@@ -199,22 +202,22 @@ void PuzzleManager::OnToolSelectionHeld(Tool tool) {
 }
 
 void PuzzleManager::ToggleContextButtons() {
-  tools.StepOption(GetCurrentTool());
+  tools_.StepOption(GetCurrentTool());
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetEraser(bool on) {
-  tools.eraser = on;
+  tools_.eraser = on;
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetXTool(bool on) {
-  tools.xTool = on;
+  tools_.xTool = on;
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetOneNineTool(bool on) {
-  tools.oneNineNote = on;
+  tools_.oneNineNote = on;
   UpdateToolButtons();
 }
 
@@ -225,12 +228,12 @@ void PuzzleManager::PutDownSwitches() {
 }
 
 void PuzzleManager::SetHighlighterIndex(int colorNumber) {
-  tools.highlighterIndex = OrFirstColor(colorNumber);
+  tools_.highlighterIndex = OrFirstColor(colorNumber);
   UpdateToolButtons();
 }
 
 void PuzzleManager::SetLineHighlighterIndex(int colorNumber) {
-  tools.lineHighlighterIndex = OrFirstColor(colorNumber);
+  tools_.lineHighlighterIndex = OrFirstColor(colorNumber);
 }
 
 // Entry
@@ -240,12 +243,12 @@ void PuzzleManager::OnNumberSelected(int number) {
 }
 
 void PuzzleManager::OnNumberSelected(int number, bool note) {
-  tools.highlightCurrentlySelectedNumber = true;
+  tools_.highlightCurrentlySelectedNumber = true;
   UpdateHighlights();
   if (!IsBuilt()) return;
   std::optional<PlayState> next = entry::EnterNumber(
-      GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), number, note,
-      entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
+      GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), number, note,
+      entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   if (!next) return;
   ShowEntries(std::move(*next));
   OnGameStateChanged();
@@ -253,19 +256,19 @@ void PuzzleManager::OnNumberSelected(int number, bool note) {
 }
 
 void PuzzleManager::OnNumberSelectedKeyPress(int digit) {
-  OnNumberSelected(tools.Signed(digit, GetCurrentTool()));
+  OnNumberSelected(tools_.Signed(digit, GetCurrentTool()));
 }
 
 void PuzzleManager::OnOneNineSelected() {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleOneNine(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                    entry::RulesInForce()));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnXSelected() {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells())));
+  ShowEntries(entry::ToggleX(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells())));
   OnGameStateChanged();
 }
 
@@ -273,14 +276,14 @@ void PuzzleManager::OnHighlightSelected(int colorNumber) {
   const EntryRules rules = entry::RulesInForce();
   if (!IsBuilt() || !entry::IsInPalette(colorNumber, rules)) return;
   SetHighlighterIndex(colorNumber);
-  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleColor(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                  colorNumber, rules));
   OnGameStateChanged();
 }
 
 void PuzzleManager::OnStampSelected(int stampIndex) {
   if (!IsBuilt()) return;
-  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()),
+  ShowEntries(entry::ToggleStamp(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()),
                                  stampIndex, entry::RulesInForce()));
   OnGameStateChanged();
 }
@@ -292,8 +295,8 @@ void PuzzleManager::OnEraserSelectionHeld() { Erase(entry::Press::Hold); }
 void PuzzleManager::Erase(entry::Press press) {
   if (!IsBuilt()) return;
   entry::Erased erased =
-      entry::Erase(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), press,
-                   entry::HandOf(tools, InputManager::HeldModifiers()), entry::RulesInForce());
+      entry::Erase(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), press,
+                   entry::HandOf(tools_, InputManager::HeldModifiers()), entry::RulesInForce());
   ShowEntries(std::move(erased.next));
   if (erased.removedAny) OnGameStateChanged();
 }
@@ -305,12 +308,13 @@ void PuzzleManager::ShowEntries(PlayState next) {
 void PuzzleManager::ChangeSelectedNoteNotation(CellObject::NotesNotation notation) {
   if (!IsBuilt()) return;
   ShowEntries(
-      entry::SetNotation(GetPlayState(), *puzzle, PositionsOf(GetSelectedCells()), notation));
+      entry::SetNotation(GetPlayState(), *puzzle_, PositionsOf(GetSelectedCells()), notation));
 }
 
 void PuzzleManager::FillInSolution() {
-  launch.solutionFilledIn = true;
-  if (IsBuilt()) ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle, entry::RulesInForce()));
+  LevelLaunch::current.solutionFilledIn = true;
+  if (IsBuilt())
+    ShowEntries(entry::FillInSolution(GetPlayState(), *puzzle_, entry::RulesInForce()));
   OnGameStateChanged();
   if (CheckLevelWon()) OnLevelWon();
 }
@@ -363,14 +367,14 @@ void PuzzleManager::UpdateToolButtons() {
 void PuzzleManager::UpdateCellBorderColliders() {
   const Tool tool = GetCurrentTool();
   for (CellObject* cell : play_->board.cells) {
-    cell->UpdateBorderColliders(tool, tools.highlighterType, ContextOptions::lineCenter);
+    cell->UpdateBorderColliders(tool, tools_.highlighterType, ContextOptions::lineCenter);
   }
 }
 
 void PuzzleManager::Repaint() {
   const auto stale = std::exchange(play_->stale, {});
   if (stale.highlights) {
-    PaintHighlights(play_->board, play_->selection, tools);
+    PaintHighlights(play_->board, play_->selection, tools_);
     HighlightMistakes();
   }
   if (stale.digits) {

@@ -37,12 +37,12 @@ std::string PlayTest::SamplePuzzle(std::string_view lines, int size, int firstGi
 
 void PlayTest::Play(const std::string& puzzleText) {
   puzzleText_ = puzzleText;
-  PuzzleManager::launch.levelTitle = "Sample";
+  LevelLaunch::current.levelTitle = "Sample";
   OpenPuzzle(puzzleText);
 }
 
 void PlayTest::Resume() {
-  PuzzleManager::launch.loadLevel = true;
+  LevelLaunch::current.loadLevel = true;
   Play(puzzleText_);
 }
 
@@ -74,8 +74,8 @@ void PlayTest::Enter(GridPosition cell, int digit) {
 
 std::string PlayTest::Selected() {
   std::string text;
-  for (const CellObject* cell : Manager().GetSelectedCells()) {
-    Append(text, cell->GetPosition().ToStringHintNotation());
+  for (const GridPosition selected : Manager().GetSelectedPositions()) {
+    Append(text, selected.ToStringHintNotation());
   }
   return text;
 }
@@ -99,7 +99,7 @@ std::string PlayTest::Content(GridPosition position) {
 
 std::vector<std::string> PlayTest::Lines() {
   std::vector<std::string> lines;
-  for (const Line& line : Manager().GetDrawnLines()) {
+  for (const Line& line : Manager().GetPlayState().drawnLines) {
     lines.push_back(line.GetStartingPosition().ToStringHintNotation() + (line.onEdge ? "=" : "-") +
                     line.GetEndingPosition().ToStringHintNotation() + ":" +
                     std::to_string(DrawnLineColorNumber(line)));
@@ -110,7 +110,7 @@ std::vector<std::string> PlayTest::Lines() {
 
 std::vector<std::string> PlayTest::WholeBoard() {
   std::vector<std::string> board = Lines();
-  for (const auto& [position, cell] : Manager().puzzle->cells) {
+  for (const auto& [position, cell] : Manager().GetPuzzle().cells) {
     const std::string content = Content(position);
     if (!content.empty()) board.push_back(position.ToStringHintNotation() + " " + content);
   }

@@ -25,7 +25,7 @@ class LevelTest : public PlayTest {
 
   static std::vector<GridPosition> OpenCells(int digit) {
     std::vector<GridPosition> cells;
-    for (const auto& [position, cell] : Manager().puzzle->cells) {
+    for (const auto& [position, cell] : Manager().GetPuzzle().cells) {
       if (!cell.isGiven && cell.value == digit) cells.push_back(position);
     }
     return cells;
@@ -81,7 +81,7 @@ TEST_F(LevelTest, AGameInToolModeIsWonOnAPhone) {
 }
 
 TEST_F(LevelTest, TheWinIsRecordedBeforeItsMessageIsClosed) {
-  PuzzleManager::launch.onLevelWonMessage = "Well lit.";
+  LevelLaunch::current.onLevelWonMessage = "Well lit.";
   Play();
   Skip(100);
   Win();
@@ -146,7 +146,7 @@ TEST_F(LevelTest, ASolvedBoardComingBackFromTheSettingsIsWonAgain) {
   Manager().GoToSettings();
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Settings");
-  EXPECT_TRUE(PuzzleManager::goBackToPuzzle);
+  EXPECT_TRUE(LevelLaunch::goBackToPuzzle);
   Resume();
   Settle();
   EXPECT_TRUE(ShowsWinScreen());
@@ -254,7 +254,7 @@ TEST_F(LevelTest, TheFirstRequestToLeaveStands) {
   Settle();
   EXPECT_EQ(CurrentSceneName(), "MainMenu");
   EXPECT_EQ(LevelSelect::showLevelAtStart, "");
-  EXPECT_FALSE(PuzzleManager::goBackToPuzzle);
+  EXPECT_FALSE(LevelLaunch::goBackToPuzzle);
 }
 
 TEST_F(LevelTest, EscapeLeadsOutStepByStep) {
@@ -287,7 +287,7 @@ TEST_F(LevelTest, APuzzleThatCannotBePlayedLeadsBackAndKeepsItsSave) {
   }
   for (const char* missingFile : {"/no/such/file.txt", ""}) {
     platform.texts.clear();
-    PuzzleManager::launch.filePath = missingFile;
+    LevelLaunch::current.filePath = missingFile;
     Open("Puzzle");
     expectWayBack();
   }
@@ -389,8 +389,8 @@ TEST_F(LevelTest, SmartHintsFollowTheDigits) {
 TEST_F(LevelTest, OnlyTheEditorFillsInTheSolution) {
   for (const GameID edition : {GameID::Lanternfold, GameID::Dune}) {
     Begin(edition);
-    PuzzleManager::launch.filePath = platform.Home() + "/puzzle.txt";
-    ASSERT_TRUE(WriteFileAtomically(PuzzleManager::launch.filePath, SamplePuzzle()));
+    LevelLaunch::current.filePath = platform.Home() + "/puzzle.txt";
+    ASSERT_TRUE(WriteFileAtomically(LevelLaunch::current.filePath, SamplePuzzle()));
     Open("Puzzle");
     Press(Key::F);
     EXPECT_EQ(Manager().CheckLevelWon(), edition == GameID::Dune);

@@ -12,7 +12,7 @@
 #include "editor/workspace/project.h"
 #include "engine/stage.h"
 #include "menus/levels/level_launch.h"
-#include "play/puzzle_manager.h"
+#include "play/play_commands.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "support/files.h"
@@ -79,7 +79,7 @@ class MonkeyTest : public AppTest {
     PlayLevel(pack, *pack.FindLevel(level), LevelStart::FromSave);
     FinishSceneChange();
     Frames(2);
-    EXPECT_TRUE(Find<PuzzleManager>() && PuzzleManager::launch.levelName == level) << level;
+    EXPECT_TRUE(Find<PlayCommands>() && LevelLaunch::current.levelName == level) << level;
     Play(level, kEventsInALevel);
   }
 

@@ -180,7 +180,7 @@ void Monkey::MoveTo(Vec2 world) { Send(PointerMoved{Camera::WorldToScreen().Map(
 
 void Monkey::Send(const InputEvent& event) {
   tally_.scenesUsed.insert(CurrentSceneName());
-  if (Find<PuzzleManager>()) tally_.levelsPlayed.insert(PuzzleManager::launch.levelName);
+  if (Find<PuzzleManager>()) tally_.levelsPlayed.insert(LevelLaunch::current.levelName);
   ++tally_.events;
   app_.GetStage().Inputs().Post(event);
   Pass(random_.Pick(kFrameLengths));

@@ -35,20 +35,20 @@ void PuzzleTest::OpenPuzzle(const std::string& text) {
       .texts[PuzzleGrid::GetFilePath(kLevelName, GameManager::instance->gameID, pack, isListed)] =
       text;
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = pack;
-  PuzzleManager::launch.levelName = kLevelName;
+  LevelLaunch::current.levelName = kLevelName;
   Open("Puzzle");
 }
 
 void PuzzleTest::OpenShippedLevel(const std::string& packId, size_t index) {
   const LevelInfo& level = LevelManager::instance->GetLevelInfos(packId).at(index);
   LevelSelect::loadLevelSelectID = LevelSelect::CURRENT_LEVEL_SELECT_ID = packId;
-  PuzzleManager::launch.levelName = level.levelName;
-  PuzzleManager::launch.levelTitle = level.title;
-  PuzzleManager::launch.levelAuthor = level.author;
-  PuzzleManager::launch.levelSubTitle = level.subTitle;
-  PuzzleManager::launch.difficulty = level.difficulty;
-  PuzzleManager::launch.goldMedalTime = level.goldTime;
-  PuzzleManager::launch.silverMedalTime = level.silverTime;
+  LevelLaunch::current.levelName = level.levelName;
+  LevelLaunch::current.levelTitle = level.title;
+  LevelLaunch::current.levelAuthor = level.author;
+  LevelLaunch::current.levelSubTitle = level.subTitle;
+  LevelLaunch::current.difficulty = level.difficulty;
+  LevelLaunch::current.goldMedalTime = level.goldTime;
+  LevelLaunch::current.silverMedalTime = level.silverTime;
   Open("Puzzle");
 }
 

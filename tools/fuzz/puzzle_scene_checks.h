@@ -22,7 +22,7 @@ class PuzzleSceneCheck {
   PuzzleSceneCheck() {
     app_.Boot(GameID::Lanternfold, kSmallScreen);
     LevelSelect::CURRENT_LEVEL_SELECT_ID = kPack;
-    PuzzleManager::launch.levelName = kLevel;
+    LevelLaunch::current.levelName = kLevel;
     // Where a puzzle that cannot be built leaves for.
     app_.GetStage().AddScene("LevelSelectNew", [](SceneObject&) {});
     app_.GetStage().AddScene("Miniature", [](SceneObject& scene) {
@@ -57,9 +57,9 @@ class PuzzleSceneCheck {
     auto* const manager = Find<PuzzleManager>();
     if (!manager) return;
     manager->GetSmartHint();
-    manager->SelectAllCells();
+    manager->SelectAllCells(true);
     manager->OnNumberSelected(1);
-    manager->HighlightMistakes();
+    manager->OnHighlightingChanged();
     app_.Frames();
     app_.Paint();
   }

@@ -74,7 +74,7 @@ std::vector<const Line*> LineView::OtherLines(Names families) const {
   std::vector<const Line*> others;
   const auto add = [&](const std::vector<Line>& lines) {
     for (const Line& other : lines) {
-      if (other != line_ && !other.positions.empty()) others.push_back(&other);
+      if (!other.HasSamePath(line_) && !other.positions.empty()) others.push_back(&other);
     }
   };
   if (puzzle) {

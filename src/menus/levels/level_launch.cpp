@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "menus/levels/grid/level_preview_container.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "progress/level_select.h"
 #include "services/game_manager.h"
 #include "support/debug_log.h"
@@ -17,7 +17,7 @@ void LoadLevel(const LevelSelect& pack, const std::string& level) {
     DebugLog("pack ", pack.levelSelectID, " has no level ", level);
     return;
   }
-  LevelLaunch& launch = PuzzleManager::launch;
+  LevelLaunch& launch = LevelLaunch::current;
   launch = {.levelName = level,
             .levelTitle = info->title,
             .levelAuthor = info->author,
@@ -37,8 +37,8 @@ void LoadLevel(const LevelSelect& pack, const std::string& level) {
 
 void PlayLevel(const LevelSelect& pack, const LevelInfo& info, LevelStart start) {
   if (GameManager::IsSceneChangePending()) return;
-  PuzzleManager::launch.loadLevel = start == LevelStart::FromSave;
-  PuzzleManager::launch.filePath = info.filePath;
+  LevelLaunch::current.loadLevel = start == LevelStart::FromSave;
+  LevelLaunch::current.filePath = info.filePath;
   LoadLevel(pack, info.levelName);
 }
 

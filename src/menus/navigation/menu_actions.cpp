@@ -7,7 +7,7 @@
 #include "menus/settings/progress_settings.h"
 #include "menus/settings/settings_presets.h"
 #include "menus/sync/level_sync_manager.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "play/screen/popup/popup_message.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
@@ -87,7 +87,7 @@ void ContinueLastPlayed() {
   const LevelSelect* const pack = LevelManager::instance->GetLevelSelect(*id);
   DebugLog(*id, " ", pack ? pack->title : "");
   if (!pack) return;
-  PuzzleManager::launch.loadLevel = true;
+  LevelLaunch::current.loadLevel = true;
   LoadLevel(*pack, LevelSelect::lastPlayed);
 }
 
@@ -101,10 +101,10 @@ const char* SceneBehind(const std::string& scene) {
 }
 
 void GoBack() {
-  if (PuzzleManager::goBackToPuzzle && CurrentSceneName() == "Settings") {
+  if (LevelLaunch::goBackToPuzzle && CurrentSceneName() == "Settings") {
     // The puzzle is built anew from the save that it wrote on leaving.
-    PuzzleManager::launch.loadLevel = true;
-    PuzzleManager::goBackToPuzzle = false;
+    LevelLaunch::current.loadLevel = true;
+    LevelLaunch::goBackToPuzzle = false;
     PopupMessage::returningFromSettings = true;
     GameManager::FadeToScene("Puzzle");
   } else {

@@ -5,7 +5,7 @@
 #include "engine/camera.h"
 #include "engine/input/input.h"
 #include "menus/navigation/menu_actions.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "services/puzzle_preview_overlay.h"
@@ -88,7 +88,7 @@ void MenuContainer::ChangeResolution() {
 
 void MenuContainer::Start() {
   // Escape leads here from the settings, past the way back to the puzzle.
-  if (ContainsText(CurrentSceneName(), "MainMenu")) PuzzleManager::goBackToPuzzle = false;
+  if (ContainsText(CurrentSceneName(), "MainMenu")) LevelLaunch::goBackToPuzzle = false;
 
   for (MenuButton* button : buttons) UpdateSettingsButtonText(*button);
   const auto first = std::find_if(buttons.begin(), buttons.end(),

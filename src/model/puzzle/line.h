@@ -51,11 +51,13 @@ class Line {
   // Whether the two are one line: the same path, type, side of the cells and sequence number. The
   // history and the views of drawn lines both ask this; the puzzle it belongs to is no part of it.
   bool IsSame(const Line& other) const {
-    return *this == other && lineType == other.lineType && onEdge == other.onEdge &&
+    return HasSamePath(other) && lineType == other.lineType && onEdge == other.onEdge &&
            index == other.index;
   }
-  // Compares the paths only, so a line differs from its reverse.
-  bool operator==(const Line& other) const { return positions == other.positions; }
+  // Whether the two run through the same cells in the same order, whatever their kinds: a line
+  // differs from its reverse. A view finds the puzzle's other lines by this, as it may have been
+  // given its own line under another type.
+  bool HasSamePath(const Line& other) const { return positions == other.positions; }
 
  private:
   std::weak_ptr<const PuzzleGrid> grid_;

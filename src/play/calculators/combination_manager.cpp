@@ -5,7 +5,6 @@
 #include "engine/input/box_collider.h"
 #include "engine/scene/scene.h"
 #include "play/calculators/calculator_templates.h"
-#include "play/puzzle_manager.h"
 #include "services/orientation.h"
 #include "services/theme/theme_manager.h"
 
@@ -46,18 +45,18 @@ void CombinationSelectButton::OnThemeChanged(const Theme& theme) {
 
 void CombinationSelectButton::OnPointerDown() { Find<CombinationManager>()->ShowContainer(style_); }
 
-void CombinationManager::Initialize(const PuzzleManager& manager) {
-  if (manager.puzzle->HasStyleConstraint(kSandwichStyle)) {
+void CombinationManager::Initialize(const CalculatorHost& host) {
+  if (host.GetPuzzle().HasStyleConstraint(kSandwichStyle)) {
     Keep(kSandwichStyle, *sandwichContainer);
   } else {
     sandwichContainer->Object().Destroy();
   }
-  InitializeKiller(manager);
+  InitializeKiller(host);
   Arrange();
 }
 
-void CombinationManager::InitializeKiller(const PuzzleManager& manager) {
-  const PuzzleGrid& puzzle = *manager.puzzle;
+void CombinationManager::InitializeKiller(const CalculatorHost& host) {
+  const PuzzleGrid& puzzle = host.GetPuzzle();
   const bool isAskedFor = puzzle.HasCustomString("showKillerCalculator");
   const bool showsSums = !std::ranges::all_of(puzzle.cages, &Cage::hideSum);
   // Doubled digits break the sums that the calculator knows.
@@ -65,7 +64,7 @@ void CombinationManager::InitializeKiller(const PuzzleManager& manager) {
       !(isAskedFor || (showsSums && puzzle.HasStyleConstraint(kKillerStyle)))) {
     return killerContainer->Remove();
   }
-  killerContainer->Initialize(manager);
+  killerContainer->Initialize(host);
   Keep(kKillerStyle, *killerContainer);
   if (!showsSums) killerContainer->SetCalculatorOnlyMode();
   if (auto* button = Find<KillerMobileButton>(); button && isAskedFor) button->HideCageButton();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "play/calculators/calculator_host.h"
 #include "play/calculators/killer_combination_container.h"
 #include "play/calculators/sandwich_combination_container.h"
 
@@ -36,7 +37,7 @@ class CombinationManager : public Component, public IOnResolutionChanged {
   Handle<KillerCombinationContainer> killerContainer;
 
   // Called once the board is built, and before a save brings back its strike-outs.
-  void Initialize(const PuzzleManager& manager);
+  void Initialize(const CalculatorHost& host);
   // Fits the calculators to the room that the screen gives them.
   void Setup(Vec2 size);
 
@@ -55,7 +56,7 @@ class CombinationManager : public Component, public IOnResolutionChanged {
     CombinationSelectButton* button;
   };
 
-  void InitializeKiller(const PuzzleManager& manager);
+  void InitializeKiller(const CalculatorHost& host);
   void Keep(std::string_view style, CalculatorPanel& panel);
   void Arrange();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
-#include "play/puzzle_manager.h"
 #include "services/orientation.h"
 #include "solving/combinations.h"
 #include "support/debug_log.h"
@@ -35,11 +34,11 @@ KillerCombinationContainer& KillerCombinationContainer::AddTo(SceneObject& objec
   return panel;
 }
 
-void KillerCombinationContainer::Initialize(const PuzzleManager& manager) {
-  manager_ = &manager;
-  const PuzzleGrid& puzzle = *manager.puzzle;
+void KillerCombinationContainer::Initialize(const CalculatorHost& host) {
+  host_ = &host;
+  const PuzzleGrid& puzzle = host.GetPuzzle();
   largestDigit_ = puzzle.GetHighestDigit();
-  ClueWorking& working = manager.GetClueWorking();
+  ClueWorking& working = host.GetClueWorking();
   working.cages.clear();
   clues_.clear();
   for (const Cage& cage : puzzle.cages) {
@@ -69,16 +68,17 @@ void KillerCombinationContainer::ShowSelection() {
 
   int cagedCells = 0;
   for (const Cage* cage : cages) cagedCells += cage->GetNumCells();
-  const bool allAreWhole = !cages.empty() && cagedCells == manager_->GetNumSelected();
+  const bool allAreWhole =
+      !cages.empty() && cagedCells == std::ssize(host_->GetSelectedPositions());
   allAreWhole ? ShowTotal(cages) : Clear();
 }
 
 // None unless every selected cell lies in a cage whose sum the player can see.
 std::vector<const Cage*> KillerCombinationContainer::SelectedCages() const {
-  const auto fog = manager_->GetCurrentFogPositions();
+  const auto fog = host_->GetCurrentFogPositions();
   std::vector<const Cage*> cages;
-  for (const CellObject* cell : manager_->GetSelectedCells()) {
-    const Cage* cage = manager_->puzzle->GetCageAtPosition(cell->GetPosition());
+  for (const GridPosition selected : host_->GetSelectedPositions()) {
+    const Cage* cage = host_->GetPuzzle().GetCageAtPosition(selected);
     if (!cage || cage->hideSum) return {};
     if (std::ranges::any_of(fog, [&](GridPosition at) { return cage->Contains(at); })) return {};
     AddUnique(cages, cage);
@@ -87,11 +87,11 @@ std::vector<const Cage*> KillerCombinationContainer::SelectedCages() const {
 }
 
 KillerClue& KillerCombinationContainer::ClueOf(const Cage& cage) {
-  return clues_[&cage - manager_->puzzle->cages.data()];
+  return clues_[&cage - host_->GetPuzzle().cages.data()];
 }
 
 KillerClue* KillerCombinationContainer::GetClueAtPosition(GridPosition pos) {
-  const Cage* cage = manager_->puzzle->GetCageAtPosition(pos);
+  const Cage* cage = host_->GetPuzzle().GetCageAtPosition(pos);
   return cage ? &ClueOf(*cage) : nullptr;
 }
 

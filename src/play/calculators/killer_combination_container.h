@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "play/calculators/calculator_host.h"
 #include "play/calculators/calculator_panel.h"
 #include "play/calculators/killer_clue.h"
 #include "play/calculators/killer_mobile_button.h"
@@ -13,7 +14,6 @@
 namespace lanternfold {
 
 class Cage;
-class PuzzleManager;
 
 // Lists the sets of digits that fill the selected cage, or gives the total of several whole cages.
 // As a free calculator it lists the sets for any sum and number of digits.
@@ -24,7 +24,7 @@ class KillerCombinationContainer : public CalculatorPanel, public KeyTaker {
   static KillerCombinationContainer& AddTo(SceneObject& object);
 
   // Makes a clue for each of the puzzle's cages.
-  void Initialize(const PuzzleManager& manager);
+  void Initialize(const CalculatorHost& host);
   // For a puzzle that has no use for it: removes the panel and its portrait buttons.
   void Remove();
 
@@ -64,7 +64,7 @@ class KillerCombinationContainer : public CalculatorPanel, public KeyTaker {
   void Clear();
   void SetSummary(std::string text);
 
-  const PuzzleManager* manager_ = nullptr;
+  const CalculatorHost* host_ = nullptr;
   std::vector<KillerClue> clues_;
   KillerClue* clue_ = nullptr;  // The one whose rows are shown.
   int largestDigit_ = kMaxDigit;

@@ -44,7 +44,7 @@ CellTap CellTaps::OnCellSelected(CellObject& cell, const PlayState& state, const
   } else if (IsToolMode()) {
     return UseChosenNumber(press);
   } else {
-    selection_.Pick(cell, drag_);
+    selection_.Pick(cell, drag_, held);
   }
   return {};
 }

@@ -14,7 +14,7 @@ namespace lanternfold {
 
 struct PuzzleManager::Collaborators {
   explicit Collaborators(PuzzleManager& manager)
-      : lines(board, manager.tools), taps(manager.tools, selection, lines) {}
+      : lines(board, manager.tools_), taps(manager.tools_, selection, lines) {}
 
   PlayBoard board;  // Without cells until it is built, and for good when that fails.
   PlayClock clock;

@@ -91,8 +91,6 @@ void LineDrawing::InitializeDrawnLine(Line line) {
   DrawLines();
 }
 
-std::vector<Line> LineDrawing::GetDrawnLines() const { return Lines(); }
-
 // Only lines of the kind being drawn count.
 std::optional<std::size_t> LineDrawing::FindSegment(GridPosition from, GridPosition to) const {
   const std::vector<Line>& lines = Lines();

@@ -32,7 +32,6 @@ class LineDrawing {
 
   // Adds a finished segment under the next index.
   void InitializeDrawnLine(Line line);
-  std::vector<Line> GetDrawnLines() const;
 
  private:
   // The finished segments are the play state's, and the board draws them.

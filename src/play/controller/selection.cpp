@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/cells/cell_object.h"
-#include "play/input_manager.h"
 #include "services/settings_manager.h"
 #include "support/lists.h"
 
@@ -24,16 +23,16 @@ void Selection::Toggle(CellObject& cell, Drag& drag) {
   if (change == Drag::Change::Remove) RemoveFirst(cells_, &cell);
 }
 
-void Selection::Pick(CellObject& cell, Drag& drag) {
-  if (drag.isDragging) return Sweep(cell, drag);
-  if (!InputManager::IsMultipleSelectKeyPressed()) Clear();
+void Selection::Pick(CellObject& cell, Drag& drag, Modifiers held) {
+  if (drag.isDragging) return Sweep(cell, drag, held);
+  if (!held.control && !held.shift) Clear();
   drag.Over(Contains(cell)) == Drag::Change::Add ? Take(cell) : Drop(cell);
 }
 
-void Selection::Sweep(CellObject& cell, const Drag& drag) {
+void Selection::Sweep(CellObject& cell, const Drag& drag, Modifiers held) {
   using Dragging = SettingsManager::DraggingSelection;
   const Dragging dragging = SettingsManager::instance->draggingSelection;
-  const bool keyHeld = InputManager::IsMultipleSelectKeyPressed();
+  const bool keyHeld = held.control || held.shift;
 
   if (drag.isRemoving) {
     if (Contains(cell)) Drop(cell);

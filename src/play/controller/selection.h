@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "play/controller/drag.h"
+#include "play/controller/tool_state.h"
 
 namespace lanternfold {
 
@@ -24,12 +25,13 @@ class Selection {
 
   // The pointer is on `cell` while the multiple selection tool is on.
   void Toggle(CellObject& cell, Drag& drag);
-  // The same in selection mode, where the modifier keys and the dragging setting decide.
-  void Pick(CellObject& cell, Drag& drag);
+  // The same in selection mode, where the modifier keys held and the dragging setting decide:
+  // either key adds to the selection.
+  void Pick(CellObject& cell, Drag& drag, Modifiers held);
   void EndDrag() { recentlySelected_.clear(); }
 
  private:
-  void Sweep(CellObject& cell, const Drag& drag);
+  void Sweep(CellObject& cell, const Drag& drag, Modifiers held);
   void Take(CellObject& cell);
   void Drop(CellObject& cell);
   bool IsNewCellSelectionNeighbor(const CellObject& cell) const;

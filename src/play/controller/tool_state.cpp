@@ -38,18 +38,16 @@ void Flip(ToolState& tools, bool ToolState::*which, int numberWhileOn) {
 }
 
 // In tool mode a digit tool needs a digit. Only the eraser stays on across a change of tool.
-void LeaveSwitches(ToolState& tools) {
+void LeaveSwitches(ToolState& tools, bool toolMode) {
   const int number = tools.currentlySelectedNumber;
   if (number != kOneNineNote && (number != kNoNumber || tools.IsEraser())) return;
   tools.xTool = tools.oneNineNote = false;
-  tools.currentlySelectedNumber = IsToolMode() ? 1 : kNoNumber;
+  tools.currentlySelectedNumber = toolMode ? 1 : kNoNumber;
 }
 
 }  // namespace
 
-bool IsToolMode() {
-  return SettingsManager::instance->controlMode == SettingsManager::ControlMode::ToolMode;
-}
+bool IsToolMode() { return IsToolMode(SettingsManager::instance->controlMode); }
 
 Tool ToolState::InEffect(Modifiers held) const {
   if (held.control) return held.shift ? Tool::Highlighter : Tool::NoteCenter;
@@ -66,17 +64,18 @@ int ToolState::Signed(int digit, Tool inEffect) {
   return negative && digit != kOneNineNote ? -digit : digit;
 }
 
-void ToolState::Select(Tool tool) {
+void ToolState::Select(Tool tool, SettingsManager::ControlMode mode) {
+  const bool toolMode = IsToolMode(mode);
   if (tool == Tool::MultipleSelection) {
     multipleSelection = !multipleSelection;
-  } else if (IsToolMode() && tool == Tool::Eraser) {
+  } else if (toolMode && tool == Tool::Eraser) {
     Flip(*this, &ToolState::eraser, kNoNumber);
-  } else if (IsToolMode() && tool == Tool::XTool) {
+  } else if (toolMode && tool == Tool::XTool) {
     Flip(*this, &ToolState::xTool, kNoNumber);
-  } else if (IsToolMode() && tool == Tool::OneNineNote) {
+  } else if (toolMode && tool == Tool::OneNineNote) {
     Flip(*this, &ToolState::oneNineNote, kOneNineNote);
   } else {
-    if (IsDigitTool(tool)) LeaveSwitches(*this);
+    if (IsDigitTool(tool)) LeaveSwitches(*this, toolMode);
     currentTool = tool;
   }
 }

@@ -12,6 +12,10 @@ inline constexpr int kNoNumber = 0;
 
 // In tool mode the player chooses a digit or a tool and then taps cells. Every other control mode
 // plays as selection mode: cells first, then the digit.
+constexpr bool IsToolMode(SettingsManager::ControlMode mode) {
+  return mode == SettingsManager::ControlMode::ToolMode;
+}
+// In the control mode of the settings.
 bool IsToolMode();
 
 constexpr bool IsNoteTool(Tool tool) {
@@ -57,7 +61,7 @@ struct ToolState {
   static int Signed(int digit, Tool inEffect);
 
   // Takes up a tool or flips a switch. Not for the tools that act at once: recycle, undo, redo.
-  void Select(Tool tool);
+  void Select(Tool tool, SettingsManager::ControlMode mode);
   // Steps the option of the tool in effect: note type, note sign or highlighter type.
   void StepOption(Tool inEffect);
   void SetNoteType(SettingsManager::DefaultNoteType type);

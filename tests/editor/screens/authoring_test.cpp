@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/cells/cell_object.h"
 #include "editor/screens/hints/hint_test_screen.h"
 #include "editor/screens/pe_puzzle_generator.h"
@@ -85,8 +87,10 @@ TEST_F(AuthoringTest, FromANewProjectToAWonPuzzle) {
   Go("Close");
   Go("Play");
   ASSERT_EQ(CurrentSceneName(), "Puzzle");
-  const PuzzleGrid& puzzle = *Find<PuzzleManager>()->puzzle;
-  EXPECT_EQ(puzzle.GetLines("thermo"), std::vector{Line({{2, 2}, {2, 3}, {3, 4}, {4, 4}})});
+  const PuzzleGrid& puzzle = Find<PuzzleManager>()->GetPuzzle();
+  EXPECT_THAT(puzzle.GetLines("thermo"),
+              testing::ElementsAre(testing::Field(
+                  &Line::positions, std::vector<GridPosition>{{2, 2}, {2, 3}, {3, 4}, {4, 4}})));
   EXPECT_EQ(puzzle.cages.size(), 1u);
   Screenshot("editor-playing");
 
@@ -113,13 +117,13 @@ TEST_F(AuthoringTest, TheFillIsAMoveThatWinsNoStarOrTime) {
   EXPECT_FALSE(LevelManager::instance->IsLevelCompleted("easy"));
   Screenshot("editor-filled-in");
 
-  manager.UndoMove();
+  manager.OnToolSelected(Tool::UndoTool);
   for (int column = 1; column <= kGridSize; ++column) {
     EXPECT_EQ(manager.GetCellObjectAtPos({1, column})->GetValue(), 0) << column;
   }
 
   // The way back from the settings rebuilds the solved board, which wins again.
-  manager.RedoMove();
+  manager.OnToolSelected(Tool::RedoTool);
   manager.GoToSettings();
   Settle();
   GoBack();

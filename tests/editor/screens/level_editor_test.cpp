@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "board/lines/arrow_line_object.h"
@@ -92,7 +94,8 @@ TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
   Tap("Line", {{1, 1}, {2, 2}, {4, 4}, {1, 1}});
   ClickText("Cage");
   Tap("Line", {{2, 3}, {2, 3}});
-  ASSERT_EQ(Grid().GetLines("thermo"), std::vector{Line({{1, 1}, {2, 2}, {2, 3}})});
+  ASSERT_THAT(Grid().GetLines("thermo"), testing::ElementsAre(testing::Field(
+                                             &Line::positions, Cells{{1, 1}, {2, 2}, {2, 3}})));
   const Vec2 beside{0.3f, 0};  // Inside a bulb, outside the stem.
   const auto pixelBeside = [&](GridPosition cell, Vec2 offset) {
     const SceneObject& view = Editor().CellAt(cell).Object();
@@ -107,7 +110,8 @@ TEST_F(LevelEditorTest, LinesTakeKingStepsAndShowTheirDirection) {
 
   Tap("Erase line", {{2, 2}});
   EXPECT_TRUE(FindAll<ThermoLineObject>().empty());
-  EXPECT_EQ(Grid().GetLines("arrow"), std::vector{Line({{7, 7}, {8, 8}})});
+  EXPECT_THAT(Grid().GetLines("arrow"),
+              testing::ElementsAre(testing::Field(&Line::positions, Cells{{7, 7}, {8, 8}})));
 }
 
 TEST_F(LevelEditorTest, PlainLinesStopShortOnlyWhereABasicLineEnds) {

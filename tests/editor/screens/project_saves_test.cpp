@@ -51,7 +51,7 @@ class ProjectSavesTest : public EditorTest {
   }
   // To the main menu, through the list of saved puzzles.
   void Leave() {
-    Find<PuzzleManager>()->SaveAndExitLevel();
+    Find<PuzzleManager>()->SaveAndExitLevel(kLevelListScene);
     Settle();
     GoBack();
   }

@@ -175,7 +175,7 @@ struct PanelWatch : Component {
 TEST_F(HintScreenTest, TheRulesOpenByThemselvesWhenThePackAsks) {
   for (const bool asks : {false, true}) {
     SCOPED_TRACE(asks ? "asked" : "not asked");
-    PuzzleManager::launch.showRulesOnStartup = asks;
+    LevelLaunch::current.showRulesOnStartup = asks;
     SceneObject& watcher = SceneRoot().AddChild();
     watcher.KeepAcrossScenes();
     const auto& watch = watcher.Add<PanelWatch>();
@@ -196,7 +196,7 @@ TEST_F(HintScreenTest, TheRulesOpenByThemselvesWhenThePackAsks) {
   EXPECT_FALSE(Find<HintPanel>()->IsShowing());
 
   ScreenshotEveryWay("hints", [&] {
-    PuzzleManager::launch.showRulesOnStartup = true;
+    LevelLaunch::current.showRulesOnStartup = true;
     OpenPuzzle(PuzzleText("style:nc_killer_thermo\ncage:1,1:1,2\nhint:Start in box 1."));
   });
 }

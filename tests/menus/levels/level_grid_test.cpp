@@ -2,7 +2,7 @@
 #include "menus/levels/grid/level_preview_container.h"
 #include "menus/levels/grid/puzzle_preview.h"
 #include "menus/levels/level_list_test.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 
 namespace lanternfold {
 namespace {
@@ -60,8 +60,8 @@ TEST_F(LevelGridTest, LockedLevelsStayShutAndAnUnreadableOneLeavesTheGridUsable)
   ClickText("Continue (1:01)");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_EQ(PuzzleManager::launch.levelName, "level_3");
-  EXPECT_TRUE(PuzzleManager::launch.loadLevel);
+  EXPECT_EQ(LevelLaunch::current.levelName, "level_3");
+  EXPECT_TRUE(LevelLaunch::current.loadLevel);
 }
 
 TEST_F(LevelGridTest, TheCounterCountsUpThroughTheStarsJustWon) {

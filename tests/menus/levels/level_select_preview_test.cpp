@@ -1,6 +1,6 @@
 #include "menus/levels/editor_level_list.h"
 #include "menus/levels/level_list_test.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "play/screen/popup/popup_message.h"
 #include "scenes/levels/level_scenes.h"
 
@@ -109,7 +109,7 @@ TEST_F(CardTest, TimesAndButtonsFollowTheProgress) {
   Card(1).PlayLevel(LevelStart::Fresh);  // Too late: the scene is already being left.
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_TRUE(PuzzleManager::launch.loadLevel);
+  EXPECT_TRUE(LevelLaunch::current.loadLevel);
 }
 
 TEST_F(CardTest, PlayHandsTheLevelToThePuzzleScene) {
@@ -123,24 +123,23 @@ TEST_F(CardTest, PlayHandsTheLevelToThePuzzleScene) {
             .goldTime = 60,
             .silverTime = 90}})
       .showRulesOnStartup = true;
-  PuzzleManager::launch.loadLevel = true;
-  PuzzleManager::launch.filePath = "left over";
+  LevelLaunch::current.loadLevel = true;
+  LevelLaunch::current.filePath = "left over";
   OpenList();
   Tap(2);
   ClickText("Play");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  using P = PuzzleManager;
-  EXPECT_THAT((std::vector{P::launch.levelName, P::launch.levelTitle, P::launch.levelSubTitle,
-                           P::launch.levelAuthor, P::launch.filePath, P::launch.popupMessageID,
-                           P::launch.onLevelWonMessage}),
-              ElementsAre("level_2", "Dusk (#2)", "Killer", "The lamplighters", "", "welcome",
-                          "Well done"));
+  const LevelLaunch& launch = LevelLaunch::current;
   EXPECT_THAT(
-      (std::vector{P::launch.difficulty, P::launch.goldMedalTime, P::launch.silverMedalTime}),
-      ElementsAre(4, 60, 90));
-  EXPECT_TRUE(P::launch.showRulesOnStartup);
-  EXPECT_FALSE(P::launch.loadLevel);
+      (std::vector{launch.levelName, launch.levelTitle, launch.levelSubTitle, launch.levelAuthor,
+                   launch.filePath, launch.popupMessageID, launch.onLevelWonMessage}),
+      ElementsAre("level_2", "Dusk (#2)", "Killer", "The lamplighters", "", "welcome",
+                  "Well done"));
+  EXPECT_THAT((std::vector{launch.difficulty, launch.goldMedalTime, launch.silverMedalTime}),
+              ElementsAre(4, 60, 90));
+  EXPECT_TRUE(launch.showRulesOnStartup);
+  EXPECT_FALSE(launch.loadLevel);
 }
 
 TEST_F(CardTest, LoadLevelFindsAPaddedNameAndPassesOverAnUnknownOne) {
@@ -152,7 +151,7 @@ TEST_F(CardTest, LoadLevelFindsAPaddedNameAndPassesOverAnUnknownOne) {
   LoadLevel(pack, " level_1 ");
   Settle();
   EXPECT_EQ(CurrentSceneName(), "Puzzle");
-  EXPECT_EQ(PuzzleManager::launch.levelTitle, "Puzzle #1");
+  EXPECT_EQ(LevelLaunch::current.levelTitle, "Puzzle #1");
 }
 
 struct GeneratedPuzzles : Component, EditorLevelList {

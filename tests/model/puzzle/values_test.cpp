@@ -48,8 +48,10 @@ TEST(Line, MatchesWholePartsOfItsTypeAndComparesByPath) {
   EXPECT_TRUE(line.HasLineType("truncateEnd", '/'));
   EXPECT_FALSE(line.HasLineType("thermo", '/'));
   EXPECT_FALSE(Line().HasLineType("", '/'));
-  EXPECT_EQ(line, Line({{1, 1}, {1, 2}}, "arrow"));
-  EXPECT_NE(line, Line({{1, 2}, {1, 1}}));
+  const Line arrow({{1, 1}, {1, 2}}, "arrow");
+  EXPECT_TRUE(line.HasSamePath(arrow));
+  EXPECT_FALSE(line.IsSame(arrow)) << "a line of another kind along the same cells";
+  EXPECT_FALSE(line.HasSamePath(Line({{1, 2}, {1, 1}})));
   EXPECT_TRUE(line.IsOverlapping(Line({{5, 5}, {1, 2}})));
 }
 

@@ -9,6 +9,7 @@ namespace lanternfold {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 
 PE_PuzzleGrid Read(const std::string& text) { return PE_PuzzleGrid::ParsePuzzleGrid(text); }
 
@@ -20,7 +21,8 @@ TEST(CandidateGrid, TakesWhatFitsOfAPlayedPuzzle) {
   EXPECT_EQ(grid.cells[GridPosition(2, 1)], 4);
   EXPECT_EQ(grid.GetGridEmptiesRemoved().cells[GridPosition(2, 1)], 0);
   EXPECT_EQ(grid.GetGridEmptiesRemoved().cells[GridPosition(1, 2)], 2);
-  EXPECT_THAT(grid.GetLines("thermo"), ElementsAre(Line({{1, 1}, {1, 2}})));
+  EXPECT_THAT(grid.GetLines("thermo"),
+              ElementsAre(Field(&Line::positions, std::vector<GridPosition>{{1, 1}, {1, 2}})));
   EXPECT_TRUE(grid.cages.empty());
   EXPECT_THAT(grid.evenCells, ElementsAre(GridPosition(1, 2)));
   EXPECT_THAT(grid.variants, ElementsAre("thermo"));

@@ -83,7 +83,8 @@ TEST_F(HighlightsTest, MistakesAreWrongDigitsOrClashes) {
   for (const auto& [shown, expected] :
        {std::pair{Shown::On, "r1c1r5c1"}, {Shown::DuplicatesOnly, "r1c1r1c2"}, {Shown::Off, ""}}) {
     Options().showMistakes = shown;
-    Manager().HighlightMistakes();
+    Manager().OnHighlightingChanged();
+    Frames();
     EXPECT_EQ(Mistakes(), expected);
   }
 }

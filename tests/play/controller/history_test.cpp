@@ -151,16 +151,16 @@ TEST_F(RandomMovesTest, UndoingAllGivesTheStartAndRedoingAllTheEnd) {
     const auto start = WholeBoard();
     for (int move = 0; move < kMoves; ++move) MakeAMove();
 
-    const auto repeat = [](void (PuzzleManager::*step)()) {
-      for (int i = 0; i < 4 * kMoves; ++i) (Manager().*step)();
+    const auto repeat = [](Tool step) {
+      for (int i = 0; i < 4 * kMoves; ++i) Manager().OnToolSelected(step);
     };
     // A last move, so that nothing is left to redo.
-    Manager().SelectAllCells();
+    Manager().SelectAllCells(true);
     Manager().OnHighlightSelected(1);
     const auto end = WholeBoard();
-    repeat(&PuzzleManager::UndoMove);
+    repeat(Tool::UndoTool);
     EXPECT_EQ(WholeBoard(), start);
-    repeat(&PuzzleManager::RedoMove);
+    repeat(Tool::RedoTool);
     EXPECT_EQ(WholeBoard(), end);
   }
 }

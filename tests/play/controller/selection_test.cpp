@@ -104,7 +104,7 @@ TEST_F(SelectionTest, AllCellsAreSelectedByKeyOrByHoldingTheTool) {
   for (const bool all : {true, false}) {
     Manager().OnToolSelectionHeld(Tool::MultipleSelection);
     EXPECT_EQ(Manager().GetNumSelected(), all ? 81 : 0);
-    EXPECT_EQ(Manager().IsMultipleSelection(), all);
+    EXPECT_EQ(Manager().Tools().multipleSelection, all);
   }
 }
 
@@ -130,14 +130,14 @@ TEST_F(SelectionTest, KeysChooseTools) {
     EXPECT_EQ(Manager().GetCurrentTool(), step.tool) << "step " << &step - steps;
   }
   Manager().OnToolSelected(Tool::Eraser);
-  EXPECT_EQ(Manager().tools.NextInRing(), Tool::FillCell);
-  EXPECT_EQ(Manager().tools.PreviousInRing(), Tool::NoteCenter);
+  EXPECT_EQ(Manager().Tools().NextInRing(), Tool::FillCell);
+  EXPECT_EQ(Manager().Tools().PreviousInRing(), Tool::NoteCenter);
 }
 
 TEST_F(SelectionTest, InToolModeTheSwitchesExcludeEachOtherAndOnlyTheEraserOutlastsATool) {
   UseToolMode();
   Play();
-  const ToolState& tools = Manager().tools;
+  const ToolState& tools = Manager().Tools();
   const auto after = [&](Tool tool) {
     Manager().OnToolSelected(tool);
     return std::tuple(tools.eraser, tools.xTool, tools.oneNineNote, tools.currentlySelectedNumber);

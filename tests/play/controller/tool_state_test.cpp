@@ -1,4 +1,5 @@
-// The tool in hand, with the modifier keys given as they are held: no scene, no keyboard.
+// The tool in hand, with the modifier keys and the control mode given: no scene, no keyboard,
+// no settings.
 
 #include "play/controller/tool_state.h"
 
@@ -47,6 +48,37 @@ TEST(ToolStateTest, TheToolInEffectDecidesTheSignAndTheOption) {
   EXPECT_TRUE(tools.IsDrawingLines(Tool::Highlighter));
   EXPECT_FALSE(tools.IsDrawingLines(Tool::FillCell)) << "the lines need the highlighter in effect";
   ContextOptions::cornerNotePositive = cornerWas;
+}
+
+TEST(ToolStateTest, TheControlModeDecidesWhetherAToolIsASwitch) {
+  using Mode = SettingsManager::ControlMode;
+  // In tool mode the eraser, the X and the 1/9 tool are switches over the tool in hand, at most
+  // one on; in selection mode each is the tool in hand.
+  ToolState tools;
+  tools.currentTool = Tool::NoteCorner;
+  tools.Select(Tool::XTool, Mode::ToolMode);
+  tools.Select(Tool::Eraser, Mode::ToolMode);
+  EXPECT_EQ(tools.currentTool, Tool::NoteCorner);
+  EXPECT_TRUE(tools.eraser);
+  EXPECT_FALSE(tools.xTool) << "one switch on turns the others off";
+  EXPECT_EQ(tools.currentlySelectedNumber, kNoNumber);
+
+  tools = {};
+  tools.Select(Tool::OneNineNote, Mode::ToolMode);
+  EXPECT_EQ(tools.currentlySelectedNumber, kOneNineNote);
+  tools.Select(Tool::FillCell, Mode::ToolMode);
+  EXPECT_FALSE(tools.oneNineNote) << "a digit tool needs a digit";
+  EXPECT_EQ(tools.currentlySelectedNumber, 1);
+
+  for (const Mode mode : {Mode::SelectionMode, Mode::Classic}) {
+    tools = {};
+    tools.Select(Tool::XTool, mode);
+    EXPECT_EQ(tools.currentTool, Tool::XTool);
+    EXPECT_FALSE(tools.xTool);
+    tools.currentlySelectedNumber = kOneNineNote;
+    tools.Select(Tool::NoteCenter, mode);
+    EXPECT_EQ(tools.currentlySelectedNumber, kNoNumber) << "no digit is chosen in selection mode";
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ButtonsTest, ThePadEntersDigitsAndNotesOfEitherSign) {
   EXPECT_EQ(CellAt(1, 1).GetValue(), 1);
 
   ClickButton(Pad(11));
-  EXPECT_EQ(Manager().GetNoteTypeFillMode(), SettingsManager::DefaultNoteType::Center);
+  EXPECT_EQ(Manager().Tools().currentNoteType, SettingsManager::DefaultNoteType::Center);
   EXPECT_TRUE(IsLit(Pad(11)));
 }
 
@@ -133,12 +133,12 @@ TEST_F(ButtonsTest, TheHighlighterStepsThroughColoursStampsAndLines) {
   EXPECT_TRUE(IsLit(Pad(8)) && IsLit(Pad(11)));
 
   ClickButtons({Pad(12), Pad(4), Pad(11)});
-  EXPECT_EQ(Manager().LineHighlighterIndex(), 4);
+  EXPECT_EQ(Manager().Tools().lineHighlighterIndex, 4);
   EXPECT_FALSE(ContextOptions::lineCenter);
   EXPECT_TRUE(IsLit(Pad(4)) && IsLit(Pad(11)));
 
   ClickButton(Pad(12));
-  EXPECT_EQ(Manager().tools.highlighterType, HighlighterType::Normal);
+  EXPECT_EQ(Manager().Tools().highlighterType, HighlighterType::Normal);
 }
 
 TEST_F(ButtonsTest, InToolModeThePadChoosesAndASecondPressStepsTheTool) {
@@ -151,15 +151,15 @@ TEST_F(ButtonsTest, InToolModeThePadChoosesAndASecondPressStepsTheTool) {
 
   ClickButtons({Erase, MultiSelection});
   EXPECT_TRUE(IsLit(Erase) && !IsLit(Pad(4)));
-  EXPECT_FALSE(Manager().IsMultipleSelection());
+  EXPECT_FALSE(Manager().Tools().multipleSelection);
   ThemeManager::instance->OnThemeChanged();
   EXPECT_TRUE(IsLit(Erase));
   ClickButton(Pad(6));
-  EXPECT_FALSE(Manager().IsEraser());
+  EXPECT_FALSE(Manager().Tools().IsEraser());
 
   // The tenth colour does not outlive the colours.
   ClickButtons({Highlight, Pad(10), Pad(12), Pad(12)});
-  EXPECT_EQ(Manager().tools.currentlySelectedNumber, 1);
+  EXPECT_EQ(Manager().Tools().currentlySelectedNumber, 1);
   ClickButtons({Pad(12), Pad(12), Pad(9), Pad(2)});
   ClickCell(1, 1);
   EXPECT_EQ(CellAt(1, 1).GetStampIndex(), 2);
@@ -171,7 +171,7 @@ TEST_F(ButtonsTest, NegativeDigitsCanBeReadOnEveryPlateOfEveryTheme) {
   ClickButtons({CenterNotes, Pad(11)});
   for (const Theme* theme : ThemeManager::instance->allThemes) {
     ThemeManager::instance->SetTheme(*theme);
-    Manager().UpdateToolButtons();
+    Broadcast(&ControlsListener::OnControlsChanged);
     for (ButtonSlot slot : {Pad(1), Pad(2)}) {
       EXPECT_GE(ContrastRatio(LabelOf(slot).GetColor(), PlateOf(ButtonAt(slot))), 4.5)
           << theme->themeName;
@@ -185,17 +185,17 @@ TEST_F(ButtonsTest, AHoldReplacesTheTapAndLeavingCancelsBoth) {
   MovePointer({0, 4.9f});
   Advance(0.5);
   PointerUp();
-  EXPECT_FALSE(Manager().IsMultipleSelection());
+  EXPECT_FALSE(Manager().Tools().multipleSelection);
 
   Hold(MultiSelection, 2);
   PointerUp();
-  EXPECT_EQ(Manager().GetSelectedCells().size(), 81u);
+  EXPECT_EQ(Manager().GetSelectedPositions().size(), 81u);
   EXPECT_TRUE(IsLit(MultiSelection));
 
   Hold(MultiSelection, 0.5);
-  EXPECT_TRUE(Manager().IsMultipleSelection());
+  EXPECT_TRUE(Manager().Tools().multipleSelection);
   PointerUp();
-  EXPECT_FALSE(Manager().IsMultipleSelection());
+  EXPECT_FALSE(Manager().Tools().multipleSelection);
 }
 
 TEST_F(ButtonsTest, OnlyASandwichPuzzleHasTheOneNineAndXButtons) {

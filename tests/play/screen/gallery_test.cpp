@@ -82,7 +82,7 @@ TEST_F(GalleryTest, MessagePauseAndWin) {
     Settle();
     EXPECT_TRUE(Shows("complete!"));
   });
-  PuzzleManager::launch.popupMessageID = "asterIntro";
+  LevelLaunch::current.popupMessageID = "asterIntro";
   ScreenshotEveryWay("message", [&] {
     OpenShippedLevel("sandwich", 0);
     Settle();

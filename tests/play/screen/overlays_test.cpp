@@ -48,7 +48,7 @@ TEST_F(OverlaysTest, ThePauseMenuStopsTheClockAndCoversTheButtons) {
   EXPECT_NEAR(Manager().GetElapsedTime(), stoppedAt + 1, 0.1);
   EXPECT_FALSE(Shows("Paused"));
   ClickCell(1, 1);
-  EXPECT_EQ(Manager().GetSelectedCells().size(), 1u);
+  EXPECT_EQ(Manager().GetSelectedPositions().size(), 1u);
 }
 
 TEST_F(OverlaysTest, EveryWayOutSavesTheLevel) {
@@ -80,10 +80,10 @@ TEST_F(OverlaysTest, OtherEditionsHaveNoPackMenuToGoTo) {
 }
 
 TEST_F(OverlaysTest, TheWinScreenSumsUpAndLeadsBackToTheLevels) {
-  PuzzleManager::launch.levelTitle = "Dusk";
-  PuzzleManager::launch.difficulty = 5;
-  PuzzleManager::launch.goldMedalTime = 300;
-  PuzzleManager::launch.silverMedalTime = 605;
+  LevelLaunch::current.levelTitle = "Dusk";
+  LevelLaunch::current.difficulty = 5;
+  LevelLaunch::current.goldMedalTime = 300;
+  LevelLaunch::current.silverMedalTime = 605;
   LevelManager::instance->OnLevelWon(kLevelName, 61);
   OpenPuzzle();
   Skip(130);
@@ -116,7 +116,7 @@ TEST_F(OverlaysTest, ALevelWithoutMedalTimesHasNoMedalRow) {
 }
 
 TEST_F(OverlaysTest, TheWinIsRecordedBeforeItsMessageIsClosed) {
-  PuzzleManager::launch.onLevelWonMessage = "Well lit.*On you go.";
+  LevelLaunch::current.onLevelWonMessage = "Well lit.*On you go.";
   OpenPuzzle();
   Win();
   Settle();
@@ -131,11 +131,11 @@ TEST_F(OverlaysTest, TheWinIsRecordedBeforeItsMessageIsClosed) {
 
   ClickText("Continue");
   EXPECT_TRUE(IsWinScreenUp());
-  EXPECT_EQ(PuzzleManager::launch.onLevelWonMessage, "");
+  EXPECT_EQ(LevelLaunch::current.onLevelWonMessage, "");
 }
 
 TEST_F(OverlaysTest, TheLevelsMessageIsSkippedOnceOnTheWayBackFromTheSettings) {
-  PuzzleManager::launch.popupMessageID = "lnfHazelIntro";
+  LevelLaunch::current.popupMessageID = "lnfHazelIntro";
   PopupMessage::returningFromSettings = true;
   OpenPuzzle();
   EXPECT_FALSE(Find<PopupMessage>()->IsShowing());
@@ -144,7 +144,7 @@ TEST_F(OverlaysTest, TheLevelsMessageIsSkippedOnceOnTheWayBackFromTheSettings) {
   Settle();
   EXPECT_TRUE(Shows("In Killer Sudoku"));
   ClickCell(1, 9);
-  EXPECT_TRUE(Manager().GetSelectedCells().empty());
+  EXPECT_TRUE(Manager().GetSelectedPositions().empty());
   ClickText("OK");
   Settle();
   EXPECT_FALSE(Shows("In Killer Sudoku"));
@@ -153,7 +153,7 @@ TEST_F(OverlaysTest, TheLevelsMessageIsSkippedOnceOnTheWayBackFromTheSettings) {
 }
 
 TEST_F(OverlaysTest, TheLongestMessageFitsTheNarrowestScreen) {
-  PuzzleManager::launch.popupMessageID = "asterIntro";
+  LevelLaunch::current.popupMessageID = "asterIntro";
   OpenPuzzle();
   Settle();
   for (Resolution screen : {Resolution{360, 880}, kPhone, kTablet, kLaptop}) {

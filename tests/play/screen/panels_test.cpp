@@ -108,12 +108,12 @@ TEST_F(PanelsTest, TheBoardKeepsClearOfTheWinScreenWhenTheDeviceTurns) {
 }
 
 TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
-  PuzzleManager::launch.levelTitle = "Dusk";
-  PuzzleManager::launch.levelSubTitle = "Killer";
+  LevelLaunch::current.levelTitle = "Dusk";
+  LevelLaunch::current.levelSubTitle = "Killer";
   OpenPuzzle();
   EXPECT_FALSE(Shows("by"));
 
-  PuzzleManager::launch.levelAuthor = "the Lamplighters";
+  LevelLaunch::current.levelAuthor = "the Lamplighters";
   OpenPuzzle(PuzzleText("style:killer\nvariant:knight\nvariant:thermo"));
   EXPECT_NE(FindText("Dusk by the Lamplighters"), nullptr);
   EXPECT_FLOAT_EQ(FindText("Killer")->Object().Position().x, 0.3f);
@@ -124,7 +124,7 @@ TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
   SceneObject& label = SceneRoot().AddChild();
   const Text& loneTimer = label.Add<Text>();
   label.Add<PuzzleTimer>();
-  Manager().AddElapsedTime(3725 - Manager().GetElapsedTime());
+  Skip(3725 - Manager().GetElapsedTime());
   Frames(2);
   EXPECT_EQ(Find<PUI_TitleBar>()->GetTime(), "62:05");
   EXPECT_EQ(loneTimer.GetText(), "62:05");

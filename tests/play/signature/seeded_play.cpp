@@ -115,13 +115,13 @@ void SeededPlayTest::Visit(bool mayWin) {
 void SeededPlayTest::OpenLevel() {
   // As the level list does: Continue when there is a save.
   const bool continues = PathExists(LevelManager::instance->BasePath() + "/" + levelName_ + ".txt");
-  PuzzleManager::launch.loadLevel = continues;
+  LevelLaunch::current.loadLevel = continues;
   OpenShippedLevel(level_.pack, static_cast<size_t>(level_.index));
   // No layout shows the recycle button, so it stands in the margin left of the board's last row.
   const float boardLeft = At({1, 1}).x - (At({1, 2}).x - At({1, 1}).x) / 2;
   const float margin = boardLeft - Camera::VisibleRect().min.x;
   SceneObject& spot = SceneRoot().AddChild().SetPosition(
-      {boardLeft - margin / 2, At({Manager().GetGridSize(), 1}).y, 0});
+      {boardLeft - margin / 2, At({Manager().GetPuzzle().GetGridSize(), 1}).y, 0});
   spot.SetScale(std::min(1.0f, 0.9f * margin));
   recycleButton_ = &AddToolButton(spot, Tool::RecycleTool).Object();
   Frames();
@@ -178,7 +178,7 @@ void SeededPlayTest::SweepCells() {
 void SeededPlayTest::PressDigit() {
   const std::vector<Key> modifiers[] = {
       {}, {}, {}, {kShift}, {kControl}, {kControl, kShift}, {Key::LeftAlt}};
-  const int digit = random_.Range(1, Manager().GetGridSize() + 1);
+  const int digit = random_.Range(1, Manager().GetPuzzle().GetGridSize() + 1);
   // The number row and the keypad act alike.
   Press((OneIn(4) ? Key::Keypad0 : Key::Digit0) + digit, random_.Pick(modifiers));
 }
@@ -274,7 +274,7 @@ void SeededPlayTest::DrawLines() {
   const bool onCorners = OneIn(2);
   PlayTest::ClickPad(onCorners ? 11 : 10);
   if (!onCorners) return SweepCells();
-  const int corners = Manager().GetGridSize() + 1;
+  const int corners = Manager().GetPuzzle().GetGridSize() + 1;
   GridPosition corner{random_.Range(1, corners + 1), random_.Range(1, corners + 1)};
   std::vector<Vec2> path{CornerOf(corner)};
   for (int step = random_.Range(1, 6); step > 0; --step) {
@@ -336,7 +336,7 @@ void SeededPlayTest::LeaveAndComeBack() {
 // Cell by cell, as a player who has found the solution enters it.
 void SeededPlayTest::EnterSolution() {
   Press(Key::Z);
-  for (const auto& [position, cell] : Manager().puzzle->cells) {
+  for (const auto& [position, cell] : Manager().GetPuzzle().cells) {
     CellObject& shown = CellAt(position);
     for (int tries = 0; tries < 4 && !shown.IsValueCorrect(); ++tries) {
       Manager().ClearSelectedTiles();
@@ -352,19 +352,19 @@ void SeededPlayTest::EnterSolution() {
 }
 
 GridPosition SeededPlayTest::AnyCell() {
-  const int size = Manager().GetGridSize();
+  const int size = Manager().GetPuzzle().GetGridSize();
   return {random_.Range(1, size + 1), random_.Range(1, size + 1)};
 }
 
 GridPosition SeededPlayTest::NextTo(GridPosition cell) {
-  const int size = Manager().GetGridSize();
+  const int size = Manager().GetPuzzle().GetGridSize();
   return {std::clamp(cell.row + random_.Range(-1, 2), 1, size),
           std::clamp(cell.column + random_.Range(-1, 2), 1, size)};
 }
 
 void SeededPlayTest::HighlighterOfType(HighlighterType type) {
   if (Manager().GetCurrentTool() != Tool::Highlighter) Press(Key::V);
-  for (int steps = 0; steps < 3 && Manager().tools.highlighterType != type; ++steps) {
+  for (int steps = 0; steps < 3 && Manager().Tools().highlighterType != type; ++steps) {
     Press(Key::Tab);
   }
 }
@@ -382,8 +382,8 @@ void SeededPlayTest::TraceBoard(std::string_view event) {
   const PuzzleManager& manager = Manager();
   std::string board = std::string(event) + "\n" +
                       WriteLevelSave(CaptureSave(manager.GetPlayState(), manager.GetClueWorking(),
-                                                 *manager.puzzle, 0));
-  for (const auto& [position, cell] : manager.puzzle->cells) board += Shown(CellAt(position));
+                                                 manager.GetPuzzle(), 0));
+  for (const auto& [position, cell] : manager.GetPuzzle().cells) board += Shown(CellAt(position));
   trace_.Add(board);
 }
 

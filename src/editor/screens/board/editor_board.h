@@ -33,7 +33,10 @@ class EditorBoard {
     std::string family;
     Line line;
     bool isSketch;
-    bool operator==(const ShownLine&) const = default;
+    // A view draws a line's path only, so a line redrawn along the same cells looks the same.
+    bool operator==(const ShownLine& other) const {
+      return family == other.family && line.HasSamePath(other.line) && isSketch == other.isSketch;
+    }
   };
   struct ShownCage {
     std::vector<GridPosition> cells;

@@ -3,7 +3,7 @@
 #include "board/board_geometry.h"
 #include "menus/levels/level_puzzle.h"
 #include "menus/scene_parts.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "services/theme/theme_manager.h"
 #include "support/text.h"
 
@@ -41,7 +41,7 @@ std::string PuzzlePreview::TextAt(GridPosition position) const {
 
 void PuzzlePreview::OnCreated() {
   if (level_.levelName.size() < kShortestLevelName)
-    level_.levelName = PuzzleManager::launch.levelName;
+    level_.levelName = LevelLaunch::current.levelName;
   clueContainer_ = &Object().AddChild("Square").AddChild("Cells");
   BoardPlacement::Miniature({0, 0}, kGridSize + 1).ApplyTo(*clueContainer_);
   backgroundImage_ = &AddSpritePart(*clueContainer_, "Board", Sprite::Plate(),

@@ -8,7 +8,6 @@
 #include "play/calculators/sandwich_combination_container.h"
 #include "play/calculators/sandwich_combination_overlay.h"
 #include "play/play_commands.h"
-#include "play/puzzle_manager.h"
 #include "play/screen/popup/level_messages.h"
 #include "play/screen/popup/popup_rules.h"
 #include "progress/level_manager.h"
@@ -78,20 +77,20 @@ Routine PopupMessage::DisplayIfDue() {
 }
 
 std::string PopupMessage::GetMessage() const {
+  if (kind_ == Kind::MenuScreen)
+    return std::string(GetUpdateMessage(GameManager::instance->gameID));
+  const LevelLaunch& level = Find<PlayCommands>()->Launch();
   if (kind_ == Kind::LevelWon) {
-    return "<b>Congratulations!</b>\n\n" +
-           ReplaceAll(PuzzleManager::launch.onLevelWonMessage, "*", "\n");
+    return "<b>Congratulations!</b>\n\n" + ReplaceAll(level.onLevelWonMessage, "*", "\n");
   }
-  return std::string(kind_ == Kind::MenuScreen
-                         ? GetUpdateMessage(GameManager::instance->gameID)
-                         : GetLevelMessage(PuzzleManager::launch.popupMessageID));
+  return std::string(GetLevelMessage(level.popupMessageID));
 }
 
 bool PopupMessage::DisplayPopup() const {
   if (kind_ == Kind::LevelWon) return true;
   if (kind_ == Kind::MenuScreen) return IsNewVersion();
   if (returningFromSettings) return false;
-  const std::string& id = PuzzleManager::launch.popupMessageID;
+  const std::string& id = Find<PlayCommands>()->Launch().popupMessageID;
   return ShowsLevelMessage(
       id, {.edition = GameManager::instance->gameID,
            .highlightsRestrictedCells =
@@ -115,10 +114,7 @@ void PopupMessage::ShowPopup(bool show) {
   }
 
   // The button can be pressed again while the card slides away.
-  if (kind_ == Kind::LevelWon && wasShowing && !show) {
-    PuzzleManager::launch.onLevelWonMessage.clear();
-    Find<PlayCommands>()->ContinueAfterWin();
-  }
+  if (kind_ == Kind::LevelWon && wasShowing && !show) Find<PlayCommands>()->ContinueAfterWin();
 }
 
 void PopupMessage::InitializeWidth() {

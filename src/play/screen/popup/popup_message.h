@@ -21,7 +21,8 @@ class PopupMessage : public AspectFollower, public IOnResolutionChanged {
     MenuScreen,  // Centred on a menu: the update note, once for each version.
   };
 
-  // Skips the level's message once. The level's own messages come with PuzzleManager::launch.
+  // Skips the level's message once. The level's own messages come with its launch, which the
+  // card reads through PlayCommands.
   static inline bool returningFromSettings = false;
 
   // `object` is a child of a canvas. It becomes a column, so further buttons are added to it.

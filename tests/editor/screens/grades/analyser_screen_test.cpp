@@ -7,7 +7,7 @@
 #include "editor/screens/pe_puzzle_generator.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/scroll_view.h"
-#include "play/puzzle_manager.h"
+#include "play/level_launch.h"
 #include "support/debug_log.h"
 #include "support/files.h"
 #include "testing/editor_test.h"
@@ -169,8 +169,8 @@ TEST_F(AnalyserScreenTest, TheGeneratorsTogglesRejectTechniquesEvenWhenHidden) {
 
 TEST_F(AnalyserScreenTest, TheKeyTGradesThePuzzleBeingPlayed) {
   Write("SavedPuzzles/row.txt", SamplePuzzle::Text());
-  PuzzleManager::launch.levelName = "row";
-  PuzzleManager::launch.filePath = PathOf("SavedPuzzles/row.txt");
+  LevelLaunch::current.levelName = "row";
+  LevelLaunch::current.filePath = PathOf("SavedPuzzles/row.txt");
   Open("Puzzle");
   std::string log;
   const DebugLogSink earlier = SetDebugLogSink([&](std::string_view line) { log += line; });
