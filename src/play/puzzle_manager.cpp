@@ -130,6 +130,19 @@ void PuzzleManager::LateUpdate() {
   EndDragOnceLetGo();
   if (Input::IsHeld(MouseButton::Primary)) play_->taps.BeginDrag();
   Repaint();
+  RestUntilChanged();
+}
+
+// Between presses the frames bring nothing to do but the autosave, and whatever asks for a repaint
+// wakes the controller first.
+void PuzzleManager::RestUntilChanged() {
+  const auto& stale = play_->stale;
+  if (Input::IsHeld(MouseButton::Primary) || IsDragging() || stale.highlights || stale.digits ||
+      stale.selection) {
+    return;
+  }
+  RestUntilInput();
+  WakeAt(lastSavedTime_ + kAutosaveSeconds);
 }
 
 // The button's state also counts, since a release can be missed: a drag must not outlive it.

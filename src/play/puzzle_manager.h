@@ -166,6 +166,7 @@ class PuzzleManager : public Component,
   void SaveUnlessWon();
   void OnSelectionChanged();
   void EndDragOnceLetGo();
+  void RestUntilChanged();
   void Repaint();
   // Whether the board was built, so that there is a play state to change.
   bool IsBuilt() const;
