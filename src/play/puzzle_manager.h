@@ -167,6 +167,8 @@ class PuzzleManager : public Component,
   void OnSelectionChanged();
   void EndDragOnceLetGo();
   void RestUntilChanged();
+  void WakeClocksIfDue();
+  void OnClockChanged();
   void Repaint();
   // Whether the board was built, so that there is a play state to change.
   bool IsBuilt() const;
@@ -186,6 +188,7 @@ class PuzzleManager : public Component,
   bool wasPausedInForeground_ = false;
   bool levelWon_ = false;
   double lastSavedTime_ = 0;
+  double clocksDueAt_ = 0;
 };
 
 // The controller's template. It comes first in its scene: the panels read its puzzle when created.

@@ -75,6 +75,7 @@ std::string PUI_TitleBar::GetTime() const { return TimerText(ShownSeconds(Manage
 void PUI_TitleBar::Update() {
   RepaintIfAsked();
   ShowTime(Manager(), parts_.timerText, shownSeconds_);
+  Rest();
 }
 
 void PUI_TitleBar::Repaint() {
@@ -128,6 +129,14 @@ void PuzzleTimer::Start() {
   text_->SetColor(CurrentTheme().topMenuTools);
 }
 
-void PuzzleTimer::Update() { ShowTime(*manager_, *text_, shownSeconds_); }
+void PuzzleTimer::Update() {
+  ShowTime(*manager_, *text_, shownSeconds_);
+  Rest();
+}
+
+void WakeClocks() {
+  for (PUI_TitleBar* bar : FindAll<PUI_TitleBar>()) bar->Wake();
+  for (PuzzleTimer* timer : FindAll<PuzzleTimer>()) timer->Wake();
+}
 
 }  // namespace lanternfold
