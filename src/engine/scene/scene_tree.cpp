@@ -106,15 +106,17 @@ void SceneTree::WakeAt(Component& component, double time) {
   nextAlarm_ = std::ranges::min(alarms_, {}, &Alarm::time).time;
 }
 
+// Waking changes no alarm.
 void SceneTree::WakeDue(double now) {
-  std::vector<Component*> due;
   nextAlarm_ = std::numeric_limits<double>::infinity();
-  std::erase_if(alarms_, [&](const Alarm& alarm) {
-    if (alarm.time <= now) return due.push_back(alarm.component), true;
-    nextAlarm_ = std::min(nextAlarm_, alarm.time);
-    return false;
-  });
-  for (Component* component : due) Wake(*component);
+  for (const Alarm& alarm : alarms_) {
+    if (alarm.time <= now) {
+      Wake(*alarm.component);
+    } else {
+      nextAlarm_ = std::min(nextAlarm_, alarm.time);
+    }
+  }
+  std::erase_if(alarms_, [&](const Alarm& alarm) { return alarm.time <= now; });
 }
 
 void SceneTree::RestUntil(Component& component, std::vector<Component*>& wakers) {
