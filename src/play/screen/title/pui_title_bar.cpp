@@ -134,8 +134,11 @@ void PuzzleTimer::Update() {
   Rest();
 }
 
+// A few times a second, so without a list where there is nothing to list: a scene has one title
+// bar, and seldom a label of its own.
 void WakeClocks() {
-  for (PUI_TitleBar* bar : FindAll<PUI_TitleBar>()) bar->Wake();
+  if (auto* bar = Find<PUI_TitleBar>()) bar->Wake();
+  if (!Find<PuzzleTimer>()) return;
   for (PuzzleTimer* timer : FindAll<PuzzleTimer>()) timer->Wake();
 }
 
