@@ -83,7 +83,7 @@ void Stage::RunFrame(double now) {
 
   input_.BeginFrame();
   tree_.StartNewComponents();
-  tree_.Update();
+  tree_.Update(now_);
   routines_.Resume(Wait::Phase::Update);
   tree_.StartNewComponents();
   tree_.LateUpdate();

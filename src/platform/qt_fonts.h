@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainterPath>
 #include <QRawFont>
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -49,6 +52,25 @@ class QtFonts : public FontMetrics {
     std::vector<KeptOutlines> kept;  // One for the face and one for each fallback that it met.
   };
 
+  // A text laid out in one line at the shaping size.
+  struct Shaping {
+    QList<QGlyphRun> runs;
+    qreal baseline = 0;  // From the line's top.
+    qreal advance = 0;
+  };
+
+  // The latest words that were shaped for their widths. A text is measured by the layout and
+  // drawn soon after, as the clock's new time is every second, and one shaping serves both.
+  struct RecentShaping {
+    std::string text;
+    std::pair<FontWeight, bool> face;
+    Shaping shaping;
+  };
+  static constexpr std::size_t kRecentShapings = 8;
+
+  static Shaping Shape(const QFont& font, std::string_view text);
+  const Shaping* RecentlyShaped(std::string_view text, FontStyle font) const;
+
   // The outline and the place of a font's glyph in `face.kept`.
   static std::pair<const QPainterPath*, std::size_t> GlyphOutline(Face& face, const QRawFont& font,
                                                                   quint32 glyph);
@@ -56,6 +78,8 @@ class QtFonts : public FontMetrics {
   Face& FaceFor(FontStyle style);
 
   std::map<std::pair<FontWeight, bool>, Face> faces_;
+  std::array<RecentShaping, kRecentShapings> recent_;
+  std::size_t nextRecent_ = 0;
 };
 
 }  // namespace lanternfold

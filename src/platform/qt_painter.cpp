@@ -121,7 +121,20 @@ void QtPainter::FillPixels(const Rect& pixels, Color color) {
       [area = ToPixels(visible), ink = Faded(color)](QPainter& qt) { qt.fillRect(area, ink); });
 }
 
+// Filling a shape walks all of its outline, however little of it the clip lets through, and the
+// background's glows are far larger than the clock repainted in front of them each second. Where
+// the clip lies inside the shape with a pixel to spare, the shape covers each of its pixels whole,
+// and filling the clip gives the same pixels.
 void QtPainter::FillShape(const QPainterPath& pixels, const QBrush& brush) {
+  constexpr qreal kMuchLarger = 4;
+  const QRect clip = ToPixels(clip_);
+  const QRectF spared = QRectF(clip).adjusted(-1, -1, 1, 1), reach = pixels.controlPointRect();
+  const auto area = [](const QRectF& rect) { return rect.width() * rect.height(); };
+  if (!clip.isEmpty() && reach.contains(spared) && area(reach) > kMuchLarger * area(spared) &&
+      pixels.contains(spared)) {
+    queue_.Add([clip, brush](QPainter& qt) { qt.fillRect(clip, brush); });
+    return;
+  }
   queue_.Add([pixels, brush](QPainter& qt) { qt.fillPath(pixels, brush); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "play/puzzle_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/camera.h"
@@ -14,6 +15,7 @@
 #include "play/controller/collaborators.h"
 #include "play/controller/staging.h"
 #include "play/play_screen.h"
+#include "play/screen/title/pui_title_bar.h"
 #include "progress/level_manager.h"
 #include "services/game_manager.h"
 #include "services/puzzle_preview_overlay.h"
@@ -88,6 +90,7 @@ void PuzzleManager::Start() {
   LevelSelect::lastPlayed = LevelLaunch::current.levelName;
   lastSavedTime_ = Time::Now();
   play_->clock.Start();
+  OnClockChanged();
 }
 
 bool PuzzleManager::InitializePuzzle() {
@@ -113,6 +116,7 @@ Routine PuzzleManager::WinIfRestoredSolved() {
 }
 
 void PuzzleManager::Update() {
+  WakeClocksIfDue();
   if (Input::WasReleased(MouseButton::Primary) && play_->lines.SaveLine()) OnGameStateChanged();
   EndDragOnceLetGo();
   if (Time::Now() > lastSavedTime_ + kAutosaveSeconds) {
@@ -127,6 +131,33 @@ void PuzzleManager::LateUpdate() {
   EndDragOnceLetGo();
   if (Input::IsHeld(MouseButton::Primary)) play_->taps.BeginDrag();
   Repaint();
+  RestUntilChanged();
+}
+
+// Between presses the frames bring nothing to do but the autosave, and whatever asks for a repaint
+// wakes the controller first.
+void PuzzleManager::RestUntilChanged() {
+  const auto& stale = play_->stale;
+  if (Input::IsHeld(MouseButton::Primary) || IsDragging() || stale.highlights || stale.digits ||
+      stale.selection) {
+    return;
+  }
+  RestUntilInput();
+  WakeAt(std::min(lastSavedTime_ + kAutosaveSeconds, clocksDueAt_));
+}
+
+// The clocks rest until the whole seconds may have changed, or the play time was started, stopped
+// or set. Ahead of their updates, which follow the controller's.
+void PuzzleManager::WakeClocksIfDue() {
+  if (Time::Now() < clocksDueAt_) return;
+  WakeClocks();
+  clocksDueAt_ = play_->clock.WholeSecondsMayChangeAt();
+}
+
+void PuzzleManager::OnClockChanged() {
+  WakeClocks();
+  clocksDueAt_ = 0;
+  Wake();
 }
 
 // The button's state also counts, since a release can be missed: a drag must not outlive it.
@@ -170,6 +201,7 @@ void PuzzleManager::SaveUnlessWon() {
 void PuzzleManager::PausePuzzle(bool pause) {
   isPaused_ = pause || levelWon_;
   isPaused_ ? play_->clock.Stop() : play_->clock.Start();
+  OnClockChanged();
 }
 
 bool PuzzleManager::IsPaused() const { return isPaused_ || Find<PlayBlocker>(); }

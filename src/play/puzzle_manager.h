@@ -152,6 +152,9 @@ class PuzzleManager : public Component,
   void SaveUnlessWon();
   void OnSelectionChanged();
   void EndDragOnceLetGo();
+  void RestUntilChanged();
+  void WakeClocksIfDue();
+  void OnClockChanged();
   void Repaint();
   // Whether the board was built, so that there is a play state to change.
   bool IsBuilt() const;
@@ -174,6 +177,7 @@ class PuzzleManager : public Component,
   bool wasPausedInForeground_ = false;
   bool levelWon_ = false;
   double lastSavedTime_ = 0;
+  double clocksDueAt_ = 0;
 };
 
 // The controller's template. It comes first in its scene: the panels read its puzzle when created.

@@ -350,8 +350,15 @@ void PuzzleManager::OnSelectionChanged() {
   UpdateHighlights();
 }
 
-void PuzzleManager::UpdateHighlights() { play_->stale.highlights = true; }
-void PuzzleManager::UpdateNumberButtons() { play_->stale.digits = true; }
+void PuzzleManager::UpdateHighlights() {
+  play_->stale.highlights = true;
+  Wake();
+}
+
+void PuzzleManager::UpdateNumberButtons() {
+  play_->stale.digits = true;
+  Wake();
+}
 void PuzzleManager::HighlightMistakes() { PaintMistakes(play_->board); }
 
 void PuzzleManager::UpdateFog() {

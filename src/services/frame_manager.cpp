@@ -19,6 +19,7 @@ bool IsPlayerActive() {
 void FrameManager::RequestFullFramerate(float seconds) {
   if (!instance) return;
   instance->fullRateTime_ = std::max(instance->fullRateTime_, Time::Now() + seconds + 3 * kFrame);
+  instance->Wake();
 }
 
 void FrameManager::SetInteractionMode() {
@@ -40,6 +41,11 @@ void FrameManager::LateUpdate() {
   if (savesBattery && IsPlayerActive()) RequestFullFramerate(2 * kFrame);
   const bool mayIdle = savesBattery && Time::Now() > fullRateTime_;
   mayIdle ? SetIdleMode() : SetInteractionMode();
+  // The pace holds until a request, the end of the last one, or input, which is also what
+  // changes the setting. A player who holds a button asks again every frame.
+  if (IsPlayerActive()) return;
+  RestUntilInput();
+  if (savesBattery && !mayIdle) WakeAt(fullRateTime_);
 }
 
 }  // namespace lanternfold

@@ -5,7 +5,8 @@
 namespace lanternfold {
 
 // Saves battery. In interaction mode frames follow the display; in idle mode they tick 30 times a
-// second. Whatever moves asks for the full rate for as long as it moves.
+// second. Whatever moves asks for the full rate for as long as it moves. Between input and
+// requests it rests: the settings screens change the setting through input.
 class FrameManager : public Service<FrameManager> {
  public:
   // Holds interaction mode for at least `seconds` more. Never shortens an earlier request.

@@ -1,4 +1,5 @@
 #include "engine/draw/line_renderer.h"
+#include "engine/draw/path.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/stage.h"
 #include "support/random.h"
@@ -101,6 +102,42 @@ TEST_F(DrawingTest, PaintingOnlyTheChangesGivesTheWholePicture) {
   things.front()->SetColor(things.front()->GetColor());
   Frames();
   EXPECT_FALSE(Paint());
+}
+
+// A small change in front of a shape far larger than it, as the clock in front of a glow: the
+// shape is painted again only inside the change, and its blends and edges come out the same as
+// in a whole picture, also where the change reaches over the shape's edge.
+TEST_F(DrawingTest, ASmallRepaintInsideALargeShapeGivesTheWholePicture) {
+  struct Disc : Drawable {
+    lanternfold::Paint paint{kRed};
+    void Draw(Painter& painter) const override {
+      painter.FillPath(Path::Circle({}, Bounds().max.x), paint);
+    }
+  };
+  Boot(GameID::Lanternfold, {400, 300});
+  const lanternfold::Paint blends[] = {
+      {Paint::Kind::Radial, {}, {3, 0}, {{0, kRed}, {0.6f, kBlue.WithAlpha(0.6f)}, {1, kBlack}}},
+      {kBlue.WithAlpha(0.7f)}};
+  Disc& disc = SceneRoot().AddChild().SetSize({6, 6}).Add<Disc>();
+  Text& text = SceneRoot().AddChild().Add<Text>("", TextStyle{.size = 0.3f}, kBlack);
+  text.Object().SetSize({1.5f, 0.5f});
+  for (const lanternfold::Paint& blend : blends) {
+    disc.paint = blend;
+    GetStage().Picture().DamageEverything();
+    // Well inside the disc, then across its edge.
+    for (const Vec3 place : {Vec3{0.5f, 0.4f, 0}, Vec3{2.1f, 2.0f, 0}}) {
+      text.Object().SetPosition(place);
+      for (const char* words : {"0:07", "12:59"}) {
+        text.SetText(words);
+        Frames();
+        Paint();
+        const std::size_t patched = platform.display.PixelHash();
+        GetStage().Picture().DamageEverything();
+        Paint();
+        EXPECT_EQ(platform.display.PixelHash(), patched) << words;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/probe.h"
 #include "engine/scene/service.h"
+#include "engine/scene/time.h"
 #include "engine/stage.h"
 #include "testing/app_test.h"
 
@@ -165,6 +166,32 @@ TEST_F(SceneTest, ARestUntilInputOrResizeEndsInTheFrameThatBringsIt) {
   GetStage().Resize({800, 480});
   Frames();
   EXPECT_THAT(TakeTrace(), ElementsAre("screen destroy"));
+}
+
+// An alarm wakes a component however it rests, before the updates of the first frame that
+// reaches its time; a later alarm replaces an earlier one, and one reached is forgotten.
+TEST_F(SceneTest, AnAlarmWakesARestBeforeTheUpdatesOfItsFrame) {
+  Probe& sleeper = AddProbe("sleeper");
+  sleeper.on["update"] = [&] { trace_.push_back("sleeper update"); };
+  Frames();
+  TakeTrace();
+
+  const double now = Time::Now();
+  sleeper.RestUntilInput();
+  sleeper.WakeAt(now + 0.5);
+  sleeper.WakeAt(now + 9.5 * kFrameSeconds);
+  Frames(9);
+  EXPECT_THAT(TakeTrace(), IsEmpty());
+  Frames();
+  EXPECT_THAT(TakeTrace(), ElementsAre("sleeper update"));
+
+  sleeper.Rest();
+  Advance(1);
+  EXPECT_THAT(TakeTrace(), IsEmpty()) << "the later alarm was replaced and the first one reached";
+  sleeper.WakeAt(Time::Now() + 1);
+  sleeper.Destroy();
+  Advance(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("sleeper destroy"));
 }
 
 TEST_F(SceneTest, OnlyTheFirstCopyOfAServiceLives) {

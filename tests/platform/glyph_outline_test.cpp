@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -49,6 +50,12 @@ TEST(GlyphOutlineTest, TextIsOutlinedAsTheFontOutlinesItWhole) {
   for (const FontStyle& style : styles) {
     for (const char* text : texts) {
       SCOPED_TRACE(text);
+      // Measured first, as the layout measures a word before it is drawn: the drawing may take the
+      // glyphs that measuring it shaped, and the width is still the font's own.
+      const QFontMetricsF metrics(fonts.ShapingFont(style));
+      EXPECT_EQ(fonts.Width(text, style),
+                static_cast<float>(metrics.horizontalAdvance(QString::fromUtf8(text)) /
+                                   QtFonts::kShapingSize));
       // Again, from the glyphs that the first time kept.
       for (int time = 0; time < 2; ++time) {
         ExpectSamePath(fonts.Outline(text, style), WholeTextOutline(fonts, text, style));

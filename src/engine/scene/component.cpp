@@ -21,6 +21,8 @@ void Component::RestUntilInput() { Stage::Current().Tree().RestUntilInput(*this)
 
 void Component::RestUntilResize() { Stage::Current().Tree().RestUntilResize(*this); }
 
+void Component::WakeAt(double time) { Stage::Current().Tree().WakeAt(*this, time); }
+
 void Component::Wake() {
   if (resting_) Stage::Current().Tree().Wake(*this);
 }

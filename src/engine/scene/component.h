@@ -53,6 +53,10 @@ class Component : public Destructible {
   // change of the screen's size, before that frame's updates. The latest rest counts.
   void RestUntilInput();
   void RestUntilResize();
+  // However it rests, it is also woken before the updates of the first frame whose time has
+  // reached `time` (seconds of Time::Now). A component keeps one such time, the latest asked, and
+  // forgets it once it is reached.
+  void WakeAt(double time);
   void Wake();
   bool IsResting() const { return resting_; }
 

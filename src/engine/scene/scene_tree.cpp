@@ -59,7 +59,8 @@ void SceneTree::StartNewComponents() {
   }
 }
 
-void SceneTree::Update() {
+void SceneTree::Update(double now) {
+  if (now >= nextAlarm_) WakeDue(now);
   // Between frames no hook is under way, and those at rest can leave the lists.
   if (std::exchange(hasNewRest_, false)) {
     const auto leaves = [](Component* component) {
@@ -96,6 +97,26 @@ void SceneTree::Wake(Component& component) {
   component.inFrameLists_ = true;
   if (component.hooks_.update) JoinFrameList(updating_, component);
   if (component.hooks_.lateUpdate) JoinFrameList(lateUpdating_, component);
+}
+
+void SceneTree::WakeAt(Component& component, double time) {
+  if (component.IsDestroyed()) return;
+  const auto known = std::ranges::find(alarms_, &component, &Alarm::component);
+  known == alarms_.end() ? alarms_.push_back({time, &component}) : void(known->time = time);
+  nextAlarm_ = std::ranges::min(alarms_, {}, &Alarm::time).time;
+}
+
+// Waking changes no alarm.
+void SceneTree::WakeDue(double now) {
+  nextAlarm_ = std::numeric_limits<double>::infinity();
+  for (const Alarm& alarm : alarms_) {
+    if (alarm.time <= now) {
+      Wake(*alarm.component);
+    } else {
+      nextAlarm_ = std::min(nextAlarm_, alarm.time);
+    }
+  }
+  std::erase_if(alarms_, [&](const Alarm& alarm) { return alarm.time <= now; });
 }
 
 void SceneTree::RestUntil(Component& component, std::vector<Component*>& wakers) {
@@ -171,6 +192,7 @@ void SceneTree::FreeDestroyed() {
                      &restingUntilInput_, &restingUntilResize_}) {
     std::erase_if(*list, isDestroyed);
   }
+  std::erase_if(alarms_, [&](const Alarm& alarm) { return isDestroyed(alarm.component); });
   for (TypeIndex& index : indexes_) {
     std::erase_if(index.matches, [&](const auto& match) { return isDestroyed(match.component); });
   }

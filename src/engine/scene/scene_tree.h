@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,7 +21,8 @@ class SceneTree {
   void Register(Component& component, SceneObject& object, FrameHooks hooks);
   void Build(const Template& build, SceneObject& root);
   void StartNewComponents();
-  void Update();
+  // `now` is the frame's time, which wakes those whose time has come.
+  void Update(double now);
   void LateUpdate() { CallFrameHook(lateUpdating_, &Component::LateUpdate); }
   void Rest(Component& component);
   void RestUntilInput(Component& component) { RestUntil(component, restingUntilInput_); }
@@ -28,6 +30,7 @@ class SceneTree {
   void Wake(Component& component);
   void WakeForInput() { WakeAll(restingUntilInput_); }
   void WakeForResize() { WakeAll(restingUntilResize_); }
+  void WakeAt(Component& component, double time);
 
   // Calls a hook on every started and running component, in the order of their making.
   template <class... Arguments>
@@ -85,6 +88,7 @@ class SceneTree {
   void JoinFrameList(std::vector<Component*>& list, Component& component);
   void RestUntil(Component& component, std::vector<Component*>& wakers);
   void WakeAll(std::vector<Component*>& wakers);
+  void WakeDue(double now);
   void CreatePending();
   static void FreeDestroyedBelow(SceneObject& object);
 
@@ -96,7 +100,13 @@ class SceneTree {
   // Those that rest until the next input or the next size of the screen; the latest rest of a
   // component says which. One woken otherwise stays listed, and waking it again does nothing.
   std::vector<Component*> restingUntilInput_, restingUntilResize_;
-  std::vector<TypeIndex> indexes_;  // By type slot.
+  struct Alarm {
+    double time;
+    Component* component;
+  };
+  std::vector<Alarm> alarms_;
+  double nextAlarm_ = std::numeric_limits<double>::infinity();  // The earliest of them.
+  std::vector<TypeIndex> indexes_;                              // By type slot.
   // The list whose hook is being called, and the place in it.
   const std::vector<Component*>* calling_ = nullptr;
   std::size_t callingAt_ = 0;

@@ -1,6 +1,7 @@
 #include "play/controller/play_clock.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/time.h"
 
@@ -26,5 +27,13 @@ float PlayClock::Elapsed() const {
 }
 
 int PlayClock::WholeSeconds() const { return static_cast<int>(std::min(Elapsed(), kLongestTime)); }
+
+double PlayClock::WholeSecondsMayChangeAt() const {
+  if (!startTime_) return std::numeric_limits<double>::infinity();
+  // The elapsed time becomes a float, which may round up to the next second a little before it.
+  constexpr double kEarly = 0.05, kRoundingEarly = 1e-6;
+  const double next = WholeSeconds() + 1.0;
+  return *startTime_ + (next - counted_) - kEarly - next * kRoundingEarly;
+}
 
 }  // namespace lanternfold

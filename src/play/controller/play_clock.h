@@ -14,6 +14,8 @@ class PlayClock {
   void Add(float seconds) { counted_ += seconds; }
   float Elapsed() const;
   int WholeSeconds() const;
+  // The frame time from which WholeSeconds may change, a little early; infinity while stopped.
+  double WholeSecondsMayChangeAt() const;
 
  private:
   double counted_ = 0;

@@ -48,12 +48,28 @@ Routine CloudManager::SynchronizeOnceLoaded() {
 
 void CloudManager::Update() {
   storeWasBusy_ = false;
-  if (!hasLocalData_) return;
+  if (!hasLocalData_) return Rest();
   if (IsWaiting() && Time::Now() >= nextTry_) {
     nextTry_ = Time::Now() + kSecondsBetweenTries;
     TryWaitingMerges();
   }
   store_->DeliverEvents(Time::Now(), *this);
+  RestUntilDue();
+}
+
+// Until the store's next look and the next try of what waits, unless the store was found busy in
+// this frame: the next frame forgets that. Whatever finds it busy or asks for a synchronization
+// wakes the service.
+void CloudManager::RestUntilDue() {
+  const std::optional<double> nextLook = store_->NextDelivery();
+  if (!nextLook || storeWasBusy_) return;
+  Rest();
+  WakeAt(IsWaiting() ? std::min(*nextLook, nextTry_) : *nextLook);
+}
+
+void CloudManager::NoteBusyStore() {
+  storeWasBusy_ = true;
+  Wake();
 }
 
 void CloudManager::OnApplicationQuit() {
@@ -90,6 +106,7 @@ void CloudManager::OnApplicationPause(bool paused) {
 
 void CloudManager::RequestSynchronization() {
   if (store_->IsAvailable()) store_->Synchronize();
+  Wake();
 }
 
 void CloudManager::SaveDataToCloud(const std::string& key) {
@@ -109,7 +126,7 @@ void CloudManager::SaveDataToCloud(const std::string& key) {
           return storedIsNewer ? std::nullopt : std::optional(localData.recentlyPlayedLevelSave);
         });
     recentSaveWaits_ = outcome == CloudStore::Outcome::Busy;
-    storeWasBusy_ = storeWasBusy_ || recentSaveWaits_;
+    if (recentSaveWaits_) NoteBusyStore();
   }
 }
 
@@ -149,7 +166,7 @@ void CloudManager::OverwriteCompletedLevels() {
       for (const std::string& level : LevelsOfGroup(group)) {
         if (!localData.completedLevels[group].contains(level)) erased.insert(level);
       }
-      storeWasBusy_ = true;
+      NoteBusyStore();
     }
   }
 }
@@ -197,7 +214,7 @@ CloudStore::Outcome CloudManager::MergeGroup(const std::string& groupID,
   localData.completedLevels[groupID];
   const auto wait = [&] {
     waitingGroups_[groupID].insert(erased.begin(), erased.end());
-    storeWasBusy_ = true;
+    NoteBusyStore();
     return CloudStore::Outcome::Busy;
   };
   if (storeWasBusy_) return wait();
@@ -272,7 +289,7 @@ void CloudManager::ForgetRecentSave(const std::set<std::string>& levelIDs) {
       });
   if (outcome == CloudStore::Outcome::Busy) {
     waitingForgotten_.insert(levelIDs.begin(), levelIDs.end());
-    storeWasBusy_ = true;
+    NoteBusyStore();
   } else {
     for (const std::string& level : levelIDs) waitingForgotten_.erase(level);
   }

@@ -75,6 +75,8 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   // key: a merge took it out because another device erased it, which does not reach this one.
   void TakeInHeldLevels();
   void TryWaitingMerges();
+  void RestUntilDue();
+  void NoteBusyStore();
   bool IsWaiting() const;
   // Clears the store's save, and the local copy, when it is of one of these levels.
   void ForgetRecentSave(const std::set<std::string>& levelIDs);

@@ -51,6 +51,9 @@ class CloudStore {
   // Called every frame with the time in seconds. Events are raised only from here, so they always
   // arrive on the main thread.
   virtual void DeliverEvents(double now, Listener& listener) = 0;
+  // A store that knows when it next has anything to deliver tells that time, and is then called
+  // only from it on, or once it is asked to synchronize.
+  virtual std::optional<double> NextDelivery() const { return std::nullopt; }
 };
 
 }  // namespace lanternfold

@@ -39,6 +39,9 @@ class FolderCloudStore : public CloudStore {
   void SetString(const std::string& key, const std::string& value) override;
   Outcome MergeString(const std::string& key, const Merge& merge) override;
   void DeliverEvents(double now, Listener& listener) override;
+  std::optional<double> NextDelivery() const override {
+    return synchronizeRequested_ ? 0 : nextLook_;
+  }
 
  private:
   struct Watched {

@@ -128,18 +128,30 @@ TEST_F(PanelsTest, TheTitleBarNamesTheAuthorAndRunsTheClock) {
   Frames(2);
   EXPECT_EQ(Find<PUI_TitleBar>()->GetTime(), "62:05");
   EXPECT_EQ(loneTimer.GetText(), "62:05");
+  // As the settings card switches the timer.
   SettingsManager::instance->timer = SettingsManager::Timer::Off;
+  WakeClocks();
   Frames();
   EXPECT_FALSE(Shows("62:05"));
   EXPECT_EQ(loneTimer.GetText(), "");
 
   // The labels change with the whole second, and again after the clock was hidden within one.
   SettingsManager::instance->timer = SettingsManager::Timer::On;
+  WakeClocks();
   Frames();
   EXPECT_TRUE(Shows("62:05"));
   Advance(1);
   EXPECT_TRUE(Shows("62:06"));
   EXPECT_EQ(loneTimer.GetText(), "62:06");
+
+  // In the very frame in which the whole seconds change, also after a pause within a second.
+  for (int frame = 0; frame < 250; ++frame) {
+    if (frame == 70 || frame == 100) Manager().PausePuzzle(frame == 70);
+    Frames();
+    const std::string time = Find<PUI_TitleBar>()->GetTime();
+    ASSERT_TRUE(Shows(time)) << frame;
+    ASSERT_EQ(loneTimer.GetText(), time) << frame;
+  }
 }
 
 TEST_F(PanelsTest, TheToolbarSharesItsWidthBetweenIconsAndTheKillerButton) {

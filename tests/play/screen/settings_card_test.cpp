@@ -46,6 +46,12 @@ TEST_F(SettingsCardTest, AnOptionChangesItsSettingAndTheBoardAtOnce) {
   EXPECT_EQ(SettingsManager::instance->removeNotePriority, Priority::FillCellAlways);
   EXPECT_TRUE(IsHighlighted<SOC_RemoveNotePriority>(1));
 
+  // The clock goes out in the frame of the click.
+  const std::string time = Manager().GetElapsedTimeString();
+  EXPECT_TRUE(Shows(time));
+  Click(Option<SOC_Timer>(2));
+  EXPECT_FALSE(Shows(time));
+
   CellAt(1, 1).SetValue(2);
   Click(Option<SOC_ShowMistakes>(1));
   EXPECT_TRUE(CellAt(1, 1).IsError());

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "play/play_commands.h"
+#include "play/screen/title/pui_title_bar.h"
 
 namespace lanternfold {
 namespace {
@@ -18,6 +19,7 @@ SettingOptionContainer* AddRow(SceneObject& column, std::string_view name,
 
 void RefreshBoard(SettingRefresh refresh) {
   if (refresh == SettingRefresh::Nothing) return;
+  if (refresh == SettingRefresh::Clocks) return WakeClocks();
   if (auto* play = Find<PlayCommands>()) play->OnHighlightingChanged();
   if (refresh != SettingRefresh::HighlightsAndCells) return;
   for (CellObject* cell : FindAll<CellObject>()) cell->UpdateVisuals();

@@ -11,7 +11,7 @@
 namespace lanternfold {
 
 // How much of the board a change of setting repaints.
-enum class SettingRefresh { Nothing, Highlights, HighlightsAndCells };
+enum class SettingRefresh { Nothing, Clocks, Highlights, HighlightsAndCells };
 
 void RefreshBoard(SettingRefresh refresh);
 
@@ -37,7 +37,7 @@ class SettingRow : public SettingOptionContainer {
   static constexpr std::array kChoices{kValues...};
 };
 
-using SOC_Timer = SettingRow<&SettingsManager::timer, SettingRefresh::Nothing,
+using SOC_Timer = SettingRow<&SettingsManager::timer, SettingRefresh::Clocks,
                              SettingsManager::Timer::On, SettingsManager::Timer::Off>;
 
 using SOC_ShowMistakes =

@@ -75,6 +75,7 @@ std::string PUI_TitleBar::GetTime() const { return TimerText(ShownSeconds(Manage
 void PUI_TitleBar::Update() {
   RepaintIfAsked();
   ShowTime(Manager(), parts_.timerText, shownSeconds_);
+  Rest();
 }
 
 void PUI_TitleBar::Repaint() {
@@ -128,6 +129,17 @@ void PuzzleTimer::Start() {
   text_->SetColor(CurrentTheme().topMenuTools);
 }
 
-void PuzzleTimer::Update() { ShowTime(*manager_, *text_, shownSeconds_); }
+void PuzzleTimer::Update() {
+  ShowTime(*manager_, *text_, shownSeconds_);
+  Rest();
+}
+
+// A few times a second, so without a list where there is nothing to list: a scene has one title
+// bar, and seldom a label of its own.
+void WakeClocks() {
+  if (auto* bar = Find<PUI_TitleBar>()) bar->Wake();
+  if (!Find<PuzzleTimer>()) return;
+  for (PuzzleTimer* timer : FindAll<PuzzleTimer>()) timer->Wake();
+}
 
 }  // namespace lanternfold

@@ -43,6 +43,11 @@ class PUI_TitleBar : public PuzzleUIContainer {
   std::optional<int> shownSeconds_;
 };
 
+// The clocks below rest between the moments at which what they show may change: the controller
+// wakes them then and whenever it starts, stops or sets the play time, and the settings card when
+// it switches the timer on or off.
+void WakeClocks();
+
 // A time label that stands on its own. Its object also carries a Text.
 class PuzzleTimer : public Component {
  public:
