@@ -54,7 +54,9 @@ TEST(KillerSteps, Innies) {
        "", "", "Killer Innie: row 3/4 has an innie at r4c6 which must be 7.", "", "r4c6=7"},
       // These two innies do not see each other.
       {"KillerInniesDoubleRow", Puzzle(killer).Cage("r1c23456789").Cage("r2c12345678"), "", ""},
-      {"KillerInniesSingleRowSimple", Puzzle(killer).Cage("r1c1234").HiddenCage("r1c5678"), "", ""},
+      // A hidden total counts like a shown one.
+      {"KillerInniesSingleRowSimple", Puzzle(killer).Cage("r1c1234").HiddenCage("r1c5678"), "", "",
+       "Killer Innie: row 1 has an innie at r1c9 which must be 9.", "", "r1c9=9"},
       {"KillerInniesSingleRowSimple", Puzzle(killer).Cage("r1c12345").Cage("r1c5678"), "", ""},
   });
 }

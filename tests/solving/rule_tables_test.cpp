@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "model/puzzle/puzzle_grid.h"
 #include "puzzle_kit/board_kit.h"
 #include "puzzle_kit/random_puzzle.h"
@@ -57,24 +60,36 @@ TEST(RuleTables, SightOrderIsBoxThenLinesThenMovesThenCage) {
             "r6c6, r1c4, r4c9, r2c3, r9c9 and r8c8");
 }
 
-TEST(RuleOf45, NeedsShownSumsAndCagesThatDoNotOverlap) {
+// Innies, innies that may count hidden totals, and outies.
+TEST(RuleOf45, CountsHiddenTotalsOnlyWhereAskedAndNeedsCagesThatDoNotOverlap) {
   const UnitGroup firstRow{{UnitKind::Row, 1}};
   const auto sums = [&](const PE_PuzzleGrid& grid) {
     const TestBoard test(grid);
-    return std::pair(FindInnies(test.board, firstRow, 1).value_or(Remainder()).sum,
-                     FindOuties(test.board, firstRow, 1).value_or(Remainder()).sum);
+    const auto sumOf = [](const std::optional<Remainder>& found) {
+      return found.value_or(Remainder()).sum;
+    };
+    return std::tuple(sumOf(FindInnies(test.board, firstRow, 1, HiddenTotals::PassOver)),
+                      sumOf(FindInnies(test.board, firstRow, 1, HiddenTotals::Count)),
+                      sumOf(FindOuties(test.board, firstRow, 1)));
   };
   const auto rightHalf = [] {
     return PuzzleBuilder("killer").Cage("r1c5 r1c6 r1c7 r1c8").Cage("r1c9 r2c9");
   };
   const char* leftHalf = "r1c1 r1c2 r1c3 r1c4";
 
-  EXPECT_EQ(sums(rightHalf().Cage(leftHalf)), std::pair(9, 3));
-  EXPECT_EQ(sums(rightHalf().Cage("r1c1 r1c2 r1c3 r1c4 r2c4").Known("r2c4=7")), std::pair(9, 3));
-  EXPECT_EQ(sums(rightHalf().HiddenCage(leftHalf)), std::pair(0, 0));
+  EXPECT_EQ(sums(rightHalf().Cage(leftHalf)), std::tuple(9, 9, 3));
+  EXPECT_EQ(sums(rightHalf().Cage("r1c1 r1c2 r1c3 r1c4 r2c4").Known("r2c4=7")),
+            std::tuple(9, 9, 3));
+  EXPECT_EQ(sums(rightHalf().HiddenCage(leftHalf)), std::tuple(0, 9, 0));
   EXPECT_EQ(sums(rightHalf().HiddenCage(leftHalf).Known("r1c1=1 r1c2=2 r1c3=3 r1c4=4")),
-            std::pair(9, 3));
-  EXPECT_EQ(sums(rightHalf().Cage("r1c1 r1c2 r1c3 r1c4 r1c5")), std::pair(0, 0));
+            std::tuple(9, 9, 3));
+  // The innie's own cage gives the innies nothing, hidden or not.
+  EXPECT_EQ(sums(PuzzleBuilder("killer")
+                     .Cage(leftHalf)
+                     .Cage("r1c5 r1c6 r1c7 r1c8")
+                     .HiddenCage("r1c9 r2c9")),
+            std::tuple(9, 9, 0));
+  EXPECT_EQ(sums(rightHalf().Cage("r1c1 r1c2 r1c3 r1c4 r1c5")), std::tuple(0, 0, 0));
 }
 
 }  // namespace

@@ -104,7 +104,11 @@ bool OverlappingKillerCandidateRestriction(SolveState& state) {
 }
 
 bool KillerInnies(SolveState& state, UnitKind kind, int numUnits, int maxCells) {
-  return RuleOf45(state, {FindInnies, "Killer Innie", "innie"}, kind, numUnits, maxCells);
+  // The analyser knows every total, and counts a hidden one like one shown.
+  const auto find = [](const Board& board, UnitGroup group, int most) {
+    return FindInnies(board, group, most, HiddenTotals::Count);
+  };
+  return RuleOf45(state, {find, "Killer Innie", "innie"}, kind, numUnits, maxCells);
 }
 
 bool KillerOuties(SolveState& state, UnitKind kind, int numUnits, int maxCells) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <coroutine>
-#include <exception>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
+
+#include "support/stacked_coroutine.h"
 
 namespace lanternfold::generator {
 
@@ -36,6 +36,7 @@ class [[nodiscard]] Task {
     std::vector<std::coroutine_handle<>> stack;
     Pause pause = Pause::FixedTick;
   };
+  using Stacked = StackedCoroutine<Thread>;
 
   struct PauseAwaiter {
     bool await_ready() const { return false; }
@@ -43,37 +44,20 @@ class [[nodiscard]] Task {
     void await_resume() const {}
   };
 
-  struct ChildAwaiter {
-    Thread& thread;
-    Task& child;
-    bool await_ready() const { return child.Begin(thread); }
-    void await_suspend(std::coroutine_handle<>) const {}
-    void await_resume() const { child.RethrowFailure(); }
-  };
+  using ChildAwaiter = Stacked::ChildAwaiter;
 
-  struct promise_type {
-    Thread* thread = nullptr;
-    std::exception_ptr failure;
-
+  struct promise_type : Stacked::Promise {
     Task get_return_object() { return Task(Coroutine::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception() { failure = std::current_exception(); }
 
     PauseAwaiter await_transform(Pause pause) {
       thread->pause = pause;
       return {};
     }
-    ChildAwaiter await_transform(Task&& child) { return {*thread, child}; }
+    ChildAwaiter await_transform(Task&& child) { return {*thread, child.coroutine_}; }
   };
 
-  Task(Task&& other) noexcept
-      : coroutine_(std::exchange(other.coroutine_, nullptr)), thread_(std::move(other.thread_)) {}
+  Task(Task&&) noexcept = default;
   Task& operator=(Task&&) = delete;
-  ~Task() {
-    if (coroutine_) coroutine_.destroy();
-  }
 
   // Runs up to the next pause and says which it is, or runs to the end and says nothing. A failure
   // inside is thrown here, once the task has ended.
@@ -85,15 +69,10 @@ class [[nodiscard]] Task {
  private:
   explicit Task(Coroutine coroutine) : coroutine_(coroutine) {}
 
-  // Runs up to the first pause. True when the task has already ended.
-  bool Begin(Thread& thread);
-  // Resumes the innermost task. True when it ended, so that its parent may go on.
-  static bool ResumeInnermost(Thread& thread);
-  void RethrowFailure() const;
-
-  Coroutine coroutine_;
-  // Only the outermost task has one, from its first Resume on.
+  // Only the outermost task has one, from its first Resume on. It outlives the coroutines that
+  // point to it.
   std::unique_ptr<Thread> thread_;
+  Stacked coroutine_;
 };
 
 }  // namespace lanternfold::generator

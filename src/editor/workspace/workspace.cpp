@@ -11,7 +11,6 @@
 #include "support/debug_log.h"
 #include "support/files.h"
 #include "support/lists.h"
-#include "support/text.h"
 
 namespace lanternfold {
 namespace {
@@ -64,10 +63,7 @@ std::optional<PE_PuzzleGrid> Workspace::GetRandomValidGrid(std::string_view styl
   CreateFolders(folder);
 
   // A stored grid is any file whose name holds ".txt", such as "a.txt.old".
-  std::vector<std::string> paths = ListFilesBelow(folder);
-  std::erase_if(paths, [](const std::string& path) {
-    return !ContainsText(std::string_view(path).substr(path.rfind('/') + 1), kTextExtension);
-  });
+  std::vector<std::string> paths = ListTextFilesBelow(folder);
   // The first readable file of a shuffled list is a fair draw that spares reading the others.
   random.Shuffle(paths);
   for (const std::string& path : paths) {

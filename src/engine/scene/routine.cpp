@@ -21,27 +21,9 @@ Wait Wait::ThisFrame() { return {.mayEndInItsFrame = true}; }
 
 void Routine::RunToEnd() && {
   Thread thread;
-  Begin(thread);
-  while (!thread.stack.empty()) ResumeInnermost(thread);
-  RethrowFailure();
-}
-
-bool Routine::Begin(Thread& thread) {
-  coroutine_.promise().thread = &thread;
-  thread.stack.push_back(coroutine_);
-  return ResumeInnermost(thread);
-}
-
-bool Routine::ResumeInnermost(Thread& thread) {
-  const std::coroutine_handle<> innermost = thread.stack.back();
-  innermost.resume();
-  if (!innermost.done()) return false;
-  thread.stack.pop_back();
-  return true;
-}
-
-void Routine::RethrowFailure() const {
-  if (coroutine_.promise().failure) std::rethrow_exception(coroutine_.promise().failure);
+  coroutine_.Begin(thread);
+  while (!thread.stack.empty()) Stacked::ResumeInnermost(thread);
+  coroutine_.RethrowFailure();
 }
 
 }  // namespace lanternfold

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <coroutine>
-#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "support/stacked_coroutine.h"
 
 namespace lanternfold {
 
@@ -44,6 +45,7 @@ class [[nodiscard]] Routine {
     std::vector<std::coroutine_handle<>> stack;
     Wait wait;
   };
+  using Stacked = StackedCoroutine<Thread>;
 
   struct promise_type;
   using Coroutine = std::coroutine_handle<promise_type>;
@@ -55,36 +57,20 @@ class [[nodiscard]] Routine {
     void await_resume() const {}
   };
 
-  struct ChildAwaiter {
-    Thread& thread;
-    Routine& child;
-    bool await_ready() const { return child.Begin(thread); }
-    void await_suspend(std::coroutine_handle<>) const {}
-    void await_resume() const { child.RethrowFailure(); }
-  };
+  using ChildAwaiter = Stacked::ChildAwaiter;
 
-  struct promise_type {
-    Thread* thread = nullptr;
-    std::exception_ptr failure;
-
+  struct promise_type : Stacked::Promise {
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception() { failure = std::current_exception(); }
 
     WaitAwaiter await_transform(Wait wait) {
       thread->wait = std::move(wait);
       return {*thread};
     }
-    ChildAwaiter await_transform(Routine&& child) { return {*thread, child}; }
+    ChildAwaiter await_transform(Routine&& child) { return {*thread, child.coroutine_}; }
   };
 
-  Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, nullptr)) {}
+  Routine(Routine&&) noexcept = default;
   Routine& operator=(Routine&&) = delete;
-  ~Routine() {
-    if (coroutine_) coroutine_.destroy();
-  }
 
   // Runs to the end here and now, passing over every wait. For work without a frame loop.
   void RunToEnd() &&;
@@ -94,13 +80,7 @@ class [[nodiscard]] Routine {
 
   explicit Routine(Coroutine coroutine) : coroutine_(coroutine) {}
 
-  // Runs up to the first wait. True when the routine has already ended.
-  bool Begin(Thread& thread);
-  // Resumes the innermost routine. True when it ended, so that its parent may go on.
-  static bool ResumeInnermost(Thread& thread);
-  void RethrowFailure() const;
-
-  Coroutine coroutine_;
+  Stacked coroutine_;
 };
 
 }  // namespace lanternfold

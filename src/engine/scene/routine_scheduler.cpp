@@ -10,7 +10,7 @@ void RoutineScheduler::Start(Component& owner, Routine routine) {
   Entry& entry = *entries_.emplace_back(
       new Entry{&owner, std::move(routine), {}, /*waitingSinceFrame=*/Time::FrameCount()});
   RunHook([&] {
-    if (entry.routine.Begin(entry.thread)) entry.routine.RethrowFailure();
+    if (entry.routine.coroutine_.Begin(entry.thread)) entry.routine.coroutine_.RethrowFailure();
   });
 }
 
@@ -44,9 +44,9 @@ bool RoutineScheduler::IsDue(const Entry& entry, Wait::Phase phase) {
 
 void RoutineScheduler::Continue(Entry& entry) {
   entry.waitingSinceFrame = Time::FrameCount();
-  while (entry.IsLive() && Routine::ResumeInnermost(entry.thread)) {
+  while (entry.IsLive() && Routine::Stacked::ResumeInnermost(entry.thread)) {
   }
-  if (entry.thread.stack.empty()) entry.routine.RethrowFailure();
+  if (entry.thread.stack.empty()) entry.routine.coroutine_.RethrowFailure();
 }
 
 }  // namespace lanternfold

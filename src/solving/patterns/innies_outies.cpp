@@ -29,7 +29,8 @@ CellSet UnitGroup::Cells() const {
   return cells;
 }
 
-std::optional<Remainder> FindInnies(const Board& board, UnitGroup group, int maxCells) {
+std::optional<Remainder> FindInnies(const Board& board, UnitGroup group, int maxCells,
+                                    HiddenTotals hiddenTotals) {
   const CellSet region = group.Cells();
   if (region & board.Rules().OverlappingCageCells()) return std::nullopt;
 
@@ -39,7 +40,7 @@ std::optional<Remainder> FindInnies(const Board& board, UnitGroup group, int max
     const CageRule* cage = board.Rules().CageAt(rest.First());
     rest = cage != nullptr ? rest - cage->cellSet : rest.Without(rest.First());
     if (cage == nullptr || (cage->cellSet - region).Intersects(board.OpenCells())) continue;
-    if (!cage->sumShown) return std::nullopt;
+    if (!cage->sumShown && hiddenTotals == HiddenTotals::PassOver) return std::nullopt;
     covered |= cage->cellSet;
     coveredSum += cage->sum;
   }

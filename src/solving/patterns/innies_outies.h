@@ -26,12 +26,20 @@ struct Remainder {
   CellSet knownOuties;
 };
 
+// Whether the total of a cage that shows none may still be counted. The solver knows every total;
+// what it may take for a step depends on who takes it.
+enum class HiddenTotals { PassOver, Count };
+
 // The open cells of the group that no cage lying inside it covers. A cage lies inside when all its
 // cells beyond the group are known. Nothing is found when there are none or more than `maxCells`,
-// when they do not all see each other, when a needed sum is hidden, or when cages overlap.
-std::optional<Remainder> FindInnies(const Board& board, UnitGroup group, int maxCells);
+// when they do not all see each other, when cages overlap, or, with `HiddenTotals::PassOver`, when
+// an inside cage with an open cell hides its total.
+std::optional<Remainder> FindInnies(const Board& board, UnitGroup group, int maxCells,
+                                    HiddenTotals hiddenTotals);
 
-// The open cells beyond the group of the cages that cover its open cells; conditions as above.
+// The open cells beyond the group of the cages that cover its open cells. Nothing is found when an
+// open cell of the group lies in no cage or in one that hides its total, and on the other
+// conditions above.
 std::optional<Remainder> FindOuties(const Board& board, UnitGroup group, int maxCells);
 
 }  // namespace lanternfold::solving

@@ -58,11 +58,13 @@ TEST_F(LevelListsTest, GeneratedPuzzlesAreFilteredAndRanked) {
   EXPECT_TRUE(Shows("widen the filters"));
 }
 
-TEST_F(LevelListsTest, WithoutAnAnalysisEveryGeneratedTextIsListed) {
-  for (const char* file : {"b.txt", "a.txt", "old/c.txt", "old/a.txt", "notes.md"}) {
+// Each file is listed under its name without the last four characters, and a name of no more
+// than four is refused.
+TEST_F(LevelListsTest, WithoutAnAnalysisEveryGeneratedFileIsListed) {
+  for (const char* file : {"b.txt", "a.txt", "old/c.txt", "old/a.txt", "notes.md", "mémo"}) {
     Write(std::string("GeneratedPuzzles/temp/") + file, "");
   }
-  EXPECT_EQ(OpenList(), (Names{"a", "b", "c"}));
+  EXPECT_EQ(OpenList(), (Names{"a", "b", "note", "c"}));
   EXPECT_EQ(LevelManager::instance->GetLevelSelect("editor")->levels[0].filePath,
             PathOf("GeneratedPuzzles/temp/a.txt"))
       << "a level of one name opens one board";
@@ -77,8 +79,9 @@ TEST_F(LevelListsTest, SavedPuzzlesAreListedByDifficulty) {
   Write("SavedPuzzles/handmade.txt", "style:classic\n");
   Write("SavedPuzzles/garbled.txt", "analysis:garbled:four:5:30:0:True:False:True:\n");
   Write("SavedPuzzles/graded.txt.bak", "");
+  Write("SavedPuzzles/notes.md", "");
   Write("SavedPuzzles/duneSaveData.txt", "");
-  EXPECT_EQ(OpenList(), (Names{"handmade", "graded"}));
+  EXPECT_EQ(OpenList(), (Names{"graded.txt", "handmade", "graded"}));
   GoBack();
   EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
 }

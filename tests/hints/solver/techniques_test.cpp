@@ -226,6 +226,10 @@ TEST(HintTechniques, InniesAndOuties) {
        "r23c3=24569", "", "killerInnies:box:1:9",
        "Killer Innie (box): box 1 has innies at r3c3 and r2c3 which must sum to 15, therefore the "
        "innies cannot contain 2/4/5."},
+      // The innie's digit would need the total that the second cage hides.
+      {"KillerInniesSingleRowSingleInnie",
+       PuzzleBuilder("killer").Cage("r1c1 r1c2 r1c3 r1c4").HiddenCage("r1c5 r1c6 r1c7 r1c8"), "",
+       ""},
       {"KillerOutiesSingleRowSingleInnie", firstSeven().Cage("r1c8 r1c9 r2c9"), "", "",
        "killerOuties:row:1:1", "Killer Outie (row): row 1 has an outie at r2c9 which must be 3."},
       // The outies sum to 5, and the known outie's 1 leaves 2/3.

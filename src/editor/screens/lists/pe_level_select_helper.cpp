@@ -34,20 +34,17 @@ const RunState kRunState{
 
 constexpr int kUngraded = 1;
 
-LevelInfo LevelAt(const std::string& path, int difficulty) {
-  const std::string name = LevelNameOf(path);
+LevelInfo LevelAt(const std::string& name, const std::string& path, int difficulty) {
   return {.levelName = name, .title = name, .difficulty = difficulty, .filePath = path};
 }
 
-// Playing a level saves progress under its name, and a level is opened by its name. So a file with
-// a refused name is not offered, and of two files of one name in different subfolders only the
-// first is.
-std::vector<std::string> ListPuzzleFiles(const std::string& folder) {
-  CreateFolders(folder);
-  std::vector<std::string> paths = ListTextFilesBelow(folder);
+// Playing a level saves progress under its name, and a level is opened by its name. So of the
+// files listed, one whose name is refused is not offered, and of two that are offered under one
+// name only the first is.
+std::vector<std::string> Offered(std::vector<std::string> paths) {
   std::set<std::string> names;
   std::erase_if(paths, [&names](const std::string& path) {
-    const std::string name = LevelNameOf(path);
+    const std::string name = ListedNameOf(path);
     if (CheckedLevelName(name) != name) return true;
     if (names.insert(name).second) return false;
     DebugLog("a puzzle of this name is listed already: ", path);
@@ -67,9 +64,13 @@ std::optional<int> ReadDifficulty(const std::string& path) try {
 }
 
 std::vector<LevelInfo> PopulateSavedLevels() {
+  const std::string folder = Project::Current().SavedPuzzlesFolder();
+  CreateFolders(folder);
   std::vector<LevelInfo> levels;
-  for (const std::string& path : ListPuzzleFiles(Project::Current().SavedPuzzlesFolder())) {
-    if (const auto difficulty = ReadDifficulty(path)) levels.push_back(LevelAt(path, *difficulty));
+  for (const std::string& path : Offered(ListTextFilesBelow(folder))) {
+    if (const auto difficulty = ReadDifficulty(path)) {
+      levels.push_back(LevelAt(ListedNameOf(path), path, *difficulty));
+    }
   }
   std::ranges::stable_sort(levels, {}, &LevelInfo::difficulty);
   return levels;
@@ -84,16 +85,19 @@ std::vector<LevelInfo> PopulateLevelSelect() {
   project.CreateFolders();
 
   if (!PathExists(*analysis)) {
+    // Whatever the level's folder holds: a name need not end in ".txt" here.
     DebugLog(*folder);
-    for (const std::string& path : ListPuzzleFiles(*folder)) {
-      levels.push_back(LevelAt(path, kUngraded));
+    CreateFolders(*folder);
+    const std::vector<std::string> paths = ListFilesBelow(*folder);
+    DebugLog(paths.size());
+    for (const std::string& path : Offered(paths)) {
+      levels.push_back(LevelAt(ListedNameOf(path), path, kUngraded));
     }
-    DebugLog(levels.size());
     return levels;
   }
   for (const PE_AnalysisData& record : Helper::GetFilteredAnalysisData(*analysis)) {
     const std::string path = *folder + '/' + record.levelName + std::string(kTextExtension);
-    levels.emplace_back(LevelAt(path, record.difficulty)).isEditorLevel = true;
+    levels.emplace_back(LevelAt(record.levelName, path, record.difficulty)).isEditorLevel = true;
   }
   return levels;
 }

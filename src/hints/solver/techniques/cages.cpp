@@ -149,7 +149,7 @@ bool KillerUnitGroupHelper(Board& board, Step& step) {
 }
 
 bool ApplyKillerInnies(Board& board, const Step& step, Hints* hints) {
-  const auto innies = FindInnies(board, GroupOf(step), step.size);
+  const auto innies = FindInnies(board, GroupOf(step), step.size, HiddenTotals::PassOver);
   if (!innies) return false;
   const DigitSet excluded = board.DigitsIn(board.Rules().SeenByAll(CellSet::From(innies->cells)));
   return SettleRemainder(board, step, hints, "innie", *innies, excluded);
