@@ -80,8 +80,9 @@ TEST_F(LevelListsTest, SavedPuzzlesAreListedByDifficulty) {
   Write("SavedPuzzles/garbled.txt", "analysis:garbled:four:5:30:0:True:False:True:\n");
   Write("SavedPuzzles/graded.txt.bak", "");
   Write("SavedPuzzles/notes.md", "");
+  Write("SavedPuzzles/old.txt/kept.sav", "style:classic\n");
   Write("SavedPuzzles/duneSaveData.txt", "");
-  EXPECT_EQ(OpenList(), (Names{"graded.txt", "handmade", "graded"}));
+  EXPECT_EQ(OpenList(), (Names{"graded.txt", "handmade", "kept", "graded"}));
   GoBack();
   EXPECT_EQ(CurrentSceneName(), "EditorMainMenu");
 }

@@ -63,11 +63,21 @@ std::optional<int> ReadDifficulty(const std::string& path) try {
   return std::nullopt;
 }
 
+// Every file whose path below the folder holds ".txt", in its own name or in a subfolder's: the
+// folders above it are the workspace's, and their names say nothing of the file.
+std::vector<std::string> ListSavedPuzzleFiles(const std::string& folder) {
+  std::vector<std::string> paths = ListFilesBelow(folder);
+  std::erase_if(paths, [&folder](std::string_view path) {
+    return !ContainsText(path.substr(folder.size()), kTextExtension);
+  });
+  return paths;
+}
+
 std::vector<LevelInfo> PopulateSavedLevels() {
   const std::string folder = Project::Current().SavedPuzzlesFolder();
   CreateFolders(folder);
   std::vector<LevelInfo> levels;
-  for (const std::string& path : Offered(ListTextFilesBelow(folder))) {
+  for (const std::string& path : Offered(ListSavedPuzzleFiles(folder))) {
     if (const auto difficulty = ReadDifficulty(path)) {
       levels.push_back(LevelAt(ListedNameOf(path), path, *difficulty));
     }
