@@ -32,6 +32,8 @@ Workspace Workspace::Current() {
   return Workspace(PE_PuzzleEditor::GetWorkspaceFolder(Platform::Current().DocumentsFolder()));
 }
 
+bool Workspace::Exists() const { return FolderExists(folder_); }
+
 std::vector<std::string> Workspace::ListProjects() const {
   CreateFolders(folder_);
   std::vector<std::string> names = ListFolders(folder_);

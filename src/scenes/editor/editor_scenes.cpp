@@ -1,5 +1,6 @@
 #include "scenes/editor/editor_scenes.h"
 
+#include "editor/screens/kept_edits.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/screens/projects/pe_project_selector.h"
 #include "engine/platform.h"
@@ -37,6 +38,7 @@ void BuildEditorMainMenuScene(SceneObject& scene) {
   using Type = MenuPage::Type;
   MenuPage page(scene);
   scene.AddChild("Saved Puzzles Entry").Add<SavedPuzzlesEntry>();
+  scene.AddChild("Kept Edits Notice").Add<KeptEditsNotice>();
   AddTitleScreen(page, "Puzzle editor",
                  {{Type::EditPuzzle, "Edit Level", "pencil"},
                   {Type::GeneratePuzzle, "Generate", "die"},
