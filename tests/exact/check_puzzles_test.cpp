@@ -62,7 +62,7 @@ TEST_F(CheckPuzzlesTest, ItsStatusTellsABadCommandFromAnUnsoundPuzzle) {
     const char* says;
   } cases[] = {
       {"--help", 0, "usage: check_puzzles FILE_OR_FOLDER..."},
-      {sound, 0, "1 checked, 0 unsound"},
+      {sound, 0, "1 checked, 0 unsound, 0 not puzzles, 0 passed over"},
       {folder_, 1, "unsound.txt: several solutions"},
       {"", 2, "usage:"},
       {"--quiet " + sound, 2, "unknown option --quiet"},
@@ -72,6 +72,51 @@ TEST_F(CheckPuzzlesTest, ItsStatusTellsABadCommandFromAnUnsoundPuzzle) {
     const Run run = CheckPuzzles(arguments);
     EXPECT_EQ(run.status, status) << arguments;
     EXPECT_THAT(run.output, HasSubstr(says)) << arguments;
+  }
+}
+
+// A project keeps grade records and progress beside its levels; they are no puzzles to check, while
+// any other file that is no puzzle is told apart from the unsound ones.
+TEST_F(CheckPuzzlesTest, AProjectsOwnFilesArePassedOverAndOtherFilesAreNoPuzzles) {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  const std::string project = folder_ + "/Alpha";
+  const std::pair<std::string, std::string> files[] = {
+      {"SavedPuzzles/sound.txt", PuzzleText(true)},
+      {"GeneratedPuzzles/glow/glow_00001.txt", PuzzleText(true)},
+      {"AnalyzedPuzzles/glow.txt", "glow_00001:2:5:24:0:True:False:True:\n"},
+      {"Progress/duneSaveData.txt", "glow_00001:5\n"},
+      {"Progress/sound.txt", "a game in progress\n"},
+      {"duneSaveSettings.txt", "editorDirectory:/elsewhere\n"},
+      {"PartialPuzzles/draft.txt", "style:classic\n\ncell:1:1:4:generic\n"},
+  };
+  for (const auto& [file, text] : files) {
+    std::filesystem::create_directories(std::filesystem::path(project + "/" + file).parent_path());
+    ASSERT_TRUE(WriteFileAtomically(project + "/" + file, text)) << file;
+  }
+  // Outside a project the same folder names mean nothing.
+  std::filesystem::create_directories(folder_ + "/loose/Progress");
+  ASSERT_TRUE(WriteFileAtomically(folder_ + "/loose/Progress/notes.txt", "ideas\n"));
+
+  const struct {
+    std::string arguments;
+    int status;
+    std::string says;
+  } cases[] = {
+      {project + "/SavedPuzzles " + project + "/GeneratedPuzzles", 0,
+       "2 checked, 0 unsound, 0 not puzzles, 0 passed over"},
+      {project, 3, "2 checked, 0 unsound, 1 not a puzzle, 4 passed over"},
+      {project, 3, "PartialPuzzles/draft.txt: not a puzzle: "},
+      {folder_, 1, "4 checked, 1 unsound, 2 not puzzles, 4 passed over"},
+      {folder_, 1, "loose/Progress/notes.txt: not a puzzle: "},
+      {project + "/AnalyzedPuzzles", 1, "0 checked, 0 unsound, 0 not puzzles, 1 passed over"},
+  };
+  for (const auto& [arguments, status, says] : cases) {
+    const Run run = CheckPuzzles(arguments);
+    EXPECT_EQ(run.status, status) << arguments;
+    EXPECT_THAT(run.output, HasSubstr(says)) << arguments;
+    EXPECT_THAT(run.output, Not(HasSubstr("AnalyzedPuzzles/glow.txt:"))) << arguments;
+    EXPECT_THAT(run.output, Not(HasSubstr("Progress/duneSaveData.txt:"))) << arguments;
   }
 }
 

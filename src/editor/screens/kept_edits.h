@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "editor/workspace/project.h"
+#include "editor/workspace/workspace.h"
+#include "engine/scene/component.h"
 
 namespace lanternfold {
 
@@ -20,5 +22,25 @@ std::optional<std::string> KeepEdits(const Project& project, std::string_view le
 // The kept levels among `levels` that hold changes made on `level`, the latest last.
 std::vector<std::string> KeptEditsOf(std::string_view level,
                                      const std::vector<std::string>& levels);
+
+// The kept levels of one project, by the level they were made of, and the latest copy of each last.
+struct KeptInProject {
+  std::string project;
+  std::vector<std::string> levels;
+};
+// Every project of the workspace that holds kept levels, in the order of the projects.
+std::vector<KeptInProject> FindKeptEdits(const Workspace& workspace);
+// Tells where the kept levels are and how to open them.
+std::string KeptEditsNoticeText(const std::vector<KeptInProject>& kept,
+                                std::string_view openProject);
+
+// When the editor starts, names the projects that hold kept levels, once a run.
+class KeptEditsNotice : public Component {
+ public:
+  void Start() override;
+
+  static constexpr const char* kTitle = "Unsaved Changes Kept";
+  static inline bool wasShown = false;
+};
 
 }  // namespace lanternfold

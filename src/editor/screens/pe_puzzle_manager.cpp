@@ -117,7 +117,8 @@ void PE_PuzzleManager::LateUpdate() {
 void PE_PuzzleManager::ShowLevel(PE_PuzzleGrid grid) {
   PopulateBoard(std::move(grid));
   levelNameField->SetText(LEVEL_NAME);
-  sumField->SetText(std::to_string(puzzle.sum));
+  acceptedSum_ = std::to_string(puzzle.sum);
+  sumField->SetText(acceptedSum_);
   KeepAsSaved();
 }
 
@@ -153,13 +154,22 @@ void PE_PuzzleManager::CheckLevelName() {
 }
 
 void PE_PuzzleManager::SetSum() {
-  const std::string& text = sumField->GetText();
+  const std::string text = sumField->GetText();
   if (const std::optional<int> sum = text.empty() ? 0 : ParseInt(text)) {
     puzzle.sum = *sum;
+    acceptedSum_ = text;
   } else {
     DebugLog("the sum \"", text, "\" is no integer");
-    Fail("The sum must be a whole number.");
+    sumField->SetText(acceptedSum_);
+    const std::string kept = acceptedSum_.empty() ? "empty" : std::string(Trim(acceptedSum_));
+    Fail("The sum must be a whole number. It stays " + kept + ".");
   }
+}
+
+// A text that was never accepted is not written, even when the field has not been left yet.
+std::string PE_PuzzleManager::SumText() const {
+  const std::string& text = sumField->GetText();
+  return text.empty() || ParseInt(text) ? text : acceptedSum_;
 }
 
 void PE_PuzzleManager::SetGameStyle() {
@@ -215,7 +225,7 @@ void PE_PuzzleManager::Save(AfterSave next, const std::function<void()>& afterWr
   }
 
   const Project project = Project::Current();
-  const std::string& sumText = sumField->GetText();
+  const std::string sumText = SumText();
   const bool replacesLevel = name != LEVEL_NAME && project.HoldsOtherLevel(name, puzzle, sumText);
   const bool replacesPuzzle =
       next == AfterSave::Play && project.HoldsOtherSavedPuzzle(name, puzzle, sumText);
@@ -232,7 +242,7 @@ void PE_PuzzleManager::Save(AfterSave next, const std::function<void()>& afterWr
 void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing replacing,
                              const std::function<void()>& afterWrite) {
   const Project project = Project::Current();
-  const std::string& sumText = sumField->GetText();
+  const std::string sumText = SumText();
   if (!project.SaveLevel(name, puzzle, sumText)) return Fail(kFailedWrite);
   KeepAsSaved();
   LEVEL_NAME = name;
@@ -261,12 +271,10 @@ void PE_PuzzleManager::Write(const std::string& name, AfterSave next, Replacing 
 }
 
 bool PE_PuzzleManager::HasUnsavedChanges() const {
-  return allowEdit && PartialPuzzleText(puzzle, sumField->GetText()) != savedText_;
+  return allowEdit && PartialPuzzleText(puzzle, SumText()) != savedText_;
 }
 
-void PE_PuzzleManager::KeepAsSaved() {
-  savedText_ = PartialPuzzleText(puzzle, sumField->GetText());
-}
+void PE_PuzzleManager::KeepAsSaved() { savedText_ = PartialPuzzleText(puzzle, SumText()); }
 
 bool PE_PuzzleManager::HoldsQuit() {
   if (!HasUnsavedChanges()) return false;
@@ -279,7 +287,7 @@ bool PE_PuzzleManager::HoldsQuit() {
 
 void PE_PuzzleManager::OnApplicationQuit() {
   if (dropsChanges_ || !HasUnsavedChanges()) return;
-  KeepEdits(Project::Current(), LEVEL_NAME, puzzle, sumField->GetText());
+  KeepEdits(Project::Current(), LEVEL_NAME, puzzle, SumText());
 }
 
 void PE_PuzzleManager::Fail(std::string reason) {

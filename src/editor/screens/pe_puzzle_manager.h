@@ -94,6 +94,9 @@ class PE_PuzzleManager : public Component, public UnsavedWork, public QuitGuard 
   void OfferKeptEdits();
   void PopulateLevelLoadDropdown();
   void Fail(std::string reason);
+  // The sum as the files take it: the field's text when it is a whole number, else the text that
+  // was accepted last.
+  std::string SumText() const;
   void KeepAsSaved();
 
   enum class AfterSave { Stay, Play, Generate };
@@ -121,6 +124,8 @@ class PE_PuzzleManager : public Component, public UnsavedWork, public QuitGuard 
   // The partial puzzle file that the board and the sum field would write, as it was when the level
   // was last loaded or saved.
   std::string savedText_;
+  // The sum field's last text that was a whole number, or empty.
+  std::string acceptedSum_;
   bool showsNameRefusal_ = false;
   // The author chose to quit without saving, so nothing is kept.
   bool dropsChanges_ = false;

@@ -1,5 +1,7 @@
 #include "editor/workspace/names.h"
 
+#include <algorithm>
+
 #include "progress/formats/file_names.h"
 #include "support/debug_log.h"
 #include "support/path_name.h"
@@ -43,6 +45,20 @@ int CharactersOver(std::string_view name, std::size_t bytes) {
   return count;
 }
 
+std::string TooLong(std::string_view name, std::size_t bytes, std::string_view asWhat) {
+  const int over = CharactersOver(name, bytes);
+  return "That name is " + std::to_string(over) + (over == 1 ? " character" : " characters") +
+         " too long to be saved as " + std::string(asWhat) + ".";
+}
+
+int CountCharacters(std::string_view utf8) {
+  const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
+  return static_cast<int>(std::ranges::count_if(utf8, startsCharacter));
+}
+
+constexpr char kUnusable[] =
+    "That name cannot be used. Try letters, digits and spaces, without / \\ or :.";
+
 }  // namespace
 
 static_assert(kLongestLevelName == kLongestStoredName - kLongestNumber);
@@ -65,19 +81,27 @@ std::optional<std::string> CheckedStyleName(std::string_view typed) {
 
 TypedLevelName CheckTypedLevelName(std::string_view typed) {
   const std::string_view name = Trim(typed);
-  if (name.empty()) return {.refusal = "A level needs a name."};
-  if (!IsPlainName(name)) {
-    return {.refusal =
-                "That name cannot be used. Try letters, digits and spaces, without / \\ or :."};
-  }
+  if (name.empty()) return {.refusal = "A level needs a name.", .isUnfinished = true};
+  if (!IsPlainName(name)) return {.refusal = kUnusable};
   if (!IsSafeLevelId(name)) {
     return {.refusal = "That name is kept for the program's own files. Try another one."};
   }
-  if (name.size() > kLongestLevelName) {
-    const int over = CharactersOver(name, kLongestLevelName);
-    return {.refusal = "That name is " + std::to_string(over) +
-                       (over == 1 ? " character" : " characters") +
-                       " too long to be saved as a file."};
+  if (name.size() > kLongestLevelName)
+    return {.refusal = TooLong(name, kLongestLevelName, "a file")};
+  return {.name = std::string(name)};
+}
+
+TypedName CheckTypedProjectName(std::string_view typed) {
+  const std::string_view name = Trim(typed);
+  if (!IsPlainName(name) && !name.empty()) return {.refusal = kUnusable};
+  if (!name.empty() && !CheckedProjectName(name)) {
+    return {.refusal = "That name is kept for the folder of solved grids. Try another one."};
+  }
+  if (name.size() > kLongestProjectName) {
+    return {.refusal = TooLong(name, kLongestProjectName, "a folder")};
+  }
+  if (CountCharacters(name) < kShortestProjectName) {
+    return {.refusal = "A project's name needs four characters or more.", .isUnfinished = true};
   }
   return {.name = std::string(name)};
 }

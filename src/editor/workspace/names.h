@@ -21,12 +21,24 @@ std::optional<std::string> CheckedProjectName(std::string_view typed);
 std::optional<std::string> CheckedLevelName(std::string_view typed);
 std::optional<std::string> CheckedStyleName(std::string_view typed);
 
-// A name that the author gives a level, which the generator will number, or the reason why it is
-// refused, in words for the author.
-struct TypedLevelName {
+// The longest project name, in bytes: a project is a folder, and most file systems take names of up
+// to 255 bytes.
+inline constexpr std::size_t kLongestProjectName = 255;
+inline constexpr int kShortestProjectName = 4;  // In characters.
+
+// A name that the author typed, or the reason why it is refused, in words for the author.
+struct TypedName {
   std::optional<std::string> name;
   std::string refusal;
+  // Refused only for now: typing on may make it a name, so it is not worth telling while it is
+  // typed.
+  bool isUnfinished = false;
 };
+using TypedLevelName = TypedName;
+
+// A level's name, which the generator will number.
 TypedLevelName CheckTypedLevelName(std::string_view typed);
+// A new project's name. Whether a project of that name exists already is the caller's to tell.
+TypedName CheckTypedProjectName(std::string_view typed);
 
 }  // namespace lanternfold

@@ -15,11 +15,6 @@
 namespace lanternfold {
 namespace {
 
-int CountCharacters(std::string_view utf8) {
-  const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-  return static_cast<int>(std::ranges::count_if(utf8, startsCharacter));
-}
-
 std::optional<PE_PuzzleGrid> ReadGrid(const std::string& path) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) return std::nullopt;
@@ -36,6 +31,8 @@ Workspace Workspace::Current() {
   return Workspace(PE_PuzzleEditor::GetWorkspaceFolder(Platform::Current().DocumentsFolder()));
 }
 
+bool Workspace::Exists() const { return FolderExists(folder_); }
+
 std::vector<std::string> Workspace::ListProjects() const {
   CreateFolders(folder_);
   std::vector<std::string> names = ListFolders(folder_);
@@ -46,13 +43,12 @@ std::vector<std::string> Workspace::ListProjects() const {
 }
 
 std::optional<std::string> Workspace::CreateProject(std::string_view typedName) const {
-  const std::optional<std::string> name = CheckedProjectName(typedName);
-  if (!name) return std::nullopt;
-  if (CountCharacters(*name) < kShortestProjectName || ListContains(ListProjects(), *name)) {
-    DebugLog("the project name \"", *name, "\" is too short or taken");
+  const TypedName typed = CheckTypedProjectName(typedName);
+  if (!typed.name || ListContains(ListProjects(), *typed.name)) {
+    DebugLog("the project name \"", typedName, "\" is refused or taken");
     return std::nullopt;
   }
-  return Project(folder_ + '/' + *name).CreateFolders() ? name : std::nullopt;
+  return Project(folder_ + '/' + *typed.name).CreateFolders() ? typed.name : std::nullopt;
 }
 
 std::optional<PE_PuzzleGrid> Workspace::GetRandomValidGrid(std::string_view style,

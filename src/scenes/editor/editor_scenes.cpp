@@ -1,5 +1,6 @@
 #include "scenes/editor/editor_scenes.h"
 
+#include "editor/screens/kept_edits.h"
 #include "editor/screens/lists/pe_level_select_helper.h"
 #include "editor/screens/projects/pe_project_selector.h"
 #include "engine/platform.h"
@@ -26,14 +27,18 @@ void AddProjectName(SceneObject& canvas) {
   column.Add<Anchors>(Side::Center, Side::End, Insets::All(6));
   ui::AddLabel(column, "Project", {.size = 10}, &Theme::noteText).Object().SetHeight(13);
   SceneObject& name = column.AddChild("Project Name").SetHeight(19);
-  name.Add<PE_ProjectName>(name.Add<Text>(
-      "", TextStyle{.size = 14, .weight = FontWeight::SemiBold, .minSize = 7, .readsTags = false}));
+  name.Add<PE_ProjectName>(name.Add<Text>("", TextStyle{.size = 14,
+                                                        .weight = FontWeight::SemiBold,
+                                                        .wraps = false,
+                                                        .minSize = 10,
+                                                        .readsTags = false}));
 }
 
 void BuildEditorMainMenuScene(SceneObject& scene) {
   using Type = MenuPage::Type;
   MenuPage page(scene);
   scene.AddChild("Saved Puzzles Entry").Add<SavedPuzzlesEntry>();
+  scene.AddChild("Kept Edits Notice").Add<KeptEditsNotice>();
   AddTitleScreen(page, "Puzzle editor",
                  {{Type::EditPuzzle, "Edit Level", "pencil"},
                   {Type::GeneratePuzzle, "Generate", "die"},
@@ -61,11 +66,14 @@ void BuildProjectSelectorScene(SceneObject& scene) {
       openRow, "Open", [&selector] { selector.LoadProject(); }, ui::ButtonKind::Accent);
 
   SceneObject& create = WorkPage::AddSection(body, "Start a new one");
-  selector.refusal = &WorkPage::AddNote(create, "Its name needs four characters or more.");
+  selector.refusal = &WorkPage::AddNote(create, PE_ProjectSelector::kNameNeeds);
   SceneObject& createRow = ui::AddRow(create);
   selector.newProjectField = &ui::AddTextField(createRow, "Project name");
   selector.newProjectField->Object().Add<Flexible>(kControlShare);
   selector.newProjectField->onSubmit = [&selector](const std::string&) { selector.CreateNew(); };
+  selector.newProjectField->onValueChanged = [&selector](const std::string&) {
+    selector.CheckName();
+  };
   WorkPage::AddAction(
       createRow, "Create", [&selector] { selector.CreateNew(); }, ui::ButtonKind::Accent);
 

@@ -4,7 +4,9 @@
 #include "editor/screens/hints/hint_test_screen.h"
 #include "editor/screens/pe_puzzle_generator.h"
 #include "editor/screens/projects/pe_project_selector.h"
+#include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/workspace.h"
 #include "engine/scene/scene.h"
 #include "model/editor/pe_puzzle_editor.h"
 #include "model/puzzle/puzzle_grid.h"
@@ -157,6 +159,49 @@ TEST_F(AuthoringTest, ProjectsAreOpenedOrRefused) {
   Go("Open");
   EXPECT_EQ(PE_PuzzleEditor::PROJECT_NAME, "First");
   EXPECT_EQ(PE_PuzzleManager::LEVEL_NAME, "temp");
+}
+
+// A name is told as it is typed why it could never be a project, and a long one that is taken
+// shows on the main menu within its label.
+TEST_F(AuthoringTest, AProjectNameIsCheckedAsItIsTyped) {
+  const std::string longest(kLongestProjectName, 'W');
+  Workspace::Current().CreateProject("First");
+  Go("Change Project");
+  const std::pair<std::string, const char*> refused[] = {
+      {"a/b", "cannot be used"},
+      {"validgrids", "kept for the folder of solved grids"},
+      {"First", "of that name already"},
+      {longest + "é", "1 character too long"},
+      {std::string(260, 'W'), "5 characters too long"}};
+  PE_ProjectSelector& selector = *Find<PE_ProjectSelector>();
+  for (const auto& [name, reason] : refused) {
+    Fill(*selector.newProjectField, name);
+    EXPECT_TRUE(Shows(reason)) << "as typed: " << reason;
+    Go("Create");
+    EXPECT_EQ(CurrentSceneName(), "EditorProjectSelector") << reason;
+    EXPECT_TRUE(Shows(reason)) << "at Create: " << reason;
+  }
+  Fill(*selector.newProjectField, "abc");
+  EXPECT_TRUE(Shows("Its name needs four characters or more.")) << "nothing told while typed";
+  Go("Create");
+  EXPECT_TRUE(Shows("A project's name needs four characters or more."));
+  ScreenshotEveryWay("editor-project-name-too-long", [&] {
+    Open("EditorProjectSelector");
+    Fill(*Find<PE_ProjectSelector>()->newProjectField, std::string(260, 'W'));
+  });
+
+  Open("EditorProjectSelector");
+  CreateProject(longest);
+  ASSERT_EQ(PE_PuzzleEditor::PROJECT_NAME, longest);
+  const Text& label = *Find<PE_ProjectName>()->Object().Get<Text>();
+  EXPECT_TRUE(label.GetText().ends_with("…")) << label.GetText();
+  EXPECT_TRUE(longest.starts_with(label.GetText().substr(0, label.GetText().size() - 3)));
+  EXPECT_TRUE(label.CurrentLayout().fits);
+  ScreenshotEveryWay("editor-long-project-name", [&] { Open("EditorMainMenu"); });
+  Open("EditorProjectSelector");
+  Pick(*Find<PE_ProjectSelector>()->projectDropdown, "First");
+  Go("Open");
+  EXPECT_EQ(Find<PE_ProjectName>()->Object().Get<Text>()->GetText(), "First");
 }
 
 TEST_F(AuthoringTest, TheHintTestExplainsSavedPuzzles) {

@@ -1,6 +1,10 @@
+#include "editor/screens/kept_edits.h"
+#include "editor/screens/projects/pe_project_selector.h"
 #include "editor/workspace/project.h"
+#include "editor/workspace/workspace.h"
 #include "engine/scene/scene.h"
 #include "engine/stage.h"
+#include "model/editor/pe_puzzle_editor.h"
 #include "services/notifications/popup_notification.h"
 #include "testing/editor_test.h"
 
@@ -225,6 +229,9 @@ TEST_F(LeavingTest, EndingTheEditorKeepsUnsavedChangesAsALevelOfTheirOwn) {
   EXPECT_EQ(cornerOf("temp (unsaved)"), 4);
   EXPECT_EQ(SavedCorner(), 0);
 
+  Settle();
+  EXPECT_TRUE(Shows("In “default”, the project open now: “temp (unsaved)”."));
+  Go("Close");
   Go("Edit Level");
   EXPECT_TRUE(Shows("kept as “temp (unsaved)”: choose it in “Open a level”"));
   ScreenshotEveryWay("editor-kept-edits", [this] { Open("EditorPuzzleEditor"); });
@@ -232,6 +239,8 @@ TEST_F(LeavingTest, EndingTheEditorKeepsUnsavedChangesAsALevelOfTheirOwn) {
   Restart();
   EXPECT_EQ(cornerOf("temp (unsaved)"), 4) << "a later copy replaces none";
   EXPECT_EQ(cornerOf("temp (unsaved 2)"), 5);
+  Settle();
+  Go("Close");
   Go("Edit Level");
   EXPECT_TRUE(Shows("kept as “temp (unsaved 2)” and 1 more"));
 
@@ -241,6 +250,45 @@ TEST_F(LeavingTest, EndingTheEditorKeepsUnsavedChangesAsALevelOfTheirOwn) {
   EXPECT_TRUE(Shows("kept as “temp (unsaved 2)”")) << "also when the level is opened";
   Restart();
   EXPECT_EQ(Project::Current().ListLevels().size(), 3u) << "nothing is kept without changes";
+}
+
+// The editor starts in the first project, and says where changes kept in another one are.
+TEST_F(LeavingTest, TheStartNamesTheProjectsThatHoldKeptChanges) {
+  EXPECT_FALSE(Shows(KeptEditsNotice::kTitle)) << "with nothing kept";
+  for (const char* project : {"Alpha", "Beta"}) {
+    Workspace::Current().CreateProject(project);
+    PE_PuzzleEditor::PROJECT_NAME = project;
+    Project::Current().SaveLevel("glow", {}, "");
+    PE_PuzzleManager::LEVEL_NAME = "glow";
+    EditWithoutSaving();
+    if (project == std::string_view("Alpha"))
+      Project::Current().SaveLevel("glow (unsaved)", {}, "");
+    QuitApplication();
+    Frames();
+    ASSERT_TRUE(GetStage().HasQuit());
+    Restart();
+  }
+  ASSERT_EQ(PE_PuzzleEditor::PROJECT_NAME, "default");
+  Settle();
+  EXPECT_TRUE(Shows("In project “Alpha”: “glow (unsaved)” and “glow (unsaved 2)”."));
+  EXPECT_TRUE(Shows("In project “Beta”: “glow (unsaved)”."));
+  EXPECT_TRUE(Shows("choose its project in Change Project, then the level in Edit Level"));
+  ScreenshotEveryWay("editor-kept-in-other-projects", [this] {
+    KeptEditsNotice::wasShown = false;
+    Open("EditorMainMenu");
+    Settle();
+  });
+  Go("Close");
+  Go("Change Project");
+  GoBack();
+  EXPECT_FALSE(Shows(KeptEditsNotice::kTitle)) << "once a run";
+
+  Go("Change Project");
+  Pick(*Find<PE_ProjectSelector>()->projectDropdown, "Beta");
+  Go("Open");
+  Go("Edit Level");
+  Pick(*Editor().levelLoadDropdown, "glow (unsaved)");
+  EXPECT_EQ(Editor().puzzle.cells[0], 4);
 }
 
 }  // namespace

@@ -220,6 +220,32 @@ TEST_F(LevelEditorTest, LevelsAreSavedUnderTheirTrimmedNameAndOpenedAgain) {
   EXPECT_EQ(ListedLevels(), std::vector<std::string>{"pair"});
 }
 
+// A refused sum leaves the one accepted before, which every way of saving writes.
+TEST_F(LevelEditorTest, ARefusedSumKeepsTheSavedOne) {
+  Fill(*Editor().sumField, "45");
+  ClickText("Save");
+  const std::pair<const char*, std::function<void()>> saves[] = {
+      {"Save", [this] { ClickText("Save"); }}, {"the leaving question", [this] {
+                                                  Tap("4", {{1, 1}});
+                                                  GoBack();
+                                                  Go("Save");
+                                                  Go("Edit Level");
+                                                }}};
+  for (const auto& [how, save] : saves) {
+    Fill(*Editor().sumField, "abc");
+    Press(Key::Return);
+    EXPECT_TRUE(Shows("The sum must be a whole number.")) << how;
+    EXPECT_EQ(Editor().sumField->GetText(), "45") << how;
+    Fill(*Editor().sumField, "4 5");
+    save();
+    EXPECT_THAT(Read("PartialPuzzles/temp.txt"), testing::HasSubstr("\nsum:45\n")) << how;
+    Pick(*Editor().levelLoadDropdown, "temp");
+    EXPECT_EQ(Editor().sumField->GetText(), "45") << how;
+    EXPECT_EQ(Grid().sum, 45) << how;
+  }
+  EXPECT_EQ((Grid().cells[{1, 1}]), 4);
+}
+
 TEST_F(LevelEditorTest, PlayRefusesABoardThatCanNeverBeWonAndSaveSaysWhy) {
   using Change = void (*)(PE_PuzzleGrid&);
   const std::pair<Change, const char*> cases[] = {

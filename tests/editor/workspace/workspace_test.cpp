@@ -5,6 +5,7 @@
 #include <set>
 
 #include "editor/workspace/file_tree.h"
+#include "editor/workspace/names.h"
 #include "editor/workspace/project.h"
 #include "model/editor/pe_puzzle_editor.h"
 #include "puzzle_kit/captured_log.h"
@@ -35,10 +36,13 @@ TEST_F(WorkspaceTest, ProjectsNeedAFreePlainNameOfFourCharacters) {
   CreateFolders(root_ + "/ValidGrids");
   EXPECT_EQ(workspace.CreateProject("  Zinc "), "Zinc");
   EXPECT_EQ(workspace.CreateProject("My ValidGrids"), "My ValidGrids");
-  for (const char* refused : {"Zinc", " abc ", "äöü", "../Zinc2", "a:bcd", "validgrids", ""}) {
+  const std::string longest(kLongestProjectName, 'z');
+  EXPECT_EQ(workspace.CreateProject(longest), longest);
+  for (const std::string& refused : std::vector<std::string>{
+           "Zinc", " abc ", "äöü", "../Zinc2", "a:bcd", "validgrids", "", longest + "z"}) {
     EXPECT_EQ(workspace.CreateProject(refused), std::nullopt) << refused;
   }
-  EXPECT_THAT(workspace.ListProjects(), ElementsAre("My ValidGrids", "Zinc"));
+  EXPECT_THAT(workspace.ListProjects(), ElementsAre("My ValidGrids", "Zinc", longest));
   EXPECT_THAT(ListFolders(root_ + "/Zinc"),
               ElementsAre("AnalyzedPuzzles", "GeneratedPuzzles", "PartialPuzzles", "SavedPuzzles"));
 }
