@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/cells/cell_cage_object.h"
 #include "board/lines/thermo_line_object.h"
 #include "editor/screens/pe_puzzle_generator.h"
@@ -32,6 +34,33 @@ TEST_F(GeneratorBoardTest, ShowsTheLevelWithItsMarksBeforeAndDuringTheWork) {
   EXPECT_EQ(FindAll<ThermoLineObject>().size(), 1u);
   EXPECT_EQ(FindAll<CellCageObject>().size(), 2u);
   Screenshot("generator-running");
+}
+
+// The saved puzzle takes its sums from the solution; so does the board, whichever digits it hides.
+TEST_F(GeneratorBoardTest, KeepsEveryCageSumWhileTheGivensThinOut) {
+  Write("PartialPuzzles/temp.txt", "style:killer\ncage:1,1:1,2\ncage:5,5:5,6:6,5\n");
+  Open("EditorPuzzleGenerator");
+  SharedRandom().Seed(3);
+  ClickText("Start");
+  const auto hidden = [](std::initializer_list<GridPosition> cells) {
+    return std::ranges::any_of(cells,
+                               [](GridPosition cell) { return Editor().puzzle.cells[cell] == 0; });
+  };
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        return hidden({{1, 1}, {1, 2}}) && hidden({{5, 5}, {5, 6}, {6, 5}});
+      },
+      30));
+  int sumsShown = 0;
+  for (const CellCageObject* piece : FindAll<CellCageObject>()) {
+    EXPECT_FALSE(piece->cage.hideSum) << piece->cellPos.ToStringHintNotation();
+    if (piece->cellPos == GridPosition{1, 1} || piece->cellPos == GridPosition{5, 5}) {
+      EXPECT_GE(piece->cageSum, piece->cage.GetNumCells() == 2 ? 3 : 6);
+      ++sumsShown;
+    }
+  }
+  EXPECT_EQ(sumsShown, 2);
+  Screenshot("generator-cage-sums");
 }
 
 TEST_F(GeneratorBoardTest, DotsFollowTheLevelsMarksAndItsDigits) {
