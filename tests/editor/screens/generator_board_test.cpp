@@ -91,6 +91,26 @@ TEST_F(GeneratorBoardTest, TellsTheAuthorWhyItMakesNothing) {
   EXPECT_FALSE(Find<PE_PuzzleGenerator>()->IsGenerating());
   ScreenshotEveryWay("generator-no-solution", start);
 
+  // Cages that no digits can fill are named before any search begins.
+  const struct {
+    const char* name;
+    const char* level;
+    const char* reason;
+  } cages[] = {
+      {"generator-ten-cell-cage", "style:killer\ncage:5,1:5,2:5,3:5,4:5,5:5,6:5,7:5,8:5,9:6,9\n",
+       "has 10 cells, but the grid has only 9 digits."},
+      {"generator-cage-of-two-nines",
+       "style:killer\ncage:1,1:1,2\ncell:1:1:9:generic\ncell:1:2:9:generic\n",
+       "sums to 18, but 2 different digits make only 3 to 17."},
+  };
+  for (const auto& [name, level, reason] : cages) {
+    Write("PartialPuzzles/temp.txt", level);
+    start();
+    EXPECT_TRUE(Shows(reason)) << name;
+    EXPECT_FALSE(Find<PE_PuzzleGenerator>()->IsGenerating()) << name;
+    ScreenshotEveryWay(name, start);
+  }
+
   // The cells marked Given, none here, never solve a puzzle alone.
   Write("PartialPuzzles/temp.txt", "style:classic\n");
   const auto startOnGivens = [this] {
