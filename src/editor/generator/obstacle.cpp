@@ -157,16 +157,22 @@ std::vector<Piece> FewestThatClash(const PE_PuzzleGrid& bare, std::vector<Piece>
 std::string FindImpossibleCage(const PE_PuzzleGrid& level) {
   if (!solving::StyleRules(level).killer) return "";
   for (const Cage& cage : level.cages) {
-    const int count = cage.GetNumCells();
+    // A cell listed twice is still one cell.
+    std::vector<CellIndex> cells;
+    for (const GridPosition position : cage.GetPositions()) cells.push_back(position.Index());
+    std::ranges::sort(cells);
+    cells.erase(std::ranges::unique(cells).begin(), cells.end());
+    const int count = static_cast<int>(cells.size());
     if (count > kMaxDigit) {
       return CageWithCells(cage) + " has " + std::to_string(count) +
              " cells, but the grid has only " + std::to_string(kMaxDigit) + " digits.";
     }
-    const auto isEmpty = [&](GridPosition position) { return level.cells[position] == 0; };
-    if (cage.IsEmpty() || std::ranges::any_of(cage.GetPositions(), isEmpty)) continue;
+    const auto isEmpty = [&](CellIndex cell) { return level.cells[cell] == 0; };
+    if (cells.empty() || std::ranges::any_of(cells, isEmpty)) continue;
     const int least = count * (count + 1) / 2;
     const int most = count * (2 * kMaxDigit + 1 - count) / 2;
-    const int sum = level.GetCageSum(cage);
+    int sum = 0;
+    for (const CellIndex cell : cells) sum += level.cells[cell];
     if (sum < least || sum > most) {
       return CageWithCells(cage) + " sums to " + std::to_string(sum) + ", but " +
              std::to_string(count) + " different digits make only " + std::to_string(least) +

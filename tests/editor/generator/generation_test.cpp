@@ -170,6 +170,9 @@ TEST(Generation, NamesACageThatNoDigitsCanFillAtOnce) {
       {Level(PuzzleBuilder("killer").Cage("r3c3 r3c4 r4c4").Known("r3c3=1 r3c4=1 r4c4=1")),
        "The cage at r3c3 (r3c3, r3c4 and r4c4) sums to 3, but 3 different digits make only 6 to "
        "24."},
+      // A cell listed twice is counted once.
+      {Level(PuzzleBuilder("killer").Cage("r5c1 r5c2 r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9 r5c9")),
+       ""},
       // Outside a killer style the digits of a cage may repeat.
       {Level(PuzzleBuilder("classic").Cage(tenCells)), ""},
       // A sum within reach says nothing of the cage.
