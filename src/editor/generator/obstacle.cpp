@@ -160,8 +160,8 @@ std::string FindImpossibleCage(const PE_PuzzleGrid& level) {
     // A cell listed twice is still one cell.
     std::vector<CellIndex> cells;
     for (const GridPosition position : cage.GetPositions()) cells.push_back(position.Index());
-    std::ranges::sort(cells);
-    cells.erase(std::ranges::unique(cells).begin(), cells.end());
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     const int count = static_cast<int>(cells.size());
     if (count > kMaxDigit) {
       return CageWithCells(cage) + " has " + std::to_string(count) +
@@ -270,14 +270,12 @@ std::string NameUnfillable(const PE_PuzzleGrid& level) {
   if (clash.size() < 2 || clash.size() > kMostPiecesNamed) {
     return "The level's lines, cages and marks admit no solution together.";
   }
-  std::vector<std::string> names;
-  for (const Piece& piece : clash) names.push_back(piece.Name());
-  std::string text = Capitalized(names.front());
-  for (std::size_t i = 1; i < names.size(); ++i) {
-    text += (i + 1 == names.size() ? " and " : ", ") + names[i];
+  std::string text = Capitalized(clash.front().Name());
+  for (std::size_t i = 1; i < clash.size(); ++i) {
+    text += (i + 1 == clash.size() ? " and " : ", ") + clash[i].Name();
   }
   const bool hasDigits = std::ranges::any_of(level.cells, [](int digit) { return digit != 0; });
-  const bool hasDots = GetEdgeDotPairs(level).size() > 0;
+  const bool hasDots = !GetEdgeDotPairs(level).empty();
   const std::string_view rest = hasDigits || marked || hasDots
                                     ? " admit no solution together, with the level's digits and "
                                       "marks."
