@@ -67,9 +67,13 @@ bool KeepsTheClues(const PE_PuzzleGrid& other, const PE_PuzzleGrid& puzzle) {
 }
 
 // A grid other than the puzzle's own that keeps its givens and its rules, looked for by random
-// fills. Finding none proves nothing. Variants and lines of unknown rule are not judged here.
+// fills. Finding none proves nothing. Variants and lines of unknown rule are not judged here, and
+// a solution that breaks a rule leaves nothing to compare with.
 bool FindsAnotherSolution(const PE_PuzzleGrid& puzzle) {
   if (HasVariants(puzzle) || !DrawnRules(puzzle).UnknownFamily().empty()) return false;
+  PE_PuzzleGrid solution = puzzle;
+  solution.givens.fill(true);
+  if (!KeepsItsRules(solution)) return false;
   PE_PuzzleGrid givens = puzzle.GetGridEmptiesRemoved();
   givens.givens.fill(true);
   Random random(kFirstSeed);

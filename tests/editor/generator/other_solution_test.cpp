@@ -30,6 +30,10 @@ TEST(OtherSolution, IsProvenOnlyWhereAnotherGridKeepsEveryRule) {
       {"thermometer kept by another grid",
        PuzzleBuilder("thermometer").Line("thermo", "r1c1 r1c2 r1c3").Givens(GivensBelowRow(3)),
        Uniqueness::Several},
+      // The other grid would be the only one that keeps the rules.
+      {"a solution that breaks its thermometer",
+       PuzzleBuilder("thermometer").Line("thermo", "r1c3 r1c2 r1c1").Givens(GivensBelowRow(3)),
+       Uniqueness::Unknown},
       // Columns 3, 6 and 9 could change rows, as could 1, 4 and 7 and 2, 5 and 8, but only by
       // changing the sums of the cages. Without their sums the other grids would count.
       {"cage sums kept by no other grid",
