@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -38,9 +39,22 @@ struct Workbench {
   void Show(const PE_PuzzleGrid& grid) const {
     if (showGrid) showGrid(grid);
   }
-  // Shows the grid as a player would first see it.
+  // Shows the grid as a player would first see it: a cage sum comes from the whole solution, so
+  // each is handed over as the number to draw.
   void ShowPuzzle(const PE_PuzzleGrid& grid) const {
-    if (showGrid) showGrid(grid.GetGridEmptiesRemoved());
+    if (!showGrid) return;
+    PE_PuzzleGrid presented = grid.GetGridEmptiesRemoved();
+    presented.cages.clear();
+    for (Cage cage : grid.cages) {
+      const bool full = std::ranges::none_of(
+          cage.GetPositions(), [&](GridPosition position) { return grid.cells[position] == 0; });
+      if (full && !cage.hideSum && !cage.overrideNumber) {
+        cage.overrideNumber = true;
+        cage.num = grid.GetCageSum(cage);
+      }
+      presented.cages.push_back(cage);
+    }
+    showGrid(presented);
   }
 
   // True once in each display slice: time for a search to give the frame back.

@@ -144,7 +144,65 @@ TEST(Generation, NamesWhatLeavesALevelWithoutSolution) {
       {fiveEvensInARow, "The level's digits and even and odd cells admit no solution."},
       // Each arrow alone may be filled: the two shafts repeat one digit in a row.
       {Level(PuzzleBuilder("arrow").Line("arrow", "r1c1 r4c4").Line("arrow", "r1c1 r4c5")),
-       "The level's lines, cages and marks admit no solution together."},
+       "The arrow from r1c1 to r4c4 and the arrow from r1c1 to r4c5 admit no solution together."},
+      // Only the two arrows clash; the thermometer is not to blame.
+      {Level(PuzzleBuilder("arrow")
+                 .Line("thermo", "r7c7 r8c8")
+                 .Line("arrow", "r1c1 r4c4")
+                 .Line("arrow", "r1c1 r4c5")
+                 .Known("r9c1=1")),
+       "The arrow from r1c1 to r4c4 and the arrow from r1c1 to r4c5 admit no solution together, "
+       "with the level's digits and marks."},
+  };
+  for (const auto& [level, sentence] : cases) EXPECT_EQ(FindObstacle(level), sentence);
+}
+
+// Without the check of its size, a cage of ten cells keeps the search busy for ever, as no trial
+// fails before the tenth cell.
+TEST(Generation, NamesACageThatNoDigitsCanFillAtOnce) {
+  const char* tenCells = "r5c1 r5c2 r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9 r6c9";
+  const std::pair<PE_PuzzleGrid, const char*> cases[] = {
+      {Level(PuzzleBuilder("killer").Cage(tenCells)),
+       "The cage at r5c1 (r5c1, r5c2, r5c3, r5c4, r5c5, r5c6, r5c7, r5c8, r5c9 and r6c9) has 10 "
+       "cells, but the grid has only 9 digits."},
+      {Level(PuzzleBuilder("killer").Cage("r1c1 r1c2").Known("r1c1=9 r1c2=9")),
+       "The cage at r1c1 (r1c1 and r1c2) sums to 18, but 2 different digits make only 3 to 17."},
+      {Level(PuzzleBuilder("killer").Cage("r3c3 r3c4 r4c4").Known("r3c3=1 r3c4=1 r4c4=1")),
+       "The cage at r3c3 (r3c3, r3c4 and r4c4) sums to 3, but 3 different digits make only 6 to "
+       "24."},
+      // A cell listed twice is counted once.
+      {Level(PuzzleBuilder("killer").Cage("r5c1 r5c2 r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9 r5c9")),
+       ""},
+      // Outside a killer style the digits of a cage may repeat.
+      {Level(PuzzleBuilder("classic").Cage(tenCells)), ""},
+      // A sum within reach says nothing of the cage.
+      {Level(PuzzleBuilder("killer").Cage("r1c1 r1c2").Known("r1c1=9 r1c2=8")), ""},
+  };
+  for (const auto& [level, sentence] : cases) EXPECT_EQ(FindObstacle(level), sentence);
+}
+
+TEST(Generation, NamesTheRuleThatTheLevelsDigitsBreak) {
+  PE_PuzzleGrid oddOnEven = Level(PuzzleBuilder("classic").Known("r2c2=3"));
+  oddOnEven.evenCells = kit::Positions("r2c2");
+  const std::pair<PE_PuzzleGrid, const char*> cases[] = {
+      {Level(PuzzleBuilder("classic").Known("r1c1=9 r1c5=9")),
+       "The level breaks its own rules: r1c1 and r1c5 may not both hold 9."},
+      {oddOnEven, "The level breaks its own rules: r2c2 holds 3, but it is marked even."},
+      {Level(PuzzleBuilder("killer").Cage("r1c3 r1c4 r2c4").Known("r1c3=5 r2c4=5")),
+       "The level breaks its own rules: r1c3 and r2c4 may not both hold 5."},
+      {Level(PuzzleBuilder("non_consecutive").Known("r4c4=6 r4c5=7")),
+       "The level breaks its own rules: r4c4 and r4c5 may not hold the consecutive 6 and 7."},
+      {Level(PuzzleBuilder("thermometer")
+                 .Line("thermo", "r8c1 r8c2")
+                 .Line("thermo", "r1c1 r1c2 r1c3")
+                 .Known("r1c1=5 r1c2=3")),
+       "The level breaks its own rules: the thermometer from r1c1 to r1c3 does not fit its "
+       "digits."},
+      {Level(PuzzleBuilder("kropki")
+                 .Edge("r6c6 r6c7", EdgeType::KropkiBlackDot)
+                 .Known("r6c6=3 r6c7=4")),
+       "The level breaks its own rules: the mark between r6c6 and r6c7 does not fit their "
+       "digits."},
   };
   for (const auto& [level, sentence] : cases) EXPECT_EQ(FindObstacle(level), sentence);
 }

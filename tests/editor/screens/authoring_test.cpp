@@ -49,11 +49,13 @@ class AuthoringTest : public EditorTest {
   }
 
   // A solved grid whose first row is left to the player.
-  static void SaveEasyPuzzle(std::string_view name) {
+  // Rows below `openRows` are given: with one row open the puzzle has one solution, with two it
+  // has several, as rows 1 and 2 may change places.
+  static void SaveEasyPuzzle(std::string_view name, int openRows = 1) {
     PE_PuzzleGrid grid;
     for (const GridPosition cell : kAllPositions) {
       grid.cells[cell] = ((cell.row - 1) * 3 + (cell.row - 1) / 3 + cell.column - 1) % 9 + 1;
-      if (cell.row > 1) grid.cellTypes[cell] = PE_PuzzleGrid::CellType::Given;
+      if (cell.row > openRows) grid.cellTypes[cell] = PE_PuzzleGrid::CellType::Given;
     }
     Project::Current().SaveCompletePuzzleFromEditor(name, grid, "");
   }
@@ -211,17 +213,26 @@ TEST_F(AuthoringTest, TheHintTestExplainsSavedPuzzles) {
 
   SaveEasyPuzzle("easy");
   SaveEasyPuzzle("gone");
+  SaveEasyPuzzle("loose", 2);
   Project::Current().SaveCompletePuzzleFromEditor("blank", {}, "");
   Open("EditorPuzzleHints");
   RemoveFile(PathOf("SavedPuzzles/gone.txt"));
   const std::pair<const char*, const char*> cases[] = {
-      {"easy", "r1c9"}, {"blank", "couldn't solve"}, {"gone", "cannot be read"}};
+      {"easy", "r1c9"},
+      {"loose", "this puzzle has more than one solution"},
+      {"blank", "this puzzle has more than one solution"},
+      {"gone", "cannot be read"}};
   for (const auto& [puzzle, words] : cases) {
     Pick(*Find<HintTestScreen>()->levelDropdown, puzzle);
     ClickText("Explain");
     EXPECT_TRUE(Shows(words)) << puzzle;
   }
   EXPECT_FALSE(PathExists(PathOf("SavedPuzzles/gone.txt")));
+  ScreenshotEveryWay("hint-test-several-solutions", [this] {
+    Open("EditorPuzzleHints");
+    Pick(*Find<HintTestScreen>()->levelDropdown, "loose");
+    ClickText("Explain");
+  });
 }
 
 TEST_F(AuthoringTest, EveryScreenLeadsBack) {

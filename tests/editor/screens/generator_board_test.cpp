@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/cells/cell_cage_object.h"
 #include "board/lines/thermo_line_object.h"
 #include "editor/screens/pe_puzzle_generator.h"
@@ -34,6 +36,33 @@ TEST_F(GeneratorBoardTest, ShowsTheLevelWithItsMarksBeforeAndDuringTheWork) {
   Screenshot("generator-running");
 }
 
+// The saved puzzle takes its sums from the solution; so does the board, whichever digits it hides.
+TEST_F(GeneratorBoardTest, KeepsEveryCageSumWhileTheGivensThinOut) {
+  Write("PartialPuzzles/temp.txt", "style:killer\ncage:1,1:1,2\ncage:5,5:5,6:6,5\n");
+  Open("EditorPuzzleGenerator");
+  SharedRandom().Seed(3);
+  ClickText("Start");
+  const auto hidden = [](std::initializer_list<GridPosition> cells) {
+    return std::ranges::any_of(cells,
+                               [](GridPosition cell) { return Editor().puzzle.cells[cell] == 0; });
+  };
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        return hidden({{1, 1}, {1, 2}}) && hidden({{5, 5}, {5, 6}, {6, 5}});
+      },
+      30));
+  int sumsShown = 0;
+  for (const CellCageObject* piece : FindAll<CellCageObject>()) {
+    EXPECT_FALSE(piece->cage.hideSum) << piece->cellPos.ToStringHintNotation();
+    if (piece->cellPos == GridPosition{1, 1} || piece->cellPos == GridPosition{5, 5}) {
+      EXPECT_GE(piece->cageSum, piece->cage.GetNumCells() == 2 ? 3 : 6);
+      ++sumsShown;
+    }
+  }
+  EXPECT_EQ(sumsShown, 2);
+  Screenshot("generator-cage-sums");
+}
+
 TEST_F(GeneratorBoardTest, DotsFollowTheLevelsMarksAndItsDigits) {
   const struct {
     const char* level;
@@ -61,6 +90,26 @@ TEST_F(GeneratorBoardTest, TellsTheAuthorWhyItMakesNothing) {
   EXPECT_TRUE(Shows("The arrow from r3c4 to r3c5 can never be filled."));
   EXPECT_FALSE(Find<PE_PuzzleGenerator>()->IsGenerating());
   ScreenshotEveryWay("generator-no-solution", start);
+
+  // Cages that no digits can fill are named before any search begins.
+  const struct {
+    const char* name;
+    const char* level;
+    const char* reason;
+  } cages[] = {
+      {"generator-ten-cell-cage", "style:killer\ncage:5,1:5,2:5,3:5,4:5,5:5,6:5,7:5,8:5,9:6,9\n",
+       "has 10 cells, but the grid has only 9 digits."},
+      {"generator-cage-of-two-nines",
+       "style:killer\ncage:1,1:1,2\ncell:1:1:9:generic\ncell:1:2:9:generic\n",
+       "sums to 18, but 2 different digits make only 3 to 17."},
+  };
+  for (const auto& [name, level, reason] : cages) {
+    Write("PartialPuzzles/temp.txt", level);
+    start();
+    EXPECT_TRUE(Shows(reason)) << name;
+    EXPECT_FALSE(Find<PE_PuzzleGenerator>()->IsGenerating()) << name;
+    ScreenshotEveryWay(name, start);
+  }
 
   // The cells marked Given, none here, never solve a puzzle alone.
   Write("PartialPuzzles/temp.txt", "style:classic\n");

@@ -65,7 +65,9 @@ PuzzleGrid EdgePuzzle(const PE_PuzzleGrid& grid) {
   return puzzle;
 }
 
+// A cage that names its number shows it, as the generator's cages do once their digits are hidden.
 int KnownSum(const PE_PuzzleGrid& grid, const Cage& cage) {
+  if (cage.overrideNumber) return cage.num;
   const auto isBlank = [&](GridPosition position) { return grid.cells[position] == 0; };
   return std::ranges::any_of(cage.GetPositions(), isBlank) ? 0 : grid.GetCageSum(cage);
 }

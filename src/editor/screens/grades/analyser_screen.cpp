@@ -46,6 +46,22 @@ PE_AnalysisData SolveAgain(const std::string& path, std::string_view text) {
   return record;
 }
 
+std::string WhyNothingWasAnalyzed(std::ptrdiff_t files, AnalyserScreen::Grades grades) {
+  if (files == 0) {
+    return "Nothing to analyze: the generator has made no puzzles of this level yet. Press Start "
+           "on the generator first.";
+  }
+  const bool one = files == 1;
+  const std::string these = one ? "the one file of this level holds "
+                                : "the " + std::to_string(files) + " files of this level hold ";
+  if (grades == AnalyserScreen::Grades::SolvedAgain) {
+    return "Nothing to analyze: " + these + "no puzzle that can be read.";
+  }
+  return "Nothing to analyze: " + these +
+         "no grade. The generator writes one into each puzzle that it makes, so generate puzzles "
+         "of this level again to grade them. No analysis was written.";
+}
+
 }  // namespace
 
 void AnalyserScreen::Start() {
@@ -92,7 +108,13 @@ Routine AnalyserScreen::AnalyzePuzzlesHelper(Grades grades) {
     AnalyzeFile(path, grades, records);
   }
 
-  info_.analysisFileFound = project.SaveAnalyzedData(records, info_.levelName) && !records.empty();
+  // An empty file would only stand for an analysis that never was.
+  if (records.empty()) {
+    info_.analysisFileFound = false;
+    info_.nothingAnalyzed = WhyNothingWasAnalyzed(std::ssize(paths), grades);
+  } else {
+    info_.analysisFileFound = project.SaveAnalyzedData(records, info_.levelName);
+  }
   totalWatch_.Stop();
   isAnalyzing_ = false;
   PopulateAnalysisInfo();

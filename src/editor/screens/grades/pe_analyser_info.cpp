@@ -32,6 +32,7 @@ std::string PE_AnalyserInfo::PanelText() const {
        << "<b>" << (analysisFileFound ? "Analysis Found" : "Analysis Not Found") << "</b>\n\n"
        << numAnalyzed << " analyzed out of " << numGenerated << "\n"
        << "elapsed: " << elapsedTime.substr(0, sizeof("hh:mm:ss.ff") - 1) << "\n";
+  if (!nothingAnalyzed.empty()) text << "\n" << nothingAnalyzed << "\n";
   return text.str();
 }
 

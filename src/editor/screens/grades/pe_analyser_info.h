@@ -13,6 +13,8 @@ struct PE_AnalyserInfo {
   int numSolved = 0;
   std::string elapsedTime = "00:00:00";
   bool analysisFileFound = false;
+  // Why the last batch wrote nothing, or "".
+  std::string nothingAnalyzed;
 
   // Starts afresh from what is on disk: the counts are those of the analysis file, when it is
   // found.

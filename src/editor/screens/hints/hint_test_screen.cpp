@@ -1,5 +1,6 @@
 #include "editor/screens/hints/hint_test_screen.h"
 
+#include "editor/generator/other_solution.h"
 #include "editor/workspace/file_tree.h"
 #include "editor/workspace/project.h"
 #include "engine/platform.h"
@@ -11,6 +12,24 @@
 #include "support/stopwatch.h"
 
 namespace lanternfold {
+namespace {
+
+// Why the smart hints stopped short of the end, where that can be told.
+std::string WhyUnsolved(const PE_PuzzleGrid& grid) {
+  switch (generator::JudgeUniqueness(grid)) {
+    case generator::Uniqueness::Several:
+      return "couldn't solve: this puzzle has more than one solution, so no step can settle every "
+             "cell. Mark more cells Given in the editor and press Play again.";
+    case generator::Uniqueness::One:
+      return "couldn't solve: this puzzle has one solution, but the smart hints know no step that "
+             "leads on from where they stopped.";
+    case generator::Uniqueness::Unknown:
+      break;
+  }
+  return "couldn't solve";
+}
+
+}  // namespace
 
 void HintTestScreen::Start() {
   PopulateDropdown();
@@ -32,7 +51,8 @@ void HintTestScreen::GenerateHints() {
   if (!grid) return;
   DebugLog("start: ", Platform::Current().UnixTime());
   const Stopwatch watch = Stopwatch::StartNew();
-  text->SetText(PE_PuzzleHints::GenerateHints(*grid).value_or("couldn't solve"));
+  const std::optional<std::string> hints = PE_PuzzleHints::GenerateHints(*grid);
+  text->SetText(hints ? *hints : WhyUnsolved(*grid));
   DebugLog("end: ", Platform::Current().UnixTime());
   DebugLog("elapsed: ", watch.ElapsedText());
 }

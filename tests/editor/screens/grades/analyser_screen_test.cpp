@@ -93,11 +93,25 @@ TEST_F(AnalyserScreenTest, ThePanelFollowsTheOpenLevelFromFrameToFrame) {
 }
 
 TEST_F(AnalyserScreenTest, AnEmptyOrUnwrittenAnalysisIsNotFound) {
-  Write(kFolder + "a.txt", "style:classic\n");
   Go("Analyze");
   Analyze();
+  EXPECT_TRUE(Shows("Nothing to analyze: the generator has made no puzzles of this level yet."));
+
+  Write(kFolder + "a.txt", "style:classic\n");
+  Write(kFolder + "b.txt", "style:classic\n");
+  const auto analyzeUngraded = [this] {
+    Open("EditorPuzzleAnalyzer");
+    Analyze();
+  };
+  analyzeUngraded();
+  EXPECT_TRUE(Shows("Nothing to analyze: the 2 files of this level hold no grade."));
+  EXPECT_FALSE(PathExists(PathOf(kAnalysisFile))) << "no empty analysis is written";
   EXPECT_FALSE(Screen().Info().analysisFileFound);
   EXPECT_FALSE(PE_AnalyserInfo::DoesAnalysisFileExist("temp"));
+  ScreenshotEveryWay("analyser-nothing-to-analyze", analyzeUngraded);
+  Write(kAnalysisFile, "");
+  EXPECT_FALSE(PE_AnalyserInfo::DoesAnalysisFileExist("temp"));
+  RemoveFile(PathOf(kFolder + "b.txt"));
 
   Write(kFolder + "a.txt", "analysis:" + Record("a"));
   RemoveFile(PathOf(kAnalysisFile));
