@@ -283,8 +283,10 @@ TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
   EXPECT_EQ(Content(kA), "corner:4");
 }
 
-// Under "empty cells only" the X tool changes an X exactly where the cell would show it.
-TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
+// Under "empty cells only" the X tool works only on a cell without value and without notes: a
+// noted cell gets no X and keeps the X it has, though double notation still shows that X over
+// centre notes.
+TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolPassesOverNotedCells) {
   using Notation = Settings::DoubleNoteNotation;
   Options().displayX = Settings::DisplayX::EmptyCellsOnly;
   const std::tuple<Notation, Tool, bool> cases[] = {
@@ -308,8 +310,9 @@ TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
     Manager().OnToolSelected(Tool::XTool);
     Tap(kA);
     Tap(kB);
-    EXPECT_EQ(CellAt(kA).IsBackgroundX(), showsX) << "an X is put on only where it shows";
-    EXPECT_EQ(CellAt(kB).IsBackgroundX(), !showsX) << "and taken off only where it shows";
+    EXPECT_FALSE(CellAt(kA).IsBackgroundX()) << "a noted cell gets no X";
+    EXPECT_TRUE(CellAt(kB).IsBackgroundX()) << "and keeps the X it has";
+    EXPECT_EQ(CellAt(kB).views.stampSR->IsVisible(), showsX);
   }
 }
 
