@@ -47,6 +47,7 @@ void HandleEscape(KeyCommands* play) {
 }
 
 void EnterDigit(KeyCommands& play, int digit) {
+  if (!TakesNumber(play, digit)) return;
   if (IsToolMode()) {
     play.Tools().currentlySelectedNumber = digit;
     play.PutDownSwitches();

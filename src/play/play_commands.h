@@ -72,4 +72,10 @@ class PlayCommands {
   ~PlayCommands() = default;
 };
 
+// A small grid has fewer digits, but all the colours: a number above the board's highest digit
+// stands only for a colour, so neither a button nor a key chooses or enters it as a digit.
+inline bool TakesNumber(const PlayCommands& play, int number) {
+  return play.GetCurrentTool() == Tool::Highlighter || number <= play.GetPuzzle().GetHighestDigit();
+}
+
 }  // namespace lanternfold

@@ -106,8 +106,7 @@ class CellObject : public Component, public ThemeListener {
   int GetStampColorIndex() const { return Own().stampColorIndex; }
   void SetBackgroundX(bool x);
   bool IsBackgroundX() const;
-  // Whether the X setting lets a stamp show on the cell as it stands. The X tool puts an X on or
-  // takes it off only there, so that it never changes what the player cannot see.
+  // Whether the X setting lets a stamp show on the cell as it stands.
   bool CanShowStamp() const;
 
   // Removes the notes, the digit and the colour marks.

@@ -4,11 +4,23 @@
 #include "play/controller/entry.h"
 #include "play/controller/line_drawing.h"
 #include "play/controller/selection.h"
+#include "services/settings_manager.h"
 
 namespace lanternfold {
 namespace {
 
 using Change = Drag::Change;
+
+// The X setting also decides where the tool may put an X on or take it off. Under "empty cells
+// only" notes of either kind keep a cell from counting as empty, so a noted cell keeps the X it
+// has, even where double notation still shows that X over centre notes.
+bool TakesX(const CellEntries& entries) {
+  using DisplayX = SettingsManager::DisplayX;
+  const DisplayX display = SettingsManager::instance->displayX;
+  if (display == DisplayX::Always) return true;
+  const bool hasNotes = !entries.notes.empty() || !entries.secondaryNotes.empty();
+  return entries.value <= 0 && (display == DisplayX::NotedCells || !hasNotes);
+}
 
 CellTap Mark(std::optional<PlayState> next) {
   const bool isMove = next.has_value();
@@ -86,7 +98,7 @@ CellTap CellTaps::EnterDigit(const Press& press) {
 
 std::optional<PlayState> CellTaps::MarkX(const Press& press) {
   const Change change = drag_.Over(press.cell.IsBackgroundX());
-  if (change == Change::None || !press.cell.CanShowStamp()) return std::nullopt;
+  if (change == Change::None || !TakesX(press.Entries())) return std::nullopt;
   return entry::MarkX(press.state, press.puzzle, press.Position(), change == Change::Add);
 }
 

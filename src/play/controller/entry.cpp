@@ -1,6 +1,7 @@
 #include "play/controller/entry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "board/cells/cell_stamp.h"
 #include "play/controller/entry_cells.h"
@@ -122,6 +123,8 @@ std::optional<PlayState> EnterNumber(PlayState state, const PuzzleGrid& puzzle, 
                                      int number, bool note, Hand hand, const EntryRules& rules) {
   const bool isPair = number == kOneNineNote;
   if (cells.empty() || (isPair && !rules.isToolMode)) return std::nullopt;
+  // Whatever chose it, a number the board does not have goes in neither as a digit nor a note.
+  if (!isPair && std::abs(number) > puzzle.GetHighestDigit()) return std::nullopt;
   EntryMove move{state, puzzle, rules};
   const bool fillsAll = hand.tool == Tool::FillCell && hand.noteType == NoteType::Full;
   if (isPair || (note && !fillsAll)) {

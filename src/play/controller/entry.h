@@ -35,7 +35,8 @@ bool HasNote(const CellEntries& entries, const CellRules& rules, int note);
 NotesNotation NotationOf(Tool noteTool);
 
 // Enters a digit, or with `note` a note, which may be negative. In tool mode kOneNineNote enters
-// that pair. None when the number does not apply to these cells at all.
+// that pair. None when the number does not apply to these cells at all, as a digit above the
+// board's highest does not.
 std::optional<PlayState> EnterNumber(PlayState state, const PuzzleGrid& puzzle, Positions cells,
                                      int number, bool note, Hand hand, const EntryRules& rules);
 PlayState ToggleOneNine(PlayState state, const PuzzleGrid& puzzle, Positions cells,

@@ -283,8 +283,10 @@ TEST_F(ToolModeTest, AnXGoesOnlyWhereItWouldShowAndDeleteSwitchesTheEraser) {
   EXPECT_EQ(Content(kA), "corner:4");
 }
 
-// Under "empty cells only" the X tool changes an X exactly where the cell would show it.
-TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
+// Under "empty cells only" the X tool works only on a cell without value and without notes: a
+// noted cell gets no X and keeps the X it has, though double notation still shows that X over
+// centre notes.
+TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolPassesOverNotedCells) {
   using Notation = Settings::DoubleNoteNotation;
   Options().displayX = Settings::DisplayX::EmptyCellsOnly;
   const std::tuple<Notation, Tool, bool> cases[] = {
@@ -308,8 +310,9 @@ TEST_F(ToolModeTest, UnderEmptyCellsOnlyTheXToolWorksWhereTheXShows) {
     Manager().OnToolSelected(Tool::XTool);
     Tap(kA);
     Tap(kB);
-    EXPECT_EQ(CellAt(kA).IsBackgroundX(), showsX) << "an X is put on only where it shows";
-    EXPECT_EQ(CellAt(kB).IsBackgroundX(), !showsX) << "and taken off only where it shows";
+    EXPECT_FALSE(CellAt(kA).IsBackgroundX()) << "a noted cell gets no X";
+    EXPECT_TRUE(CellAt(kB).IsBackgroundX()) << "and keeps the X it has";
+    EXPECT_EQ(CellAt(kB).views.stampSR->IsVisible(), showsX);
   }
 }
 
@@ -344,6 +347,45 @@ TEST_F(EntryTest, TheBoardsHighestDigitClosesTheOneNinePairAndBoundsThePadAndThe
     Frames();
     EXPECT_EQ(pairButton.Object().GetInChildren<Text>()->GetText(), pairKey);
   }
+}
+
+// A small board has no 7, 8 or 9 on its pad, and no key enters one either, as a digit or a note,
+// from the number row or the keypad; Control with Shift still chooses those colours.
+TEST_F(EntryTest, OnASmallBoardNoKeyEntersADigitTheBoardLacks) {
+  const std::vector<Key> holds[] = {{}, {kShift}, {Key::RightAlt}, {kControl}};
+  Play(SamplePuzzle("style:classic", 6));
+  Tap(kA);
+  for (const std::vector<Key>& held : holds) {
+    for (int digit = 7; digit <= 9; ++digit) {
+      for (const Key key : {Key::Digit0 + digit, Key::Keypad0 + digit}) {
+        Press(key, held);
+        EXPECT_EQ(Content(kA), "") << digit << " with " << held.size() << " held";
+      }
+    }
+  }
+  Digit(6, {kShift});
+  Digit(8, {kControl, kShift});
+  EXPECT_EQ(Content(kA), "corner:6 colors:8");
+
+  Play(SamplePuzzle("style:killer\nvariant:mean_mini", 6));
+  Enter(kA, 9);
+  EXPECT_EQ(Content(kA), "9") << "a board of 1 to 9 has them all";
+}
+
+// In tool mode a key the board lacks leaves the chosen number alone; a colour chosen with Control
+// and Shift, once they are let go, is a number that no tap enters.
+TEST_F(ToolModeTest, OnASmallBoardATapEntersNoDigitTheBoardLacks) {
+  Play(SamplePuzzle("style:classic", 6));
+  Digit(2);
+  Digit(7);
+  Press(Key::Keypad9, {kShift});
+  Tap(kA);
+  EXPECT_EQ(Content(kA), "2");
+  Digit(8, {kControl, kShift});
+  Tap(kB);
+  Press(Key::X);
+  Tap(kC);
+  EXPECT_EQ(Content(kB) + "|" + Content(kC), "|");
 }
 
 }  // namespace

@@ -72,12 +72,17 @@ TEST(Saving, RestoringASaveGivesBackThePlayStateItWasTakenFrom) {
       {.position = {9, 9}, .value = 1},
       {.position = {2, 2}, .colors = {4, 12, -4, 2}, .stampIndex = 9},
       {.position = {2, 3}, .stampIndex = 3, .stampColorIndex = -1},
+      {.position = {2, 4}, .value = 8},
+      {.position = {2, 5}, .notes = {7, -9}},
   };
   const PlayState restored = RestoredState(Fresh(*puzzle), *puzzle, odd, rules);
   EXPECT_EQ(restored.cells[0], Fresh(*puzzle).cells[0]) << "a shown given keeps its digit";
   EXPECT_THAT(restored.cells[7].highlights, ElementsAre(2)) << "12 is beyond the palette";
   EXPECT_EQ(restored.cells[7].stampIndex, 0) << "no such stamp";
   EXPECT_EQ(restored.cells[8].stampColorIndex, 3) << "the chosen colour";
+  // No key enters a digit beyond the small board's, but a save that holds one is read as it is.
+  EXPECT_EQ(restored.cells[9].value, 8);
+  EXPECT_THAT(restored.cells[10].notes, ElementsAre(7, -9));
 }
 
 // A digit and an empty cell, each with a note of either kind.

@@ -11,12 +11,15 @@
 #include "board/cells/cell_stamp.h"
 #include "board/marks/puzzle_clue_object.h"
 #include "engine/camera.h"
+#include "engine/draw/line_renderer.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/input/box_collider.h"
 #include "engine/text/text.h"
 #include "play/calculators/calculator_panel.h"
 #include "play/calculators/killer_mobile_button.h"
 #include "play/controller/board_saver.h"
 #include "play/controller/context_options.h"
+#include "play/input_manager.h"
 #include "play/screen/buttons/puzzle_tool_button.h"
 #include "play/screen/buttons/recycle_tool_container.h"
 #include "progress/formats/level_save.h"
@@ -47,6 +50,31 @@ std::string Shown(const CellObject& cell) {
   return shown + "|" + Hex(cell.views.stampSR->GetColor()) + "|" + Hex(cell.GetGoalColor()) + "\n";
 }
 
+// To a hundredth of a cell, which no rounding of the layout's arithmetic reaches.
+std::string Place(Vec2 point) {
+  const auto hundredths = [](float value) { return std::to_string(std::lround(value * 100)); };
+  return hundredths(point.x) + "," + hundredths(point.y);
+}
+
+std::string Drawn(const Drawable& drawable, const Affine& toBoard) {
+  const Affine toPlace = toBoard * drawable.Object().ToWorld();
+  const Vec2 scale = toPlace.MapStep({1, 1});
+  if (scale.x == 0 && scale.y == 0) return {};  // Hidden with its object.
+  std::string drawn = Place(toPlace.Map(Vec2{})) + " " + Hex(drawable.GetColor()) + " ";
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&drawable)) {
+    return drawn + "sprite " + std::to_string(static_cast<int>(sprite->GetSprite().kind)) + " " +
+           sprite->GetSprite().name;
+  }
+  if (const auto* text = dynamic_cast<const Text*>(&drawable))
+    return drawn + "text " + text->GetText();
+  if (const auto* line = dynamic_cast<const LineRenderer*>(&drawable)) {
+    drawn += "line";
+    for (const Vec2 point : line->Points()) drawn += " " + Place(toPlace.Map(point));
+    return drawn;
+  }
+  return {};
+}
+
 template <class Option>
 void PickOption(Random& random, Option& option, int count) {
   option = static_cast<Option>(random.Range(0, count));
@@ -74,13 +102,16 @@ void SeededPlayTest::SetUp() {
   ContextOptions::stampIndex = ContextOptions::stampColorIndex = 1;
 }
 
-void SeededPlayTest::PlayLevel(const Level& level, std::uint64_t seed, int visits) {
+void SeededPlayTest::PlayLevel(const Level& level, std::uint64_t seed, int visits, int mostActions,
+                               bool lastWins) {
   random_ = Random(seed);
   level_ = level;
   levelName_ = LevelManager::instance->GetLevelInfos(level.pack).at(level.index).levelName;
   lastSave_.clear();
   trace_.Add("level " + levelName_);
-  for (int visit = 1; visit <= visits; ++visit) Visit(visit == visits || OneIn(4));
+  for (int visit = 1; visit <= visits; ++visit) {
+    Visit((lastWins && visit == visits) || OneIn(4), mostActions);
+  }
 }
 
 void SeededPlayTest::ChooseSettings(bool mayUseToolMode) {
@@ -100,10 +131,10 @@ void SeededPlayTest::ChooseSettings(bool mayUseToolMode) {
   PickOption(random_, settings.highlightNumber, 3);
 }
 
-void SeededPlayTest::Visit(bool mayWin) {
+void SeededPlayTest::Visit(bool mayWin, int mostActions) {
   ChooseSettings(!mayWin);
   OpenLevel();
-  for (int action = random_.Range(60, 160); action > 0; --action) {
+  for (int action = random_.Range(mostActions * 3 / 8, mostActions); action > 0; --action) {
     Act();
     ++tally_.actions;
     NoteSave();
@@ -113,8 +144,9 @@ void SeededPlayTest::Visit(bool mayWin) {
 }
 
 void SeededPlayTest::OpenLevel() {
-  // As the level list does: Continue when there is a save.
-  const bool continues = PathExists(LevelManager::instance->BasePath() + "/" + levelName_ + ".txt");
+  // As the level list does: Continue when there is a save, or now and then "New" over it.
+  const bool hasSave = PathExists(LevelManager::instance->BasePath() + "/" + levelName_ + ".txt");
+  const bool continues = hasSave && !OneIn(4);
   LevelLaunch::current.loadLevel = continues;
   OpenShippedLevel(level_.pack, static_cast<size_t>(level_.index));
   // No layout shows the recycle button, so it stands in the margin left of the board's last row.
@@ -125,7 +157,8 @@ void SeededPlayTest::OpenLevel() {
   spot.SetScale(std::min(1.0f, 0.9f * margin));
   recycleButton_ = &AddToolButton(spot, Tool::RecycleTool).Object();
   Frames();
-  TraceBoard(continues ? "continued" : "opened");
+  TraceDrawnBoard();
+  TraceBoard(continues ? "continued" : hasSave ? "new over a save" : "opened");
 }
 
 void SeededPlayTest::Leave() {
@@ -335,6 +368,8 @@ void SeededPlayTest::LeaveAndComeBack() {
 
 // Cell by cell, as a player who has found the solution enters it.
 void SeededPlayTest::EnterSolution() {
+  // A calculator's open pad would take the digits: the player closes it first.
+  for (int tries = 0; tries < 3 && InputManager::CurrentKeyTaker(); ++tries) Press(Key::Escape);
   Press(Key::Z);
   for (const auto& [position, cell] : Manager().GetPuzzle().cells) {
     CellObject& shown = CellAt(position);
@@ -349,6 +384,10 @@ void SeededPlayTest::EnterSolution() {
   Settle();
   ++tally_.wins;
   trace_.Add("won in " + std::to_string(LevelManager::instance->GetCompletionTime(levelName_)));
+  // Undo and redo once the level is won: the trace shows what they leave of the won board.
+  UndoOrRedo(true);
+  UndoOrRedo(false);
+  NoteSave();
 }
 
 GridPosition SeededPlayTest::AnyCell() {
@@ -376,6 +415,25 @@ void SeededPlayTest::NoteSave() {
   lastSave_ = std::move(save);
   ++tally_.saves;
   trace_.Add("saved\n" + lastSave_);
+}
+
+void SeededPlayTest::TraceDrawnBoard() {
+  const SceneObject* board = CellAt({1, 1}).Object().Parent();
+  if (!board || board->Name() != "Puzzle") throw std::runtime_error("The cells are not on a board");
+  const std::optional<Affine> toBoard = board->ToWorld().Inverse();
+  if (!toBoard) throw std::runtime_error("The board is squashed flat");
+  std::vector<std::string> drawn;
+  for (const Drawable* drawable : board->GetAllInChildren<Drawable>()) {
+    if (!drawable->IsVisible()) continue;
+    if (std::string part = Drawn(*drawable, *toBoard); !part.empty()) {
+      drawn.push_back(std::move(part));
+    }
+  }
+  // The order in which the board was built is how it was made, not what it shows.
+  std::ranges::sort(drawn);
+  std::string all = "drawn\n";
+  for (const std::string& part : drawn) all += part + "\n";
+  trace_.Add(all);
 }
 
 void SeededPlayTest::TraceBoard(std::string_view event) {

@@ -32,15 +32,17 @@ class TraceFingerprint {
 // and redo, the app going to the background, leaving and coming back, and winning. Each visit to
 // a level plays under other settings.
 //
-// The trace holds what a player could find out: every save that reaches the disk, every win, and
-// after every undo and redo the board as a save would write it, with what each cell shows.
+// The trace holds what a player could find out: what the board draws as each visit opens, every
+// save that reaches the disk, every win, and after every undo and redo the board as a save would
+// write it, with what each cell shows.
 class SeededPlayTest : public PlayTest {
- protected:
+ public:
   struct Level {
     const char* pack;
     int index;  // From 0.
   };
 
+ protected:
   struct Tally {
     int actions = 0;
     int undos = 0;
@@ -51,16 +53,18 @@ class SeededPlayTest : public PlayTest {
 
   void SetUp() override;
 
-  // Visits the level this many times. Each visit goes on from the save of the last, or starts
-  // afresh after a win.
-  void PlayLevel(const Level& level, std::uint64_t seed, int visits);
+  // Visits the level this many times, with up to `mostActions` actions in each. Each visit goes on
+  // from the save of the last, or starts afresh after a win or as "New" does over a save. Any visit
+  // may end in a win, and with `lastWins` the last one does; a win is followed by a look back.
+  void PlayLevel(const Level& level, std::uint64_t seed, int visits, int mostActions = 160,
+                 bool lastWins = true);
 
   std::uint64_t Signature() const { return trace_.Value(); }
   const Tally& GetTally() const { return tally_; }
 
  private:
   void ChooseSettings(bool mayUseToolMode);
-  void Visit(bool mayWin);
+  void Visit(bool mayWin, int mostActions);
   void OpenLevel();
   void Leave();
   void Act();
@@ -95,6 +99,9 @@ class SeededPlayTest : public PlayTest {
   // Traces the level's save whenever it is not what it was.
   void NoteSave();
   void TraceBoard(std::string_view event);
+  // Every visible sprite, text and line of the board, where it stands on the board: the marks that
+  // the rules draw from the solution, the clues, the cages, the lines and the cells alike.
+  void TraceDrawnBoard();
 
   Random random_{1};
   TraceFingerprint trace_;

@@ -53,9 +53,8 @@ void TakeUpNumber(PlayCommands& play, int index) {
 }
 
 void PressDigit(PlayCommands& play, int index) {
+  if (!TakesNumber(play, index)) return;
   const Tool tool = play.GetCurrentTool();
-  // A small grid has fewer digits, but all the colours.
-  if (tool != Tool::Highlighter && index > play.GetPuzzle().GetHighestDigit()) return;
   if (IsToolMode()) return TakeUpNumber(play, index);
   if (IsDigitTool(tool)) return EnterDigit(play, index);
   if (tool == Tool::Highlighter) HighlightSelection(play, index);
