@@ -121,6 +121,42 @@ TEST_F(Cloud, AWriteAbandonedLongAgoIsRemovedFromTheSharedFolder) {
   EXPECT_TRUE(PathExists(PathOf(recent)));
 }
 
+// Two days old, when the game starts: the game's own leftovers go, in the data folder and in the
+// shared one, and nothing else does, nor one whose writer still runs.
+TEST_F(Cloud, OnlyTheGamesOwnAbandonedWritesAreRemoved) {
+  UseDevice("desk");
+  const std::string live = "LNFSaveSettings.txt.777.partial";
+  const std::string liveShared = std::string(kWarmKey) + ".778.partial";
+  const struct {
+    std::string name;
+    bool isRemoved;
+  } kCases[] = {
+      {"cloud/holiday.mp4.partial", false},
+      {"cloud/holiday.mp4.4242.partial", false},
+      {"cloud/notes.txt.4242.partial", false},  // Text, but no key of the game.
+      {std::string(kWarmKey) + ".partial", false},
+      {std::string(kWarmKey) + ".42a.partial", false},
+      {std::string(kWarmKey) + ".4242.partial", true},
+      {std::string(kRecentKey) + ".4242.partial", true},
+      {"holiday.mp4.partial", false},
+      {"holiday.mp4.4242.partial", false},
+      {"LNFSaveData.txt.partial", false},
+      {"LNFSaveData.txt.4242.partial", true},
+      {"red_1.txt.4242.partial", true},
+      {live, false},
+      {liveShared, false},
+  };
+  for (const auto& leftover : kCases) Put(leftover.name, "red_1:5");
+  LockHolder writer({PathOf(live), PathOf(liveShared)});
+  ASSERT_TRUE(writer.IsHolding());
+  for (const auto& leftover : kCases)
+    fs::last_write_time(PathOf(leftover.name),
+                        fs::file_time_type::clock::now() - std::chrono::hours(48));
+  Boot();
+  for (const auto& leftover : kCases)
+    EXPECT_EQ(PathExists(PathOf(leftover.name)), !leftover.isRemoved) << leftover.name;
+}
+
 TEST_F(Cloud, TwoDevicesConvergeAndThenGoQuiet) {
   UseDevice("desk");
   Put("LNFSaveData.txt", "red_1:120\nred_2:-1\nblue_1:30\n");

@@ -21,17 +21,24 @@ constexpr std::chrono::hours kQuietBeforeRemoval{1};
 }  // namespace
 
 FolderCloudStore::FolderCloudStore(std::string folder)
-    : folder_(std::move(folder)), lockPath_(folder_ + ".lock") {
-  // What a writer killed in mid-write left here, the sync service would carry to every device.
-  if (IsAvailable()) RemoveLeftoverWrites(folder_, kQuietBeforeRemoval);
-}
+    : folder_(std::move(folder)), lockPath_(folder_ + ".lock") {}
 
 void FolderCloudStore::WatchKeys(const std::vector<std::string>& keys) {
   watched_.clear();
+  std::set<std::string, std::less<>> files;
   for (const std::string& key : keys) {
-    if (IsPlainName(key)) watched_.push_back({key, PathOf(key)});
+    if (!IsPlainName(key)) continue;
+    watched_.push_back({key, PathOf(key)});
+    files.insert(key + std::string(kExtension));
   }
   watchesEveryKey_ = false;
+  // What a writer killed in mid-write left here, the sync service would carry to every device.
+  // The folder is shared with whatever else the player keeps there, so only the leftovers of the
+  // keys' own files go.
+  if (IsAvailable()) {
+    RemoveLeftoverWrites(folder_, kQuietBeforeRemoval,
+                         [&](std::string_view file) { return files.contains(file); });
+  }
 }
 
 bool FolderCloudStore::IsAvailable() const { return FolderExists(folder_); }
