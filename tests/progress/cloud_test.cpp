@@ -14,6 +14,7 @@
 #include "progress/storage_test.h"
 #include "support/debug_log.h"
 #include "support/file_lock.h"
+#include "support/text.h"
 
 namespace lanternfold {
 namespace {
@@ -424,11 +425,15 @@ TEST_F(Cloud, LocksThatAnotherProgramHoldsStallNothing) {
   EXPECT_TRUE(SameTimes(saved, ReadCloudTimes("red_1:50,red_2:70,blue_1:30")));
   EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), saved));
   EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\nsortingMode:1\n")));
+  // Once for the files of the data folder and once for the cloud, however often each was met.
   size_t toldLocked = 0;
-  for (size_t at = 0; (at = told.find("is locked by another program", at)) != std::string::npos;
-       ++at)
-    ++toldLocked;
+  size_t toldCloudLocked = 0;
+  for (std::string_view line : Split(told, '\n')) {
+    if (line.find("is locked by another program") == std::string_view::npos) continue;
+    ++(line.find("cloud.lock") == std::string_view::npos ? toldLocked : toldCloudLocked);
+  }
   EXPECT_EQ(toldLocked, 1u) << told;
+  EXPECT_EQ(toldCloudLocked, 1u) << told;
 }
 
 // The player leaves a level while another program holds the locks of its save and of the cloud.

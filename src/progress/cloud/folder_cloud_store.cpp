@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <iostream>
+#include <utility>
 
 #include "support/debug_log.h"
 #include "support/file_lock.h"
@@ -61,7 +63,15 @@ CloudStore::Outcome FolderCloudStore::MergeString(const std::string& key, const 
   if (!IsPlainName(key) || !IsAvailable()) return Outcome::Failed;
   // Waits no longer than a frame can spare; the caller tries again in a later frame.
   const FileLock lock(lockPath_);
-  if (!lock.IsHeld() && lock.Error() == EWOULDBLOCK) return Outcome::Busy;
+  if (!lock.IsHeld() && lock.Error() == EWOULDBLOCK) {
+    if (!std::exchange(toldBusy_, true)) {
+      std::cerr << "lanternfold: " << lockPath_
+                << " is locked by another program; the cloud is written once the lock is free\n";
+    }
+    return Outcome::Busy;
+  }
+  // A later spell of waiting is told again.
+  if (lock.IsHeld()) toldBusy_ = false;
   // A lock file that cannot be made, as on a read-only disk, keeps no one out; the write that
   // follows then fails for the reason that matters.
   if (!lock.IsHeld()) DebugLog("writing ", key, " without the lock");
