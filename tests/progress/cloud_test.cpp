@@ -158,6 +158,23 @@ TEST_F(Cloud, OnlyTheGamesOwnAbandonedWritesAreRemoved) {
     EXPECT_EQ(PathExists(PathOf(leftover.name)), !leftover.isRemoved) << leftover.name;
 }
 
+// The link is made before its target, as a newcomer does; the game takes up the target at the
+// first look that finds it.
+TEST_F(Cloud, ASharedFolderMadeWhileTheGameRunsIsTakenUpAtTheNextLook) {
+  const std::string shared = platform.Home() + "/not-yet";
+  fs::create_directory_symlink(shared, PathOf("cloud"));
+  Put("LNFSaveData.txt", "red_1:50\n");
+  Boot();
+  WaitForTheNextLook();
+  EXPECT_FALSE(CloudManager::instance->hasSynced);
+  CreateFolders(shared);
+  Put(kRecentKey, SaveText("red_2", 100));
+  WaitForTheNextLook();
+  EXPECT_TRUE(CloudManager::instance->hasSynced);
+  EXPECT_EQ(File(kWarmKey), "red_1:50");
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_2"));
+}
+
 TEST_F(Cloud, TwoDevicesConvergeAndThenGoQuiet) {
   UseDevice("desk");
   Put("LNFSaveData.txt", "red_1:120\nred_2:-1\nblue_1:30\n");

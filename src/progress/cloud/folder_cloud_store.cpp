@@ -23,7 +23,7 @@ constexpr std::chrono::hours kQuietBeforeRemoval{1};
 }  // namespace
 
 FolderCloudStore::FolderCloudStore(std::string folder)
-    : folder_(std::move(folder)), lockPath_(folder_ + ".lock") {}
+    : folder_(std::move(folder)), lockPath_(folder_ + ".lock"), wasAvailable_(IsAvailable()) {}
 
 void FolderCloudStore::WatchKeys(const std::vector<std::string>& keys) {
   watched_.clear();
@@ -102,6 +102,10 @@ CloudStore::Outcome FolderCloudStore::MergeString(const std::string& key, const 
 void FolderCloudStore::DeliverEvents(double now, Listener& listener) {
   if (!synchronizeRequested_ && now < nextLook_) return;
   nextLook_ = now + kSecondsBetweenLooks;
+  // A folder that appears, as when the player makes the target of the link, is taken up at once.
+  const bool isAvailable = IsAvailable();
+  if (isAvailable && !wasAvailable_) synchronizeRequested_ = true;
+  wasAvailable_ = isAvailable;
   LookForChanges();
   const bool synchronizes = std::exchange(synchronizeRequested_, false);
   if (!synchronizes && changeCount_ == 0) return;

@@ -81,6 +81,7 @@ class FolderCloudStore : public CloudStore {
   bool synchronizeRequested_ = false;
   double nextLook_ = 0;
   bool toldBusy_ = false;  // That another program holds the lock, until a write gets it again.
+  bool wasAvailable_;      // At the last look.
 };
 
 }  // namespace lanternfold
