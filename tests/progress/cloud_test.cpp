@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -613,6 +614,124 @@ TEST_F(Cloud, AChangeThatCouldNotBeReadIsReportedAgain) {
   store.DeliverEvents(FolderCloudStore::kSecondsBetweenLooks, reader);
   store.DeliverEvents(2 * FolderCloudStore::kSecondsBetweenLooks, reader);
   EXPECT_EQ(reader.values, (std::vector<std::string>{"nothing", "red_1:50"}));
+}
+
+// The player erases the packs "red" and "blue", which make up the group "warm", on the progress
+// screen.
+class CloudErase : public Cloud {
+ protected:
+  static constexpr char kProgress[] = "red_1:50\nred_2:60\nblue_1:9\ngreen_1:7\n";
+  static constexpr char kWarm[] = "red_1:50,red_2:60,blue_1:9";
+
+  CloudErase() {
+    std::string& catalogue = platform.texts["Packs/catalogue"];
+    catalogue.replace(catalogue.find("pack:blue\n"), 10, "pack:blue\ntitle:Blue\n");
+  }
+
+  // As a copy of the game left them that merged and quit.
+  void StartWithWarmCompleted() {
+    UseDevice("desk");
+    RemoveFile(PathOf("LNFCloudSeen.txt"));
+    Put("LNFSaveData.txt", kProgress);
+    Put(kWarmKey, kWarm);
+    Boot();
+    WaitForTheNextLook();
+    Quit();
+  }
+
+  void EraseWarm() {
+    Open("ProgressSettings");
+    ClickText("Red: the first");
+    ClickText("Blue");
+    ClickText("Erase Progress");
+    Settle();
+    ClickText("Yes, erase my progress.");
+  }
+
+  // Every level of the group, or none, is in the progress file and in the shared folder.
+  void ExpectWarmErased(bool erased) {
+    const std::string progress = File("LNFSaveData.txt").value_or("");
+    EXPECT_TRUE(SameTimes(ReadProgressFile(progress).times,
+                          ReadProgressFile(erased ? "green_1:7" : kProgress).times))
+        << progress;
+    const std::string shared = File(kWarmKey).value_or("");
+    EXPECT_TRUE(SameTimes(ReadCloudTimes(shared), ReadCloudTimes(erased ? "" : kWarm))) << shared;
+  }
+};
+
+// A real copy of the game erases the packs and is killed at each line of its debug log in turn:
+// after the progress is written, before the key is, and between the two packs' merges of the key.
+// The progress file at the moment of the kill tells whether the erase had reached the disk.
+TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
+  for (int killedAt = 1;; ++killedAt) {
+    ASSERT_LT(killedAt, 40);
+    StartWithWarmCompleted();
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      Boot();
+      Frames(3);
+      int lines = 0;
+      SetDebugLogSink([&](std::string_view) {
+        if (++lines == killedAt) ::raise(SIGKILL);
+      });
+      EraseWarm();
+      SetDebugLogSink({});
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    const std::string onDisk = File("LNFSaveData.txt").value_or("");
+    const bool erasedOnDisk = onDisk.find("red_") == std::string::npos;
+    EXPECT_EQ(erasedOnDisk, onDisk.find("blue_") == std::string::npos) << onDisk;
+    Boot();
+    for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+    Quit();
+    SCOPED_TRACE("killed at line " + std::to_string(killedAt));
+    ExpectWarmErased(erasedOnDisk);
+    if (WIFEXITED(status)) {
+      EXPECT_TRUE(erasedOnDisk);
+      EXPECT_GT(killedAt, 2);
+      break;
+    }
+  }
+}
+
+// Another program holds the cloud's lock through the erase, the quit and the next start, and lets
+// go only then.
+TEST_F(CloudErase, StaysErasedWhileAnotherProgramHoldsTheCloudLock) {
+  StartWithWarmCompleted();
+  LockHolder holder({PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  testing::internal::CaptureStderr();
+  Boot();
+  EraseWarm();
+  Settle();
+  Quit();
+  Boot();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  EXPECT_EQ(File(kWarmKey), kWarm);
+  holder.Release();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  Quit();
+  const std::string told = testing::internal::GetCapturedStderr();
+  ExpectWarmErased(true);
+  EXPECT_THAT(told, HasSubstr("cloud.lock is locked by another program"));
+}
+
+// What cannot be read is not what was erased: a progress file whose place a folder took holds, for
+// all the game knows, every level of the key.
+TEST_F(CloudErase, NothingIsErasedByAProgressFileThatCannotBeRead) {
+  StartWithWarmCompleted();
+  const std::optional<std::string> seen = File("LNFCloudSeen.txt");
+  ASSERT_THAT(seen, Optional(HasSubstr("red_1:50")));
+  fs::remove(PathOf("LNFSaveData.txt"));
+  CreateFolders(PathOf("LNFSaveData.txt"));
+  Boot();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  Quit();
+  EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), ReadCloudTimes(kWarm)));
+  EXPECT_EQ(File("LNFCloudSeen.txt"), seen);
 }
 
 TEST_F(Cloud, TheEditorEditionHasNoCloud) {
