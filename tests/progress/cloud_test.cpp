@@ -719,19 +719,24 @@ TEST_F(CloudErase, StaysErasedWhileAnotherProgramHoldsTheCloudLock) {
   EXPECT_THAT(told, HasSubstr("cloud.lock is locked by another program"));
 }
 
-// What cannot be read is not what was erased: a progress file whose place a folder took holds, for
-// all the game knows, every level of the key.
-TEST_F(CloudErase, NothingIsErasedByAProgressFileThatCannotBeRead) {
-  StartWithWarmCompleted();
-  const std::optional<std::string> seen = File("LNFCloudSeen.txt");
-  ASSERT_THAT(seen, Optional(HasSubstr("red_1:50")));
-  fs::remove(PathOf("LNFSaveData.txt"));
-  CreateFolders(PathOf("LNFSaveData.txt"));
-  Boot();
-  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
-  Quit();
-  EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), ReadCloudTimes(kWarm)));
-  EXPECT_EQ(File("LNFCloudSeen.txt"), seen);
+// A progress file that is gone, or whose place a folder took, was lost rather than erased: for all
+// the game knows it held every level of the key.
+TEST_F(CloudErase, NothingIsErasedByAProgressFileThatIsMissingOrCannotBeRead) {
+  for (const bool isReadable : {false, true}) {
+    SCOPED_TRACE(isReadable ? "missing" : "unreadable");
+    StartWithWarmCompleted();
+    const std::optional<std::string> seen = File("LNFCloudSeen.txt");
+    ASSERT_THAT(seen, Optional(HasSubstr("red_1:50")));
+    fs::remove(PathOf("LNFSaveData.txt"));
+    if (!isReadable) CreateFolders(PathOf("LNFSaveData.txt"));
+    Boot();
+    for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+    Quit();
+    EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), ReadCloudTimes(kWarm)));
+    EXPECT_EQ(File("LNFCloudSeen.txt"), seen);
+    if (isReadable) ExpectWarmErased(false);
+    fs::remove_all(PathOf("LNFSaveData.txt"));
+  }
 }
 
 TEST_F(Cloud, TheEditorEditionHasNoCloud) {

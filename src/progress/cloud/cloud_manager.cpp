@@ -37,6 +37,15 @@ CloudManager::CloudManager()
   cloud_link::ReportIfDangling();
 }
 
+// Before the storage starts, which makes a missing progress file, empty.
+void CloudManager::OnCreated() {
+  if (!ClaimInstance() || !LevelManager::instance) return;
+  const std::optional<std::string> progress =
+      EditionFileName(GameManager::instance->gameID, EditionFile::Progress);
+  progressWasMissing_ =
+      progress && !PathExists(LevelManager::instance->BasePath() + "/" + *progress);
+}
+
 Routine CloudManager::SynchronizeOnceLoaded() {
   co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->IsLoaded(); });
   std::vector<std::string> keys{kRecentSaveKey};
@@ -282,11 +291,11 @@ void CloudManager::LoadSeenKeys() {
   const std::optional<std::string> name = EditionFileName(edition, EditionFile::CloudSeen);
   const std::optional<std::string> progress = EditionFileName(edition, EditionFile::Progress);
   if (!name || !progress || manager.BasePath().empty()) return;
-  // A progress file that could not be read holds no erasure, only levels that this run cannot see.
-  // The keys are then merged as by a device that never saw them, and the file is left for a run
-  // that can read the progress.
+  // A progress file that was missing or could not be read holds no erasure: it was lost, or holds
+  // levels that this run cannot see. The keys are then merged as by a device that never saw them,
+  // and what they held is left on disk for a run that can read the progress.
   const std::string progressPath = manager.BasePath() + "/" + *progress;
-  if (PathExists(progressPath) && !ReadWholeFile(progressPath)) return;
+  if (progressWasMissing_ || !ReadWholeFile(progressPath)) return;
   seenPath_ = manager.BasePath() + "/" + *name;
   seenOnDisk_ = ReadSeenKeys(seenFile_.Read(seenPath_).value_or(""));
   for (const auto& [group, times] : seenOnDisk_) {

@@ -58,6 +58,7 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   void OnSavedDataChange(const std::string& reason, const std::vector<std::string>& keys) override;
   void OnUserChange(const std::string& user) override;
 
+  void OnCreated() override;
   void Start() override { StartRoutine(SynchronizeOnceLoaded()); }
   void Update() override;
   void OnApplicationPause(bool paused) override;
@@ -99,7 +100,8 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   std::string seenPath_;
   PlayerFiles seenFile_;
   SeenKeys seenOnDisk_;
-  bool seenWaits_ = false;  // For the lock of its file, which another program held.
+  bool seenWaits_ = false;           // For the lock of its file, which another program held.
+  bool progressWasMissing_ = false;  // When the game started.
   // What waits for the store's lock, which another program held.
   std::map<std::string, std::set<std::string>> waitingGroups_;  // With the levels erased.
   std::set<std::string> waitingForgotten_;
