@@ -628,12 +628,16 @@ class CloudErase : public Cloud {
     catalogue.replace(catalogue.find("pack:blue\n"), 10, "pack:blue\ntitle:Blue\n");
   }
 
-  // As a copy of the game left them that merged and quit.
+  // As a copy of the game left them that merged and quit, with a game of red_2 in progress.
   void StartWithWarmCompleted() {
     UseDevice("desk");
     RemoveFile(PathOf("LNFCloudSeen.txt"));
     Put("LNFSaveData.txt", kProgress);
     Put(kWarmKey, kWarm);
+    Put("LNFSaveSettings.txt", "lastPlayed:red_2\n");
+    const std::string save = SaveText("red_2", 100) + "\ncell,pos:1:1,value:5\n";
+    Put("red_2.txt", save);
+    Put(kRecentKey, save);
     Boot();
     WaitForTheNextLook();
     Quit();
@@ -660,7 +664,8 @@ class CloudErase : public Cloud {
 };
 
 // A real copy of the game erases the packs and is killed at each line of its debug log in turn:
-// after the progress is written, before the key is, and between the two packs' merges of the key.
+// before the progress is written, after it and before the key is, and between the two packs'
+// merges of the key.
 // The progress file at the moment of the kill tells whether the erase had reached the disk.
 TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
   for (int killedAt = 1;; ++killedAt) {
@@ -691,7 +696,7 @@ TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
     ExpectWarmErased(erasedOnDisk);
     if (WIFEXITED(status)) {
       EXPECT_TRUE(erasedOnDisk);
-      EXPECT_GT(killedAt, 2);
+      EXPECT_GT(killedAt, 3);
       break;
     }
   }
