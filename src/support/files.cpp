@@ -76,6 +76,19 @@ void LogFailure(std::string_view action, const std::string& path, int error = er
 
 bool IsTemporaryName(std::string_view name) { return name.ends_with(kTemporarySuffix); }
 
+// The file whose temporary file this is, by the form that WriteFileAtomically gives it; nothing
+// for any other name.
+std::optional<std::string_view> FileOfTemporaryName(std::string_view name) {
+  if (!name.ends_with(kTemporarySuffix)) return std::nullopt;
+  name.remove_suffix(kTemporarySuffix.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+  const std::string_view processID = name.substr(dot + 1);
+  if (!std::all_of(processID.begin(), processID.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return name.substr(0, dot);
+}
+
 // How long ago the file last changed; negative for a time ahead of this machine's clock.
 std::chrono::seconds AgeOf(const struct stat& status) {
   const auto changed = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
@@ -183,12 +196,17 @@ bool RemoveFile(const std::string& path) {
   return false;
 }
 
-int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor) {
+bool IsTextFileName(std::string_view fileName) { return fileName.ends_with(".txt"); }
+
+int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor,
+                         const IsWrittenHere& isWrittenHere) {
   int removed = 0;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
     const std::string path = entry->path();
-    if (IsTemporaryName(path) && RemoveIfLeftOver(path, quietFor)) {
+    const std::string name = entry->path().filename();
+    const std::optional<std::string_view> file = FileOfTemporaryName(name);
+    if (file && isWrittenHere(*file) && RemoveIfLeftOver(path, quietFor)) {
       DebugLog("removed the unfinished write ", path);
       ++removed;
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,12 +40,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view text,
 // True when the file is gone afterwards. On failure errno says why.
 bool RemoveFile(const std::string& path);
 
-// A write that was cut short, by a kill or a power cut, leaves its temporary file behind. This
-// removes those of a folder whose writer is gone: no process on this machine holds one, and it has
-// not changed for `quietFor`. A folder that a sync service shares with other machines needs a long
-// `quietFor`, since a writer there holds no lock that this machine can see. Gives the number
-// removed.
-int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor);
+// Whether WriteFileAtomically may have written the file of this name: by default, a text file.
+using IsWrittenHere = std::function<bool(std::string_view fileName)>;
+bool IsTextFileName(std::string_view fileName);
+
+// A write that was cut short, by a kill or a power cut, leaves its temporary file behind,
+// `<file>.<process id>.partial`. This removes those of a folder whose writer is gone: the file is
+// one that `isWrittenHere` names, no process on this machine holds the temporary file, and it has
+// not changed for `quietFor`. Any other file, such as another program's own "*.partial", stays. A
+// folder that a sync service shares with other machines needs a long `quietFor`, since a writer
+// there holds no lock that this machine can see. Gives the number removed.
+int RemoveLeftoverWrites(const std::string& folder, std::chrono::seconds quietFor,
+                         const IsWrittenHere& isWrittenHere = IsTextFileName);
 
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateFolders(const std::string& path);

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "progress/storage_test.h"
 #include "support/debug_log.h"
 #include "support/file_lock.h"
+#include "support/text.h"
 
 namespace lanternfold {
 namespace {
@@ -119,6 +121,59 @@ TEST_F(Cloud, AWriteAbandonedLongAgoIsRemovedFromTheSharedFolder) {
   EXPECT_FALSE(PathExists(PathOf(abandoned)));
   // Another device may be writing it now.
   EXPECT_TRUE(PathExists(PathOf(recent)));
+}
+
+// Two days old, when the game starts: the game's own leftovers go, in the data folder and in the
+// shared one, and nothing else does, nor one whose writer still runs.
+TEST_F(Cloud, OnlyTheGamesOwnAbandonedWritesAreRemoved) {
+  UseDevice("desk");
+  const std::string live = "LNFSaveSettings.txt.777.partial";
+  const std::string liveShared = std::string(kWarmKey) + ".778.partial";
+  const struct {
+    std::string name;
+    bool isRemoved;
+  } kCases[] = {
+      {"cloud/holiday.mp4.partial", false},
+      {"cloud/holiday.mp4.4242.partial", false},
+      {"cloud/notes.txt.4242.partial", false},  // Text, but no key of the game.
+      {std::string(kWarmKey) + ".partial", false},
+      {std::string(kWarmKey) + ".42a.partial", false},
+      {std::string(kWarmKey) + ".4242.partial", true},
+      {std::string(kRecentKey) + ".4242.partial", true},
+      {"holiday.mp4.partial", false},
+      {"holiday.mp4.4242.partial", false},
+      {"LNFSaveData.txt.partial", false},
+      {"LNFSaveData.txt.4242.partial", true},
+      {"red_1.txt.4242.partial", true},
+      {live, false},
+      {liveShared, false},
+  };
+  for (const auto& leftover : kCases) Put(leftover.name, "red_1:5");
+  LockHolder writer({PathOf(live), PathOf(liveShared)});
+  ASSERT_TRUE(writer.IsHolding());
+  for (const auto& leftover : kCases)
+    fs::last_write_time(PathOf(leftover.name),
+                        fs::file_time_type::clock::now() - std::chrono::hours(48));
+  Boot();
+  for (const auto& leftover : kCases)
+    EXPECT_EQ(PathExists(PathOf(leftover.name)), !leftover.isRemoved) << leftover.name;
+}
+
+// The link is made before its target, as a newcomer does; the game takes up the target at the
+// first look that finds it.
+TEST_F(Cloud, ASharedFolderMadeWhileTheGameRunsIsTakenUpAtTheNextLook) {
+  const std::string shared = platform.Home() + "/not-yet";
+  fs::create_directory_symlink(shared, PathOf("cloud"));
+  Put("LNFSaveData.txt", "red_1:50\n");
+  Boot();
+  WaitForTheNextLook();
+  EXPECT_FALSE(CloudManager::instance->hasSynced);
+  CreateFolders(shared);
+  Put(kRecentKey, SaveText("red_2", 100));
+  WaitForTheNextLook();
+  EXPECT_TRUE(CloudManager::instance->hasSynced);
+  EXPECT_EQ(File(kWarmKey), "red_1:50");
+  EXPECT_TRUE(Storage().DoesLevelHaveSaveFile("red_2"));
 }
 
 TEST_F(Cloud, TwoDevicesConvergeAndThenGoQuiet) {
@@ -388,11 +443,15 @@ TEST_F(Cloud, LocksThatAnotherProgramHoldsStallNothing) {
   EXPECT_TRUE(SameTimes(saved, ReadCloudTimes("red_1:50,red_2:70,blue_1:30")));
   EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), saved));
   EXPECT_THAT(File("LNFSaveSettings.txt"), Optional(HasSubstr("\nsortingMode:1\n")));
+  // Once for the files of the data folder and once for the cloud, however often each was met.
   size_t toldLocked = 0;
-  for (size_t at = 0; (at = told.find("is locked by another program", at)) != std::string::npos;
-       ++at)
-    ++toldLocked;
+  size_t toldCloudLocked = 0;
+  for (std::string_view line : Split(told, '\n')) {
+    if (line.find("is locked by another program") == std::string_view::npos) continue;
+    ++(line.find("cloud.lock") == std::string_view::npos ? toldLocked : toldCloudLocked);
+  }
   EXPECT_EQ(toldLocked, 1u) << told;
+  EXPECT_EQ(toldCloudLocked, 1u) << told;
 }
 
 // The player leaves a level while another program holds the locks of its save and of the cloud.
@@ -555,6 +614,134 @@ TEST_F(Cloud, AChangeThatCouldNotBeReadIsReportedAgain) {
   store.DeliverEvents(FolderCloudStore::kSecondsBetweenLooks, reader);
   store.DeliverEvents(2 * FolderCloudStore::kSecondsBetweenLooks, reader);
   EXPECT_EQ(reader.values, (std::vector<std::string>{"nothing", "red_1:50"}));
+}
+
+// The player erases the packs "red" and "blue", which make up the group "warm", on the progress
+// screen.
+class CloudErase : public Cloud {
+ protected:
+  static constexpr char kProgress[] = "red_1:50\nred_2:60\nblue_1:9\ngreen_1:7\n";
+  static constexpr char kWarm[] = "red_1:50,red_2:60,blue_1:9";
+
+  CloudErase() {
+    std::string& catalogue = platform.texts["Packs/catalogue"];
+    catalogue.replace(catalogue.find("pack:blue\n"), 10, "pack:blue\ntitle:Blue\n");
+  }
+
+  // As a copy of the game left them that merged and quit, with a game of red_2 in progress.
+  void StartWithWarmCompleted() {
+    UseDevice("desk");
+    RemoveFile(PathOf("LNFCloudSeen.txt"));
+    Put("LNFSaveData.txt", kProgress);
+    Put(kWarmKey, kWarm);
+    Put("LNFSaveSettings.txt", "lastPlayed:red_2\n");
+    const std::string save = SaveText("red_2", 100) + "\ncell,pos:1:1,value:5\n";
+    Put("red_2.txt", save);
+    Put(kRecentKey, save);
+    Boot();
+    WaitForTheNextLook();
+    Quit();
+  }
+
+  void EraseWarm() {
+    Open("ProgressSettings");
+    ClickText("Red: the first");
+    ClickText("Blue");
+    ClickText("Erase Progress");
+    Settle();
+    ClickText("Yes, erase my progress.");
+  }
+
+  // Every level of the group, or none, is in the progress file and in the shared folder.
+  void ExpectWarmErased(bool erased) {
+    const std::string progress = File("LNFSaveData.txt").value_or("");
+    EXPECT_TRUE(SameTimes(ReadProgressFile(progress).times,
+                          ReadProgressFile(erased ? "green_1:7" : kProgress).times))
+        << progress;
+    const std::string shared = File(kWarmKey).value_or("");
+    EXPECT_TRUE(SameTimes(ReadCloudTimes(shared), ReadCloudTimes(erased ? "" : kWarm))) << shared;
+  }
+};
+
+// A real copy of the game erases the packs and is killed at each line of its debug log in turn:
+// before the progress is written, after it and before the key is, and between the two packs'
+// merges of the key.
+// The progress file at the moment of the kill tells whether the erase had reached the disk.
+TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
+  for (int killedAt = 1;; ++killedAt) {
+    ASSERT_LT(killedAt, 40);
+    StartWithWarmCompleted();
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      Boot();
+      Frames(3);
+      int lines = 0;
+      SetDebugLogSink([&](std::string_view) {
+        if (++lines == killedAt) ::raise(SIGKILL);
+      });
+      EraseWarm();
+      SetDebugLogSink({});
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    const std::string onDisk = File("LNFSaveData.txt").value_or("");
+    const bool erasedOnDisk = onDisk.find("red_") == std::string::npos;
+    EXPECT_EQ(erasedOnDisk, onDisk.find("blue_") == std::string::npos) << onDisk;
+    Boot();
+    for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+    Quit();
+    SCOPED_TRACE("killed at line " + std::to_string(killedAt));
+    ExpectWarmErased(erasedOnDisk);
+    if (WIFEXITED(status)) {
+      EXPECT_TRUE(erasedOnDisk);
+      EXPECT_GT(killedAt, 3);
+      break;
+    }
+  }
+}
+
+// Another program holds the cloud's lock through the erase, the quit and the next start, and lets
+// go only then.
+TEST_F(CloudErase, StaysErasedWhileAnotherProgramHoldsTheCloudLock) {
+  StartWithWarmCompleted();
+  LockHolder holder({PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  testing::internal::CaptureStderr();
+  Boot();
+  EraseWarm();
+  Settle();
+  Quit();
+  Boot();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  EXPECT_EQ(File(kWarmKey), kWarm);
+  holder.Release();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  Quit();
+  const std::string told = testing::internal::GetCapturedStderr();
+  ExpectWarmErased(true);
+  EXPECT_THAT(told, HasSubstr("cloud.lock is locked by another program"));
+}
+
+// A progress file that is gone, or whose place a folder took, was lost rather than erased: for all
+// the game knows it held every level of the key.
+TEST_F(CloudErase, NothingIsErasedByAProgressFileThatIsMissingOrCannotBeRead) {
+  for (const bool isReadable : {false, true}) {
+    SCOPED_TRACE(isReadable ? "missing" : "unreadable");
+    StartWithWarmCompleted();
+    const std::optional<std::string> seen = File("LNFCloudSeen.txt");
+    ASSERT_THAT(seen, Optional(HasSubstr("red_1:50")));
+    fs::remove(PathOf("LNFSaveData.txt"));
+    if (!isReadable) CreateFolders(PathOf("LNFSaveData.txt"));
+    Boot();
+    for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+    Quit();
+    EXPECT_TRUE(SameTimes(ReadCloudTimes(File(kWarmKey).value_or("")), ReadCloudTimes(kWarm)));
+    EXPECT_EQ(File("LNFCloudSeen.txt"), seen);
+    if (isReadable) ExpectWarmErased(false);
+    fs::remove_all(PathOf("LNFSaveData.txt"));
+  }
 }
 
 TEST_F(Cloud, TheEditorEditionHasNoCloud) {

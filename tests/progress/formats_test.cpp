@@ -89,9 +89,17 @@ TEST(LevelTimes, ARealTimeBeatsAnUnknownOneFromEitherSide) {
 }
 
 TEST(LevelTimes, DamagedAndHostileCloudItemsAreSkipped) {
-  EXPECT_EQ(WriteCloudTimes(ReadCloudTimes(
-                "b:9,,c,d:x,e:-2,../f:1,g\nh:1,lnfsavedata:1,duneSaveSettings:1,a:-1")),
-            "b:9,a:-1");
+  EXPECT_EQ(
+      WriteCloudTimes(ReadCloudTimes(
+          "b:9,,c,d:x,e:-2,../f:1,g\nh:1,lnfsavedata:1,duneSaveSettings:1,LNFCloudSeen:1,a:-1")),
+      "b:9,a:-1");
+}
+
+TEST(CloudSeenFormat, SkipsDamagedLinesAndItemsAndGroupsWithoutTimes) {
+  const SeenKeys seen = ReadSeenKeys(
+      "warm:red_1:50,broken,red_2:x,red_3:-1\n:red_4:4\nno "
+      "colon\ncold:\nstart:first_steps_01:100\n");
+  EXPECT_EQ(WriteSeenKeys(seen), "start:first_steps_01:100\nwarm:red_1:50,red_3:-1\n");
 }
 
 TEST(Medals, NeedMedalTimesAndAKnownTime) {

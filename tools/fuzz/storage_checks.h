@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/require.h"
+#include "progress/formats/cloud_seen.h"
 #include "progress/formats/file_names.h"
 #include "progress/formats/level_save.h"
 #include "progress/formats/progress_file.h"
@@ -40,6 +41,12 @@ inline void CheckStoredRecords(std::string_view text) {
     Require(IsSafeLevelId(levelID) && seconds >= kUnknownTime, "cloud items are safe");
   }
   Require(ReadCloudTimes(WriteCloudTimes(times)) == times, "a merged key needs no second write");
+
+  const SeenKeys seen = ReadSeenKeys(text);
+  for (const auto& [group, groupTimes] : seen) {
+    Require(group.find(':') == std::string::npos && !groupTimes.empty(), "seen groups are whole");
+  }
+  Require(ReadSeenKeys(WriteSeenKeys(seen)) == seen, "what the keys held reads back as written");
 }
 
 }  // namespace lanternfold::fuzz

@@ -68,7 +68,9 @@ void ProgressSettings::EraseProgressConfirmed() {
   const std::vector<const LevelSelect*> packs = GetSelectedLevelSelects();
   for (const LevelSelect* pack : packs) LevelManager::instance->RemoveSaveData(*pack);
   // The progress file first: another copy on this device that sees the keys change then finds
-  // the levels gone from the file too, and does not put them back.
+  // the levels gone from the file too, and does not put them back. A game that stops before the
+  // keys are written finishes them at its next start, since the levels are then in what the keys
+  // held when last seen and not in the progress.
   LevelManager::instance->SaveData();
   if (auto* cloud = Find<CloudManager>()) {
     for (const LevelSelect* pack : packs) cloud->ErasePackProgress(*pack);

@@ -4,9 +4,12 @@
 #include "progress/cloud/cloud_link.h"
 #include "progress/cloud/folder_cloud_store.h"
 #include "progress/cloud/on_cloud_sync.h"
+#include "progress/formats/file_names.h"
 #include "progress/formats/level_save.h"
 #include "progress/level_manager.h"
+#include "services/game_manager.h"
 #include "support/debug_log.h"
+#include "support/files.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -34,12 +37,22 @@ CloudManager::CloudManager()
   cloud_link::ReportIfDangling();
 }
 
+// Before the storage starts, which makes a missing progress file, empty.
+void CloudManager::OnCreated() {
+  if (!ClaimInstance() || !LevelManager::instance) return;
+  const std::optional<std::string> progress =
+      EditionFileName(GameManager::instance->gameID, EditionFile::Progress);
+  progressWasMissing_ =
+      progress && !PathExists(LevelManager::instance->BasePath() + "/" + *progress);
+}
+
 Routine CloudManager::SynchronizeOnceLoaded() {
   co_await Wait::Until([] { return LevelManager::instance && LevelManager::instance->IsLoaded(); });
   std::vector<std::string> keys{kRecentSaveKey};
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
     keys.push_back(kCompletedLevelsPrefix + group);
   store_->WatchKeys(keys);
+  LoadSeenKeys();
   InitializeLocalData();
   hasLocalData_ = true;
   RequestSynchronization();
@@ -82,7 +95,7 @@ void CloudManager::OnApplicationQuit() {
 }
 
 bool CloudManager::IsWaiting() const {
-  return !waitingGroups_.empty() || !waitingForgotten_.empty() || recentSaveWaits_;
+  return !waitingGroups_.empty() || !waitingForgotten_.empty() || recentSaveWaits_ || seenWaits_;
 }
 
 void CloudManager::TryWaitingMerges() {
@@ -93,10 +106,12 @@ void CloudManager::TryWaitingMerges() {
   }
   if (recentSaveWaits_ && !storeWasBusy_) SaveDataToCloud(kRecentSaveKey);
   if (!waitingForgotten_.empty() && !storeWasBusy_) ForgetRecentSave(std::set(waitingForgotten_));
-  if (!merged) return;
-  localData.PushDataToGame();
-  TakeInHeldLevels();
-  CallOnCloudSyncListeners();
+  if (merged) {
+    localData.PushDataToGame();
+    TakeInHeldLevels();
+    CallOnCloudSyncListeners();
+  }
+  if (merged || seenWaits_) SaveSeenKeys();
 }
 
 void CloudManager::OnApplicationPause(bool paused) {
@@ -142,6 +157,7 @@ void CloudManager::ShareRecentSave(std::string saveText) {
 }
 
 void CloudManager::ErasePackProgress(const LevelSelect& pack) {
+  DebugLog("erasing from the cloud: ", pack.levelSelectID);
   std::set<std::string> levels;
   for (const LevelInfo& level : pack.levels) levels.insert(level.levelName);
   MergeGroup(pack.levelSelectGroupID, levels);
@@ -160,15 +176,18 @@ void CloudManager::OverwriteCompletedLevels() {
         });
     if (outcome == CloudStore::Outcome::Done) {
       keysSeen_[group] = localData.completedLevels[group];
+      erasing_.erase(group);
     } else if (outcome == CloudStore::Outcome::Busy) {
       // Merged later as an erasure of every level that the local progress does not hold.
       std::set<std::string>& erased = waitingGroups_[group];
       for (const std::string& level : LevelsOfGroup(group)) {
         if (!localData.completedLevels[group].contains(level)) erased.insert(level);
       }
+      erasing_[group].insert(erased.begin(), erased.end());
       NoteBusyStore();
     }
   }
+  SaveSeenKeys();
 }
 
 void CloudManager::CallOnCloudSyncListeners() { Broadcast(&IOnCloudSync::OnCloudSync); }
@@ -186,6 +205,7 @@ void CloudManager::OnSynchronizeComplete(bool success) {
   }
   localData.PushDataToGame();
   TakeInHeldLevels();
+  SaveSeenKeys();
   CallOnCloudSyncListeners();
 }
 
@@ -198,6 +218,7 @@ void CloudManager::OnSavedDataChange(const std::string& reason,
   }
   localData.PushDataToGame();
   TakeInHeldLevels();
+  SaveSeenKeys();
   CallOnCloudSyncListeners();
 }
 
@@ -211,6 +232,7 @@ CloudStore::Outcome CloudManager::MergeGroup(const std::string& groupID,
                                              const std::set<std::string>& erased) {
   // Also when the store is out of reach, for the sake of later writes.
   for (const std::string& level : erased) localData.RemoveCompletedLevel(groupID, level);
+  if (!erased.empty()) erasing_[groupID].insert(erased.begin(), erased.end());
   localData.completedLevels[groupID];
   const auto wait = [&] {
     waitingGroups_[groupID].insert(erased.begin(), erased.end());
@@ -248,6 +270,8 @@ CloudStore::Outcome CloudManager::MergeGroup(const std::string& groupID,
   if (storedTimes) {
     keysSeen_[groupID] =
         outcome == CloudStore::Outcome::Done ? localData.completedLevels.at(groupID) : *storedTimes;
+    if (outcome == CloudStore::Outcome::Done) erasing_.erase(groupID);
+    SaveSeenKeys();
   }
   return outcome;
 }
@@ -259,6 +283,58 @@ std::set<std::string> CloudManager::LevelsOfGroup(const std::string& groupID) co
     for (const LevelInfo& level : pack->levels) levels.insert(level.levelName);
   }
   return levels;
+}
+
+void CloudManager::LoadSeenKeys() {
+  const LevelManager& manager = *LevelManager::instance;
+  const GameID edition = GameManager::instance->gameID;
+  const std::optional<std::string> name = EditionFileName(edition, EditionFile::CloudSeen);
+  const std::optional<std::string> progress = EditionFileName(edition, EditionFile::Progress);
+  if (!name || !progress || manager.BasePath().empty()) return;
+  // A progress file that was missing or could not be read holds no erasure: it was lost, or holds
+  // levels that this run cannot see. The keys are then merged as by a device that never saw them,
+  // and what they held is left on disk for a run that can read the progress.
+  const std::string progressPath = manager.BasePath() + "/" + *progress;
+  if (progressWasMissing_ || !ReadWholeFile(progressPath)) return;
+  seenPath_ = manager.BasePath() + "/" + *name;
+  seenOnDisk_ = ReadSeenKeys(seenFile_.Read(seenPath_).value_or(""));
+  for (const auto& [group, times] : seenOnDisk_) {
+    keysSeen_[group] = times;
+    // Seen in the key and gone from the progress: erased here, maybe before the key was written.
+    for (const auto& [level, seconds] : times) {
+      if (!manager.IsLevelCompleted(level)) erasing_[group].insert(level);
+    }
+  }
+}
+
+void CloudManager::SaveSeenKeys() {
+  if (seenPath_.empty()) return;
+  const LevelManager& manager = *LevelManager::instance;
+  SeenKeys seen;
+  if (manager.HasMergedProgress()) {
+    for (const auto& [group, times] : keysSeen_) {
+      for (const auto& [level, seconds] : times) {
+        if (manager.IsLevelCompleted(level)) seen[group].Add(level, seconds);
+      }
+    }
+  } else {
+    seen = seenOnDisk_;
+  }
+  for (const auto& [group, levels] : erasing_) {
+    const auto keySeen = keysSeen_.find(group);
+    if (keySeen == keysSeen_.end()) continue;
+    for (const std::string& level : levels) {
+      if (const int* seconds = keySeen->second.Find(level)) seen[group].Add(level, *seconds);
+    }
+  }
+  const std::string text = WriteSeenKeys(seen);
+  if (!seenWaits_ && text == WriteSeenKeys(seenOnDisk_)) return;
+  const bool saved = seenFile_.Update(seenPath_, [&](const std::optional<std::string>& onDisk) {
+    return onDisk == text ? FileChange::Keep() : FileChange::Write(text);
+  });
+  if (saved) seenOnDisk_ = std::move(seen);
+  seenWaits_ = !saved && seenFile_.LastFailure().problem == SaveProblem::Busy;
+  if (seenWaits_) Wake();
 }
 
 void CloudManager::TakeInHeldLevels() {

@@ -10,6 +10,8 @@
 #include "engine/scene/service.h"
 #include "progress/cloud/cloud_data.h"
 #include "progress/cloud/cloud_store.h"
+#include "progress/formats/cloud_seen.h"
+#include "progress/player_files.h"
 
 namespace lanternfold {
 
@@ -19,8 +21,9 @@ struct LevelSelect;
 // overwrites: the better time wins, and a save travels only when it is not older. Every write
 // merges with what the store holds at that moment, so a key written elsewhere since the last look
 // loses nothing. A key is merged three ways, against what this copy last saw in it, so that a
-// level that another copy on this device erased stays erased. Without this service every cloud
-// step is skipped.
+// level that another copy on this device erased stays erased. What was seen is kept on disk, so
+// that an erasure whose key was not written before the game stopped still counts after a restart.
+// Without this service every cloud step is skipped.
 class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
  public:
   static constexpr char kCompletedLevelsPrefix[] = "completed_levels_";  // Then a group id.
@@ -55,6 +58,7 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   void OnSavedDataChange(const std::string& reason, const std::vector<std::string>& keys) override;
   void OnUserChange(const std::string& user) override;
 
+  void OnCreated() override;
   void Start() override { StartRoutine(SynchronizeOnceLoaded()); }
   void Update() override;
   void OnApplicationPause(bool paused) override;
@@ -71,6 +75,12 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   CloudStore::Outcome MergeGroup(const std::string& groupID,
                                  const std::set<std::string>& erased = {});
   std::set<std::string> LevelsOfGroup(const std::string& groupID) const;
+  void LoadSeenKeys();
+  // Writes what the keys held when this copy last read or wrote them, but only the levels that the
+  // progress file holds too, and those erased here that a key may still hold: a level that the
+  // file lacks and that was seen in a key counts as erased on this device at the next start. While
+  // the progress waits for its lock the file is left as it is.
+  void SaveSeenKeys();
   // A level that this device's progress still holds goes back into the snapshot, and so into the
   // key: a merge took it out because another device erased it, which does not reach this one.
   void TakeInHeldLevels();
@@ -85,6 +95,13 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   bool hasLocalData_ = false;
   // The times of each group's levels in its key, as this copy last read or wrote them.
   std::map<std::string, LevelTimes> keysSeen_;
+  // Levels that this device erased and that the group's key may still hold.
+  std::map<std::string, std::set<std::string>> erasing_;
+  std::string seenPath_;
+  PlayerFiles seenFile_;
+  SeenKeys seenOnDisk_;
+  bool seenWaits_ = false;           // For the lock of its file, which another program held.
+  bool progressWasMissing_ = false;  // When the game started.
   // What waits for the store's lock, which another program held.
   std::map<std::string, std::set<std::string>> waitingGroups_;  // With the levels erased.
   std::set<std::string> waitingForgotten_;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <iostream>
+#include <utility>
 
 #include "support/debug_log.h"
 #include "support/file_lock.h"
@@ -21,17 +23,24 @@ constexpr std::chrono::hours kQuietBeforeRemoval{1};
 }  // namespace
 
 FolderCloudStore::FolderCloudStore(std::string folder)
-    : folder_(std::move(folder)), lockPath_(folder_ + ".lock") {
-  // What a writer killed in mid-write left here, the sync service would carry to every device.
-  if (IsAvailable()) RemoveLeftoverWrites(folder_, kQuietBeforeRemoval);
-}
+    : folder_(std::move(folder)), lockPath_(folder_ + ".lock"), wasAvailable_(IsAvailable()) {}
 
 void FolderCloudStore::WatchKeys(const std::vector<std::string>& keys) {
   watched_.clear();
+  std::set<std::string, std::less<>> files;
   for (const std::string& key : keys) {
-    if (IsPlainName(key)) watched_.push_back({key, PathOf(key)});
+    if (!IsPlainName(key)) continue;
+    watched_.push_back({key, PathOf(key)});
+    files.insert(key + std::string(kExtension));
   }
   watchesEveryKey_ = false;
+  // What a writer killed in mid-write left here, the sync service would carry to every device.
+  // The folder is shared with whatever else the player keeps there, so only the leftovers of the
+  // keys' own files go.
+  if (IsAvailable()) {
+    RemoveLeftoverWrites(folder_, kQuietBeforeRemoval,
+                         [&](std::string_view file) { return files.contains(file); });
+  }
 }
 
 bool FolderCloudStore::IsAvailable() const { return FolderExists(folder_); }
@@ -54,7 +63,15 @@ CloudStore::Outcome FolderCloudStore::MergeString(const std::string& key, const 
   if (!IsPlainName(key) || !IsAvailable()) return Outcome::Failed;
   // Waits no longer than a frame can spare; the caller tries again in a later frame.
   const FileLock lock(lockPath_);
-  if (!lock.IsHeld() && lock.Error() == EWOULDBLOCK) return Outcome::Busy;
+  if (!lock.IsHeld() && lock.Error() == EWOULDBLOCK) {
+    if (!std::exchange(toldBusy_, true)) {
+      std::cerr << "lanternfold: " << lockPath_
+                << " is locked by another program; the cloud is written once the lock is free\n";
+    }
+    return Outcome::Busy;
+  }
+  // A later spell of waiting is told again.
+  if (lock.IsHeld()) toldBusy_ = false;
   // A lock file that cannot be made, as on a read-only disk, keeps no one out; the write that
   // follows then fails for the reason that matters.
   if (!lock.IsHeld()) DebugLog("writing ", key, " without the lock");
@@ -85,6 +102,10 @@ CloudStore::Outcome FolderCloudStore::MergeString(const std::string& key, const 
 void FolderCloudStore::DeliverEvents(double now, Listener& listener) {
   if (!synchronizeRequested_ && now < nextLook_) return;
   nextLook_ = now + kSecondsBetweenLooks;
+  // A folder that appears, as when the player makes the target of the link, is taken up at once.
+  const bool isAvailable = IsAvailable();
+  if (isAvailable && !wasAvailable_) synchronizeRequested_ = true;
+  wasAvailable_ = isAvailable;
   LookForChanges();
   const bool synchronizes = std::exchange(synchronizeRequested_, false);
   if (!synchronizes && changeCount_ == 0) return;

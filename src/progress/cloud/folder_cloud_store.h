@@ -80,6 +80,8 @@ class FolderCloudStore : public CloudStore {
   std::string readBuffer_;
   bool synchronizeRequested_ = false;
   double nextLook_ = 0;
+  bool toldBusy_ = false;  // That another program holds the lock, until a write gets it again.
+  bool wasAvailable_;      // At the last look.
 };
 
 }  // namespace lanternfold

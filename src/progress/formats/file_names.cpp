@@ -9,7 +9,7 @@ namespace lanternfold {
 namespace {
 
 // In the order of EditionFile.
-constexpr std::string_view kSuffixes[] = {"SaveData", "SaveMessages", "SaveSettings"};
+constexpr std::string_view kSuffixes[] = {"SaveData", "SaveMessages", "SaveSettings", "CloudSeen"};
 
 bool NamesEditionFile(std::string_view levelID) {
   const std::string name = ToLower(levelID);

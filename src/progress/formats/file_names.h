@@ -9,7 +9,8 @@
 // The names of the files in the data folder.
 namespace lanternfold {
 
-enum class EditionFile { Progress, Messages, Settings };
+// CloudSeen holds what the cloud's keys held when this device last read or wrote them.
+enum class EditionFile { Progress, Messages, Settings, CloudSeen };
 
 // Such as "LNFSaveData.txt"; nothing for an edition that keeps no files.
 std::optional<std::string> EditionFileName(GameID edition, EditionFile file);
