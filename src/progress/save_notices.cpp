@@ -10,6 +10,13 @@
 namespace lanternfold {
 namespace {
 
+// A write to standard error that failed, as on a pipe that its reader left full for a moment,
+// would leave the stream silent for the rest of the run; each line tries afresh.
+std::ostream& StandardError() {
+  std::cerr.clear();
+  return std::cerr;
+}
+
 std::string WhatOf(SavedWork work) {
   switch (work) {
     case SavedWork::Progress:
@@ -58,7 +65,7 @@ void SaveNotices::OnSaved(SavedWork work) {
   if (failed == failing_.end()) return;
   const SaveProblem problem = failed->second;
   failing_.erase(failed);
-  std::cerr << "lanternfold: saved again: " << WhatOf(work) << "\n";
+  StandardError() << "lanternfold: saved again: " << WhatOf(work) << "\n";
   const bool stillMet = std::any_of(failing_.begin(), failing_.end(),
                                     [&](const auto& entry) { return entry.second == problem; });
   if (stillMet) return;
@@ -71,14 +78,15 @@ void SaveNotices::OnFailed(SavedWork work, const SaveFailure& failure) {
   if (failure.problem == SaveProblem::Busy) {
     failing_[work] = failure.problem;
     if (told_.insert(failure.problem).second) {
-      std::cerr << "lanternfold: " << failure.path
-                << " is locked by another program; it is saved once the lock is free\n";
+      StandardError() << "lanternfold: " << failure.path
+                      << " is locked by another program; it is saved once the lock is free\n";
     }
     return;
   }
   const auto previous = failing_.find(work);
   if (previous == failing_.end() || previous->second != failure.problem) {
-    std::cerr << "lanternfold: could not save " << failure.path << ": " << failure.detail << "\n";
+    StandardError() << "lanternfold: could not save " << failure.path << ": " << failure.detail
+                    << "\n";
   }
   failing_[work] = failure.problem;
   if (!told_.insert(failure.problem).second) return;
@@ -92,12 +100,14 @@ void SaveNotices::OnLongWait(SavedWork work) {
 
 void SaveNotices::OnKeptForNextStart(const std::string& path, const std::string& keptIn) {
   if (keptIn.empty()) {
-    std::cerr << "lanternfold: could not save " << path
-              << ": it was still locked by another program, and what waited for it could not be "
-                 "kept\n";
+    StandardError()
+        << "lanternfold: could not save " << path
+        << ": it was still locked by another program, and what waited for it could not be "
+           "kept\n";
   } else {
-    std::cerr << "lanternfold: " << path << " is still locked by another program; what waits for "
-              << "it is kept in " << keptIn << " and saved there when the game next starts\n";
+    StandardError() << "lanternfold: " << path
+                    << " is still locked by another program; what waits for "
+                    << "it is kept in " << keptIn << " and saved there when the game next starts\n";
   }
 }
 
@@ -110,9 +120,9 @@ void SaveNotices::Post(std::string text) {
 void SaveNotices::OnReadWithoutLock(const std::string& path) {
   DebugLog("reading ", path, " without its lock");
   if (told_.insert(SaveProblem::Busy).second) {
-    std::cerr << "lanternfold: " << path
-              << " is locked by another program; it is read as it stands, and saved once the "
-                 "lock is free\n";
+    StandardError() << "lanternfold: " << path
+                    << " is locked by another program; it is read as it stands, and saved once the "
+                       "lock is free\n";
   }
 }
 
