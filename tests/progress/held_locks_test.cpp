@@ -206,6 +206,19 @@ TEST_F(HeldLocks, AKeptSaveGivesWayToWhatChangedSince) {
   EXPECT_EQ(File("red_1.txt.77.waiting"), cutShort);
 }
 
+// The editor keeps its progress in the open project, and takes in there what a quit kept.
+TEST_F(HeldLocks, AProjectTakesInWhatAQuitKeptThere) {
+  Boot(GameID::Dune);
+  const std::string project = platform.Home() + "/First/Progress";
+  ASSERT_TRUE(CreateFolders(project));
+  ASSERT_TRUE(WriteFileAtomically(project + "/duneSaveData.txt.77.waiting",
+                                  WriteWaitingFile({{"mine", "red_1:30\n"}, {"before", ""}})));
+  Storage().UseProjectFolder(project);
+  EXPECT_EQ(Storage().GetCompletionTime("red_1"), 30);
+  EXPECT_EQ(ReadWholeFile(project + "/duneSaveData.txt"), "red_1:30\n");
+  EXPECT_FALSE(PathExists(project + "/duneSaveData.txt.77.waiting"));
+}
+
 // As on a read-only disk, where no lock can be made: only what was really not saved is named.
 TEST_F(HeldLocks, AWinWhereNoLockCanBeMadeNamesOnlyWhatWasNotSaved) {
   for (const char* file : {"LNFSaveData.txt", "red_1.txt", "red_2.txt"}) {
