@@ -9,6 +9,7 @@
 #include "progress/formats/level_save.h"
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
+#include "progress/formats/waiting_file.h"
 
 // The storage's readers accept any text. What they give is in range, and survives being saved.
 namespace lanternfold::fuzz {
@@ -40,6 +41,10 @@ inline void CheckStoredRecords(std::string_view text) {
     Require(IsSafeLevelId(levelID) && seconds >= kUnknownTime, "cloud items are safe");
   }
   Require(ReadCloudTimes(WriteCloudTimes(times)) == times, "a merged key needs no second write");
+
+  if (const std::optional<WaitingParts> parts = ReadWaitingFile(text)) {
+    Require(ReadWaitingFile(WriteWaitingFile(*parts)) == parts, "kept work reads back whole");
+  }
 }
 
 }  // namespace lanternfold::fuzz
