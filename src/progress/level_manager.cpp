@@ -19,9 +19,6 @@ namespace {
 // holds its lock.
 constexpr std::chrono::seconds kQuietBeforeRemoval{60};
 
-// Nothing is tried again after the game quits, so then it waits as long as a player would.
-constexpr std::chrono::seconds kPatienceAtQuit{2};
-
 bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem::Busy; }
 
 }  // namespace
@@ -39,29 +36,23 @@ void LevelManager::OnCreated() {
   saveSettingsPath_ = pathOf(EditionFile::Settings);
   if (!basePath_.empty()) RemoveLeftoverWrites(basePath_, kQuietBeforeRemoval);
   if (EditionOf(edition).isMainGame) AddShippedPacks();
+  // Before anything is read, so that it is read with what waited.
+  if (!basePath_.empty()) TakeInWaitingFiles(basePath_);
 }
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
-  if (!progressWaits_ && !settingsWait_ && waitingSaves_.empty()) {
+  if (!HasWaitingWork()) {
+    waitingSince_.reset();
     // A save that fails, and so may leave work or a notice waiting, wakes it.
     if (!notices_.HasWaitingNotice()) Rest();
     return;
   }
   // A lock that is still held costs this frame nothing.
   files_.SetPatience(std::chrono::milliseconds(0));
-  if (progressWaits_) SaveData();
-  WriteWaitingSaves();
-  if (settingsWait_) SaveSettings();
+  TryWaitingWork();
   files_.SetPatience(kFramePatience);
-}
-
-// The puzzle's own save at quit comes after this, so the patience stays for it.
-void LevelManager::OnApplicationQuit() {
-  files_.SetPatience(kPatienceAtQuit);
-  if (progressWaits_) SaveData();
-  WriteWaitingSaves();
-  if (settingsWait_) SaveSettings();
+  NoteLongWait();
 }
 
 void LevelManager::LoadData() {
@@ -101,14 +92,15 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
   if (progressSaved) progressOnDisk_ = {completedLevels_, hollowStarLevels_};
   const SaveFailure progressFailure = files_.LastFailure();
   const bool messagesSaved = SaveMessages();
-  progressWaits_ = (!progressSaved && IsBusy(progressFailure)) ||
-                   (!messagesSaved && IsBusy(files_.LastFailure()));
+  progressFileWaits_ = !progressSaved && IsBusy(progressFailure);
+  messagesWait_ = !messagesSaved && IsBusy(files_.LastFailure());
   Wake();
   if (!progressSaved) {
     notices_.OnFailed(SavedWork::Progress, progressFailure);
   } else {
     Report(SavedWork::Progress, messagesSaved);
   }
+  KeepWhatWaits();
 }
 
 // A message once seen stays seen, so the copies' sets are simply united.

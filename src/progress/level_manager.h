@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "progress/formats/level_times.h"
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
+#include "progress/formats/waiting_file.h"
 #include "progress/level_select.h"
 #include "progress/pack_list.h"
 #include "progress/player_files.h"
@@ -36,7 +38,15 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void Start() override { LoadData(); }
   // Saves what waited for a lock that another program held.
   void Update() override;
+  // Tries what waits until the quit's deadline, and keeps what is still locked out then beside
+  // its file, for the next start of any copy to write. So does every save made later in the quit.
   void OnApplicationQuit() override;
+
+  // However many files wait, the game waits at most this long for their locks when it quits.
+  static constexpr std::chrono::seconds kPatienceAtQuit{2};
+  // The one deadline of the quit, for the storage, the cloud and the puzzle's own save. It starts
+  // when first asked for.
+  std::chrono::steady_clock::time_point QuitDeadline();
 
   // The progress and messages files. Whoever changes progress calls SaveData, which also takes in
   // what other copies of the game have saved meanwhile. A level that this copy removed stays
@@ -52,7 +62,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   const std::string& SettingsPath() const { return saveSettingsPath_; }
   // Whether the last SaveData took in the progress file, rather than leaving that to a later
   // frame because another program held its lock.
-  bool HasMergedProgress() const { return !progressWaits_; }
+  bool HasMergedProgress() const { return !progressFileWaits_; }
 
   // The best time of each completed level, and the completed levels that are marked for replay.
   const LevelTimes& CompletedLevels() const { return completedLevels_; }
@@ -159,6 +169,23 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // Writes or removes the save as SaveLevel tells; one whose lock is held waits for a later frame.
   void WriteLevel(WaitingSave waiting, bool isRetry);
   void WriteWaitingSaves();
+  // Removes the save unless it holds something other than `seen`, which it held when the removal
+  // was asked; one whose lock is held waits for a later frame.
+  void RemoveUnlessChanged(const std::string& levelID, const std::optional<std::string>& seen);
+  // What a waiting save keeps for the next start; nothing when it would change nothing.
+  std::optional<WaitingParts> PartsToKeep(const WaitingSave& waiting) const;
+
+  bool HasWaitingWork() const;
+  void TryWaitingWork();
+  void NoteLongWait();
+  // Takes in, or leaves for a later frame, what earlier runs kept in the folder at their quit.
+  void TakeInWaitingFiles(const std::string& folder);
+  void ApplyWaitingFiles();
+  // True when the file is done with: written, or not one of this edition's.
+  bool ApplyWaitingFile(const std::string& waitingPath);
+  bool ApplyToLevelSave(const std::string& path, const WaitingParts& parts);
+  void KeepWhatWaits();
+  void KeepForNextStart(const std::string& path, const WaitingParts& parts);
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
@@ -177,7 +204,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::string saveSettingsPath_;
 
   PlayerFiles files_;
-  SaveNotices notices_;
+  SaveNotices notices_{[this] { Wake(); }};
   // The progress file as this copy last read or wrote it, to tell what the other copies changed.
   StoredProgress progressOnDisk_;
   // The settings as this copy held them and as the file held them, when this copy last read or
@@ -185,9 +212,18 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::optional<SettingsMergeBase> settingsAtLastSave_;
   std::optional<KnownSave> knownSave_;
   // Work that found its file's lock held by another program, and is tried again in later frames.
-  bool progressWaits_ = false;
+  bool progressFileWaits_ = false;
+  bool messagesWait_ = false;
   bool settingsWait_ = false;
-  std::map<std::string, WaitingSave> waitingSaves_;  // By level.
+  std::map<std::string, WaitingSave, std::less<>> waitingSaves_;  // By level.
+  // Removals by level, with what the save held when each was asked.
+  std::map<std::string, std::optional<std::string>, std::less<>> waitingRemovals_;
+  // Files kept by earlier runs whose lock is held.
+  std::vector<std::string> waitingFiles_;
+  // The frame time at which the work now waiting began to wait.
+  std::optional<double> waitingSince_;
+  std::optional<std::chrono::steady_clock::time_point> quitDeadline_;
+  bool isQuitting_ = false;
   std::deque<LevelSelect> packs_;
   std::vector<PackListGroup> packMenu_;
 };

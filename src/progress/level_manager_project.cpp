@@ -20,6 +20,7 @@ void LevelManager::UseProjectFolder(const std::string& folder) {
   newLevelClearID_.clear();
   // The saves of another project's levels are no concern of this one.
   knownSave_.reset();
+  TakeInWaitingFiles(folder);
   LoadProgress();
 }
 

@@ -41,8 +41,10 @@ void LevelManager::SaveLevel(LevelSave save) {
   LevelSave played = BoardOf(save);
   std::optional<KnownSave> known;
   if (knownSave_ && knownSave_->levelID == levelID) known = knownSave_;
-  // This board holds all that a save of it still waiting for its lock would have written.
+  // This board holds all that a save of it still waiting for its lock would have written, and
+  // replaces a removal that waits.
   waitingSaves_.erase(levelID);
+  waitingRemovals_.erase(levelID);
   WriteLevel({std::move(save), std::move(played), std::move(known)}, false);
   // A save from another device may have taken this place since the level began.
   LevelSelect::lastPlayed = levelID;
@@ -102,11 +104,61 @@ void LevelManager::WriteLevel(WaitingSave waiting, bool isRetry) {
   if (CloudManager::instance && isDecided && isLastPlayed) {
     CloudManager::instance->ShareRecentSave(std::string(Trim(shared.value_or(""))));
   }
+  KeepWhatWaits();
+}
+
+// The same decision as WriteLevel's, made later against a file that may have changed meanwhile.
+// A save with new moves is written unless the one it meets is newer; anything else only while the
+// file holds what the board was built on, so that what another copy saved or removed since stands.
+std::optional<WaitingParts> LevelManager::PartsToKeep(const WaitingSave& waiting) const {
+  const KnownSave* known = waiting.known ? &*waiting.known : nullptr;
+  const bool hasMoved = !known || waiting.played != known->board;
+  WaitingParts parts;
+  if (known && (!hasMoved || !waiting.save.HasProgress())) {
+    if (!hasMoved && !known->isBoardsSave) return std::nullopt;
+    if (known->text) {
+      parts["ifStill"] = *known->text;
+    } else {
+      parts["ifMissing"] = "";
+    }
+  }
+  if (!waiting.save.HasProgress()) {
+    if (parts.contains("ifMissing")) return std::nullopt;  // Nothing to remove.
+    parts["remove"] = "";
+    return parts;
+  }
+  LevelSave save = waiting.save;
+  const std::int64_t now = SaveTimestamp(Platform::Current().UnixTime());
+  save.timestamp = hasMoved || !known->text
+                       ? StampAfter(now, known ? known->text : std::nullopt, std::nullopt)
+                       : ReadSaveHeader(*known->text).timestamp;
+  parts["write"] = WriteLevelSave(save);
+  return parts;
+}
+
+bool LevelManager::ApplyToLevelSave(const std::string& path, const WaitingParts& parts) {
+  const auto write = parts.find("write");
+  if (write == parts.end() && !parts.contains("remove")) return true;
+  const auto still = parts.find("ifStill");
+  return files_.Update(path, [&](const std::optional<std::string>& onDisk) {
+    if (still != parts.end() && onDisk != still->second) return FileChange::Keep();
+    if (parts.contains("ifMissing") && onDisk) return FileChange::Keep();
+    if (write == parts.end()) return FileChange::Remove();
+    const bool isConditional = still != parts.end() || parts.contains("ifMissing");
+    if (!isConditional && onDisk &&
+        ReadSaveHeader(*onDisk).timestamp > ReadSaveHeader(write->second).timestamp) {
+      return FileChange::Keep();
+    }
+    return FileChange::Write(write->second);
+  });
 }
 
 void LevelManager::WriteWaitingSaves() {
   for (auto& [levelID, waiting] : std::exchange(waitingSaves_, {})) {
     WriteLevel(std::move(waiting), true);
+  }
+  for (const auto& [levelID, seen] : std::exchange(waitingRemovals_, {})) {
+    RemoveUnlessChanged(levelID, seen);
   }
 }
 
@@ -139,7 +191,10 @@ void LevelManager::KnowSave(const LevelSave& board, std::optional<std::string> t
 
 bool LevelManager::DoesLevelHaveSaveFile(std::string_view levelID) const {
   const std::optional<std::string> path = SavePathOf(levelID);
-  return path && PathExists(*path);
+  if (!path) return false;
+  const auto removal = waitingRemovals_.find(levelID);
+  if (removal == waitingRemovals_.end()) return PathExists(*path);
+  return PathExists(*path) && ReadWholeFile(*path) != removal->second;
 }
 
 std::int64_t LevelManager::GetTimeStampSaveFile(std::string_view levelID) {
@@ -171,11 +226,28 @@ void LevelManager::UpdateSaveFile(std::string_view saveFile) {
 void LevelManager::RemoveLevelSaveFile(std::string_view levelID) {
   const std::optional<std::string> path = SavePathOf(levelID);
   if (!path) return;
-  const bool removed =
-      files_.Update(*path, [](const auto&) { return FileChange::Remove(); }) ||
-      (files_.LastFailure().problem == SaveProblem::Unreadable && files_.Remove(*path));
+  const std::string id(levelID);
+  // A save of the level that still waits for its lock would bring back what this removes.
+  waitingSaves_.erase(id);
+  waitingRemovals_.erase(id);
+  // Files are renamed into place whole, so what is read without the lock is a save that was.
+  RemoveUnlessChanged(id, files_.Read(*path));
+  KeepWhatWaits();
+}
+
+void LevelManager::RemoveUnlessChanged(const std::string& levelID,
+                                       const std::optional<std::string>& seen) {
+  const std::string path = *SavePathOf(levelID);
+  // Nothing to remove, also where no lock can be made, as on a read-only disk.
+  if (!seen && !PathExists(path)) return;
+  const bool removed = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
+    return !seen || onDisk == seen ? FileChange::Remove() : FileChange::Keep();
+  }) || (files_.LastFailure().problem == SaveProblem::Unreadable && files_.Remove(path));
   if (removed && knownSave_ && knownSave_->levelID == levelID) knownSave_->text.reset();
-  if (!removed) Report(SavedWork::Level, false);
+  if (!removed && files_.LastFailure().problem == SaveProblem::Busy) {
+    waitingRemovals_[levelID] = seen;
+  }
+  Report(SavedWork::Level, removed);
 }
 
 std::optional<std::string> LevelManager::SavePathOf(std::string_view levelID) const {
@@ -183,9 +255,14 @@ std::optional<std::string> LevelManager::SavePathOf(std::string_view levelID) co
   return basePath_ + "/" + std::string(levelID) + ".txt";
 }
 
+// A save whose removal waits for its lock is gone already, unless someone has saved it since.
 std::optional<std::string> LevelManager::ReadSave(std::string_view levelID) {
   const std::optional<std::string> path = SavePathOf(levelID);
-  return path ? files_.Read(*path) : std::nullopt;
+  if (!path) return std::nullopt;
+  std::optional<std::string> text = files_.Read(*path);
+  const auto removal = waitingRemovals_.find(levelID);
+  if (removal != waitingRemovals_.end() && text == removal->second) return std::nullopt;
+  return text;
 }
 
 }  // namespace lanternfold

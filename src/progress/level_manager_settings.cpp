@@ -83,6 +83,7 @@ void LevelManager::SaveSettings() {
   if (saved) settingsAtLastSave_ = {mine, ReadSettingsFile(written), ReadSettingsFile(written)};
   settingsWait_ = !saved && files_.LastFailure().problem == SaveProblem::Busy;
   Report(SavedWork::Settings, saved);
+  KeepWhatWaits();
 }
 
 StoredSettings LevelManager::CurrentSettings() const {

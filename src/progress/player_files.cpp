@@ -1,5 +1,6 @@
 #include "progress/player_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -59,9 +60,24 @@ bool PlayerFiles::Remove(const std::string& path) {
   return true;
 }
 
+std::chrono::milliseconds PlayerFiles::Patience() const {
+  if (!deadline_) return patience_;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      *deadline_ - std::chrono::steady_clock::now());
+  return std::clamp(left, std::chrono::milliseconds(0), patience_);
+}
+
 bool PlayerFiles::Update(const std::string& path, const Merge& merge) {
-  const FileLock lock(LockPathFor(path), patience_);
-  if (!lock.IsHeld()) return FailWithError(path, lock.Error());
+  const FileLock lock(LockPathFor(path), Patience());
+  if (!lock.IsHeld()) {
+    // Where no lock can be made, as on a read-only disk, no one makes the file either: a missing
+    // file that is to stay missing needs no lock, and no failure is told for it.
+    const bool isBusy = lock.Error() == EWOULDBLOCK;
+    if (!isBusy && !PathExists(path) && merge(std::nullopt).kind != FileChange::Kind::Write) {
+      return true;
+    }
+    return FailWithError(path, lock.Error());
+  }
   const std::optional<std::string> present = Read(path);
   if (WasUnreadable(path)) return Fail(SaveProblem::Unreadable, path);
   const FileChange change = merge(present);

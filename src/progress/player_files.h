@@ -65,16 +65,22 @@ class PlayerFiles {
   // How long Update waits for a lock that another program holds. A frame's worth while the game
   // runs; more when it quits, since nothing is tried again after that.
   void SetPatience(std::chrono::milliseconds patience) { patience_ = patience; }
+  // No lock is waited for past `deadline`, however many files wait in turn: the quit has one.
+  void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    deadline_ = deadline;
+  }
 
   // The reason for the last call that returned false.
   const SaveFailure& LastFailure() const { return lastFailure_; }
 
  private:
+  std::chrono::milliseconds Patience() const;
   bool Fail(SaveProblem problem, const std::string& path, int error = 0);
   bool FailWithError(const std::string& path, int error);
 
   std::set<std::string> unreadable_;
   std::chrono::milliseconds patience_ = kFramePatience;
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
   SaveFailure lastFailure_;
 };
 

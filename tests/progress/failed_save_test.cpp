@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <utility>
 
 #include "progress/save_notices.h"
@@ -133,6 +134,8 @@ TEST_F(FailedSaves, AreToldOnceAndAgainOnlyAfterASaveWorked) {
 TEST_F(FailedSaves, NameTheFileThatWasNotSaved) {
   Put("LNFSaveData.txt", "red_1:50\nred_3:70\n");
   Boot();
+  // As a loaded machine leaves it: an earlier line met a full pipe, which failed the stream.
+  std::cerr.setstate(std::ios::badbit);
   StandardError standardError;
   {
     const FullDisk full;

@@ -10,6 +10,7 @@
 #include "progress/formats/level_save.h"
 #include "progress/formats/progress_file.h"
 #include "progress/formats/settings_file.h"
+#include "progress/formats/waiting_file.h"
 
 // The storage's readers accept any text. What they give is in range, and survives being saved.
 namespace lanternfold::fuzz {
@@ -47,6 +48,10 @@ inline void CheckStoredRecords(std::string_view text) {
     Require(group.find(':') == std::string::npos && !groupTimes.empty(), "seen groups are whole");
   }
   Require(ReadSeenKeys(WriteSeenKeys(seen)) == seen, "what the keys held reads back as written");
+
+  if (const std::optional<WaitingParts> parts = ReadWaitingFile(text)) {
+    Require(ReadWaitingFile(WriteWaitingFile(*parts)) == parts, "kept work reads back whole");
+  }
 }
 
 }  // namespace lanternfold::fuzz

@@ -25,10 +25,8 @@ std::optional<std::string> GroupOfKey(std::string_view key) {
 
 constexpr int kLongestNewTime = 72 * 60 * 60;
 
-// How often a merge that found the store busy is tried again, and how long the game waits for the
-// store when it quits, after which nothing is tried again.
+// How often a merge that found the store busy is tried again.
 constexpr double kSecondsBetweenTries = 0.25;
-constexpr auto kPatienceAtQuit = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -87,7 +85,10 @@ void CloudManager::NoteBusyStore() {
 
 void CloudManager::OnApplicationQuit() {
   OnApplicationPause(true);
-  const auto deadline = std::chrono::steady_clock::now() + kPatienceAtQuit;
+  // The quit's one deadline, shared with the storage, after which nothing is tried again.
+  const auto deadline = LevelManager::instance
+                            ? LevelManager::instance->QuitDeadline()
+                            : std::chrono::steady_clock::now() + LevelManager::kPatienceAtQuit;
   while (IsWaiting() && std::chrono::steady_clock::now() < deadline) {
     storeWasBusy_ = false;
     TryWaitingMerges();
