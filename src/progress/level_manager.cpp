@@ -19,6 +19,12 @@ namespace {
 // holds its lock.
 constexpr std::chrono::seconds kQuietBeforeRemoval{60};
 
+// The storage writes text files, and keeps beside them what waited for their locks at a quit.
+bool IsWrittenByStorage(std::string_view fileName) {
+  const std::optional<std::string> target = TargetOfWaitingName(fileName);
+  return IsTextFileName(target ? *target : fileName);
+}
+
 bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem::Busy; }
 
 }  // namespace
@@ -34,7 +40,7 @@ void LevelManager::OnCreated() {
   savePath_ = pathOf(EditionFile::Progress);
   saveMessages_ = pathOf(EditionFile::Messages);
   saveSettingsPath_ = pathOf(EditionFile::Settings);
-  if (!basePath_.empty()) RemoveLeftoverWrites(basePath_, kQuietBeforeRemoval);
+  if (!basePath_.empty()) RemoveLeftoverWrites(basePath_, kQuietBeforeRemoval, IsWrittenByStorage);
   if (EditionOf(edition).isMainGame) AddShippedPacks();
   // Before anything is read, so that it is read with what waited.
   if (!basePath_.empty()) TakeInWaitingFiles(basePath_);

@@ -104,6 +104,8 @@ TEST_F(Cloud, OnlyTheGamesOwnAbandonedWritesAreRemoved) {
       {"LNFSaveData.txt.partial", false},
       {"LNFSaveData.txt.4242.partial", true},
       {"red_1.txt.4242.partial", true},
+      {"red_1.txt.4242.waiting.4343.partial", true},  // What a quit kept, cut short.
+      {"holiday.mp4.4242.waiting.4343.partial", false},
       {live, false},
       {liveShared, false},
   };
