@@ -91,7 +91,15 @@ void LevelManager::TakeInWaitingFiles(const std::string& folder) {
 }
 
 void LevelManager::ApplyWaitingFiles() {
-  std::erase_if(waitingFiles_, [&](const std::string& path) { return ApplyWaitingFile(path); });
+  bool isProgressWritten = false;
+  std::erase_if(waitingFiles_, [&](const std::string& path) {
+    if (!ApplyWaitingFile(path)) return false;
+    const std::string target = TargetPathOf(path);
+    isProgressWritten = isProgressWritten || target == savePath_ || target == saveMessages_;
+    return true;
+  });
+  // Progress already read shows what a quit kept once it is taken in from the file again.
+  if (isProgressWritten && loaded_) SaveData();
 }
 
 // Each kind of file is merged as a save of the copy that kept it would have been, against what
