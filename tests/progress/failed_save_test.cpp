@@ -73,16 +73,6 @@ class StandardError {
 
 class FailedSaves : public StorageTest {
  protected:
-  // The notifications that come up, each closed in turn.
-  std::vector<std::string> NoticesShown() {
-    std::vector<std::string> texts;
-    for (Settle(); auto* panel = Find<PopupNotification>(); Settle()) {
-      texts.push_back(panel->titleText->GetText() + ": " + panel->text->GetText());
-      ClickText("Close");
-    }
-    return texts;
-  }
-
   void SaveWith(int digit) {
     board_->content.cells = {{.position = {1, 1}, .value = digit}};
     Board().SaveLevel();

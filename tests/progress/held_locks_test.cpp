@@ -7,7 +7,6 @@
 #include "progress/formats/waiting_file.h"
 #include "progress/lock_holder.h"
 #include "progress/storage_test.h"
-#include "services/notifications/popup_notification.h"
 #include "support/file_lock.h"
 
 // Another program holds the locks of the game's files while the player plays, and quits.
@@ -44,15 +43,6 @@ class HeldLocks : public StorageTest {
       }
     }
     return names;
-  }
-
-  std::vector<std::string> NoticesShown() {
-    std::vector<std::string> texts;
-    for (Settle(); auto* panel = Find<PopupNotification>(); Settle()) {
-      texts.push_back(panel->titleText->GetText() + ": " + panel->text->GetText());
-      ClickText("Close");
-    }
-    return texts;
   }
 };
 

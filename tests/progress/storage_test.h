@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "progress/level_manager.h"
+#include "services/notifications/popup_notification.h"
 #include "support/files.h"
 #include "testing/app_test.h"
 
@@ -57,6 +58,16 @@ class StorageTest : public AppTest {
   }
   void Put(const std::string& name, std::string_view text) {
     ASSERT_TRUE(WriteFileAtomically(PathOf(name), text));
+  }
+
+  // The notifications that come up, each closed in turn.
+  std::vector<std::string> NoticesShown() {
+    std::vector<std::string> texts;
+    for (Settle(); auto* panel = Find<PopupNotification>(); Settle()) {
+      texts.push_back(panel->titleText->GetText() + ": " + panel->text->GetText());
+      ClickText("Close");
+    }
+    return texts;
   }
 
   FakeBoard& OpenBoard(const std::string& levelId) {
