@@ -124,6 +124,7 @@ std::string KeptEditsNoticeText(const std::vector<KeptInProject>& kept,
   std::vector<std::string> lines;
   for (const auto& [project, levels] : kept) {
     std::vector<std::string> names;
+    names.reserve(levels.size());
     for (const std::string& level : levels) names.push_back(Quoted(level));
     lines.push_back((project == openProject ? "In " + Quoted(project) + ", the project open now: "
                                             : "In project " + Quoted(project) + ": ") +
