@@ -82,10 +82,14 @@ void LevelManager::SaveData() { SaveProgress({}); }
 
 void LevelManager::SaveProgress(const std::function<void()>& change) {
   bool isChanged = !change;
+  std::set<std::string> erasedElsewhere;
   const bool progressSaved = savePath_.empty() || files_.Update(savePath_, [&](const auto& onDisk) {
     const StoredProgress theirs = ReadProgressFile(onDisk.value_or(""));
     StoredProgress merged =
         MergeProgress({completedLevels_, hollowStarLevels_}, progressOnDisk_, theirs);
+    for (const auto& [levelID, seconds] : completedLevels_) {
+      if (!merged.times.contains(levelID)) erasedElsewhere.insert(levelID);
+    }
     completedLevels_ = std::move(merged.times);
     hollowStarLevels_ = std::move(merged.markedForReplay);
     progressOnDisk_ = theirs;
@@ -100,6 +104,11 @@ void LevelManager::SaveProgress(const std::function<void()>& change) {
   const bool messagesSaved = SaveMessages();
   progressFileWaits_ = !progressSaved && IsBusy(progressFailure);
   messagesWait_ = !messagesSaved && IsBusy(files_.LastFailure());
+  // The keys may still hold what another copy on this folder erased, if it could not write them:
+  // this copy takes the levels out too, or its cloud would bring them back.
+  if (!erasedElsewhere.empty() && CloudManager::instance) {
+    CloudManager::instance->ShareErasure(erasedElsewhere);
+  }
   Wake();
   if (!progressSaved) {
     notices_.OnFailed(SavedWork::Progress, progressFailure);

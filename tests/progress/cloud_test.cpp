@@ -685,6 +685,51 @@ TEST_F(CloudErase, StaysErasedWhileAnotherProgramHoldsTheCloudLock) {
   EXPECT_THAT(told, HasSubstr("cloud.lock is locked by another program"));
 }
 
+// A second copy runs beside the one that erases, while another program holds the cloud's lock
+// until both have quit. The second copy takes in the erase from the progress file and then a
+// change that a sync service brings to the keys: what its cloud held of the erased levels must not
+// come back with it.
+TEST_F(CloudErase, StaysErasedBesideACopyThatRanThroughTheErase) {
+  StartWithWarmCompleted();
+  LockHolder holder({PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  char signal = 0;
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    Boot();
+    Frames(3);
+    (void)!::write(ready[1], &signal, 1);
+    (void)!::read(go[0], &signal, 1);
+    Storage().SaveData();
+    WaitForTheNextLook();
+    Quit();
+    ::_exit(0);
+  }
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  Boot();
+  EraseWarm();
+  Settle();
+  Quit();
+  // A sync service brings a change, which the other copy takes in and records.
+  Put(kRecentKey, SaveText("green_1", 200));
+  ASSERT_EQ(::write(go[1], &signal, 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const int end : {ready[0], ready[1], go[0], go[1]}) ::close(end);
+
+  holder.Release();
+  Boot();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  Quit();
+  ExpectWarmErased(true);
+}
+
 // A progress file that is gone, or whose place a folder took, was lost rather than erased: for all
 // the game knows it held every level of the key.
 TEST_F(CloudErase, NothingIsErasedByAProgressFileThatIsMissingOrCannotBeRead) {

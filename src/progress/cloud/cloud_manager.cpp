@@ -165,6 +165,17 @@ void CloudManager::ErasePackProgress(const LevelSelect& pack) {
   ForgetRecentSave(levels);
 }
 
+void CloudManager::ShareErasure(const std::set<std::string>& levelIDs) {
+  DebugLog("erasing from the cloud what another copy erased");
+  std::map<std::string, std::set<std::string>> byGroup;
+  for (const std::string& level : levelIDs) {
+    const std::optional<std::string> group = LevelManager::instance->GetLevelGroupID(level);
+    if (group) byGroup[*group].insert(level);
+  }
+  for (const auto& [group, levels] : byGroup) MergeGroup(group, levels);
+  ForgetRecentSave(levelIDs);
+}
+
 void CloudManager::OverwriteCompletedLevels() {
   InitializeLocalData();
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs()) {

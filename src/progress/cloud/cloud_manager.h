@@ -48,6 +48,8 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   // Takes the pack's times and the save of any of its levels out of the store as well, keeping
   // the other packs' times of its group.
   void ErasePackProgress(const LevelSelect& pack);
+  // The same for levels of any packs, which another copy on this data folder erased.
+  void ShareErasure(const std::set<std::string>& levelIDs);
   // Makes every group's key hold exactly the local times, dropping whatever else it held.
   void OverwriteCompletedLevels();
 
