@@ -682,7 +682,30 @@ TEST_F(CloudErase, StaysErasedWhileAnotherProgramHoldsTheCloudLock) {
   Quit();
   const std::string told = testing::internal::GetCapturedStderr();
   ExpectWarmErased(true);
+  EXPECT_FALSE(File("red_2.txt"));
+  EXPECT_EQ(File(kRecentKey), "");
   EXPECT_THAT(told, HasSubstr("cloud.lock is locked by another program"));
+}
+
+// The same for a win: the store's save of the won level, which the quit could not clear, is not
+// taken back as a game in progress at the next start.
+TEST_F(CloudErase, AWonLevelsStoredSaveStaysForgottenAfterAQuitWhileTheCloudLockIsHeld) {
+  StartWithWarmCompleted();
+  LockHolder holder({PathOf("cloud.lock")});
+  ASSERT_TRUE(holder.IsHolding());
+  Boot();
+  Storage().OnLevelWon("red_2", 55);
+  Settle();
+  Quit();
+  EXPECT_FALSE(File("red_2.txt"));
+  EXPECT_THAT(File(kRecentKey), Optional(HasSubstr("levelName:red_2")));
+  holder.Release();
+  Boot();
+  for (int look = 0; look < 2; ++look) WaitForTheNextLook();
+  EXPECT_FALSE(Storage().DoesLevelHaveSaveFile("red_2"));
+  Quit();
+  EXPECT_FALSE(File("red_2.txt"));
+  EXPECT_EQ(File(kRecentKey), "");
 }
 
 // A second copy runs beside the one that erases, while another program holds the cloud's lock

@@ -102,6 +102,17 @@ TEST(CloudSeenFormat, SkipsDamagedLinesAndItemsAndGroupsWithoutTimes) {
   EXPECT_EQ(WriteSeenKeys(seen), "start:first_steps_01:100\nwarm:red_1:50,red_3:-1\n");
 }
 
+// The line of saves to forget is one that no group can begin, so the groups' reader passes over it.
+TEST(CloudSeenFormat, KeepsTheSavesToForgetApartFromTheGroups) {
+  const std::string text = "warm:red_1:50\n" + WriteForgottenSaves({"red_2", "blue_1"});
+  EXPECT_EQ(text, "warm:red_1:50\n:forget:blue_1,red_2\n");
+  EXPECT_EQ(WriteSeenKeys(ReadSeenKeys(text)), "warm:red_1:50\n");
+  EXPECT_EQ(ReadForgottenSaves(text), (std::set<std::string>{"blue_1", "red_2"}));
+  EXPECT_EQ(ReadForgottenSaves(":forget:red_2,../x,,LNFSaveData\nforget:red_3\n"),
+            (std::set<std::string>{"red_2"}));
+  EXPECT_EQ(WriteForgottenSaves({}), "");
+}
+
 TEST(Medals, NeedMedalTimesAndAKnownTime) {
   EXPECT_EQ(MedalFor(60, 60, 90), Medal::Gold);
   EXPECT_EQ(MedalFor(90, 60, 90), Medal::Silver);

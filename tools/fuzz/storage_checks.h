@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ inline void CheckStoredRecords(std::string_view text) {
     Require(group.find(':') == std::string::npos && !groupTimes.empty(), "seen groups are whole");
   }
   Require(ReadSeenKeys(WriteSeenKeys(seen)) == seen, "what the keys held reads back as written");
+  const std::set<std::string> forgotten = ReadForgottenSaves(text);
+  Require(ReadForgottenSaves(WriteForgottenSaves(forgotten)) == forgotten,
+          "the saves to forget read back as written");
 
   if (const std::optional<WaitingParts> parts = ReadWaitingFile(text)) {
     Require(ReadWaitingFile(WriteWaitingFile(*parts)) == parts, "kept work reads back whole");

@@ -153,6 +153,8 @@ void CloudManager::ShareWin(const std::string& groupID, const std::string& level
 }
 
 void CloudManager::ShareRecentSave(std::string saveText) {
+  // A level played again since it was won or erased has a save to share after all.
+  if (!saveText.empty()) waitingForgotten_.erase(ReadSaveHeader(saveText).levelName);
   localData.recentlyPlayedLevelSave = std::move(saveText);
   SaveDataToCloud(kRecentSaveKey);
 }
@@ -211,7 +213,7 @@ void CloudManager::OnSynchronizeComplete(bool success) {
   for (const std::string& group : LevelManager::instance->GetLevelSelectGroupIDs())
     MergeGroup(group);
   const std::string stored = StoredValue(kRecentSaveKey);
-  if (!stored.empty() &&
+  if (!stored.empty() && !IsForgotten(stored) &&
       localData.GetRecentlyPlayedTimestamp() < ReadSaveHeader(stored).timestamp) {
     localData.recentlyPlayedLevelSave = stored;
   }
@@ -226,7 +228,9 @@ void CloudManager::OnSavedDataChange(const std::string& reason,
   DebugLog("*** OnSaveDataChange: ", reason);
   for (const std::string& key : keys) {
     if (const std::optional<std::string> group = GroupOfKey(key)) MergeGroup(*group);
-    if (key == kRecentSaveKey) localData.recentlyPlayedLevelSave = StoredValue(key);
+    if (key != kRecentSaveKey) continue;
+    const std::string stored = StoredValue(key);
+    if (!IsForgotten(stored)) localData.recentlyPlayedLevelSave = stored;
   }
   localData.PushDataToGame();
   TakeInHeldLevels();
@@ -309,7 +313,10 @@ void CloudManager::LoadSeenKeys() {
   const std::string progressPath = manager.BasePath() + "/" + *progress;
   if (progressWasMissing_ || !ReadWholeFile(progressPath)) return;
   seenPath_ = manager.BasePath() + "/" + *name;
-  seenOnDisk_ = ReadSeenKeys(seenFile_.Read(seenPath_).value_or(""));
+  const std::string seenText = seenFile_.Read(seenPath_).value_or("");
+  seenOnDisk_ = ReadSeenKeys(seenText);
+  forgottenOnDisk_ = ReadForgottenSaves(seenText);
+  waitingForgotten_.insert(forgottenOnDisk_.begin(), forgottenOnDisk_.end());
   for (const auto& [group, times] : seenOnDisk_) {
     keysSeen_[group] = times;
     // Seen in the key and gone from the progress: erased here, maybe before the key was written.
@@ -339,12 +346,17 @@ void CloudManager::SaveSeenKeys() {
       if (const int* seconds = keySeen->second.Find(level)) seen[group].Add(level, *seconds);
     }
   }
-  const std::string text = WriteSeenKeys(seen);
-  if (!seenWaits_ && text == WriteSeenKeys(seenOnDisk_)) return;
+  const std::string text = WriteSeenKeys(seen) + WriteForgottenSaves(waitingForgotten_);
+  if (!seenWaits_ && text == WriteSeenKeys(seenOnDisk_) + WriteForgottenSaves(forgottenOnDisk_)) {
+    return;
+  }
   const bool saved = seenFile_.Update(seenPath_, [&](const std::optional<std::string>& onDisk) {
     return onDisk == text ? FileChange::Keep() : FileChange::Write(text);
   });
-  if (saved) seenOnDisk_ = std::move(seen);
+  if (saved) {
+    seenOnDisk_ = std::move(seen);
+    forgottenOnDisk_ = waitingForgotten_;
+  }
   seenWaits_ = !saved && seenFile_.LastFailure().problem == SaveProblem::Busy;
   if (seenWaits_) Wake();
 }
@@ -381,6 +393,11 @@ void CloudManager::ForgetRecentSave(const std::set<std::string>& levelIDs) {
   } else {
     for (const std::string& level : levelIDs) waitingForgotten_.erase(level);
   }
+  if (waitingForgotten_ != forgottenOnDisk_) SaveSeenKeys();
+}
+
+bool CloudManager::IsForgotten(std::string_view save) const {
+  return waitingForgotten_.contains(ReadSaveHeader(save).levelName);
 }
 
 }  // namespace lanternfold

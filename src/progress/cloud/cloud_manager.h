@@ -92,6 +92,8 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   bool IsWaiting() const;
   // Clears the store's save, and the local copy, when it is of one of these levels.
   void ForgetRecentSave(const std::set<std::string>& levelIDs);
+  // Whether a save of the store is of a level whose save it is to forget.
+  bool IsForgotten(std::string_view save) const;
 
   std::unique_ptr<CloudStore> store_;
   bool hasLocalData_ = false;
@@ -102,10 +104,12 @@ class CloudManager : public Service<CloudManager>, public CloudStore::Listener {
   std::string seenPath_;
   PlayerFiles seenFile_;
   SeenKeys seenOnDisk_;
+  std::set<std::string> forgottenOnDisk_;
   bool seenWaits_ = false;           // For the lock of its file, which another program held.
   bool progressWasMissing_ = false;  // When the game started.
   // What waits for the store's lock, which another program held.
   std::map<std::string, std::set<std::string>> waitingGroups_;  // With the levels erased.
+  // Kept in the file of what the keys held, so that a later start forgets them too.
   std::set<std::string> waitingForgotten_;
   bool recentSaveWaits_ = false;
   bool storeWasBusy_ = false;  // In this frame, so the rest of its merges wait without trying.

@@ -1,6 +1,8 @@
 #include "progress/formats/cloud_seen.h"
 
+#include "progress/formats/file_names.h"
 #include "progress/formats/stored_lines.h"
+#include "support/text.h"
 
 namespace lanternfold {
 
@@ -21,6 +23,27 @@ std::string WriteSeenKeys(const SeenKeys& seen) {
     if (!times.empty()) text += group + ":" + WriteCloudTimes(times) + "\n";
   }
   return text;
+}
+
+namespace {
+constexpr std::string_view kForgottenSaves = ":forget:";
+}  // namespace
+
+std::set<std::string> ReadForgottenSaves(std::string_view text) {
+  std::set<std::string> levelIDs;
+  for (std::string_view line : StoredLines(text)) {
+    if (!line.starts_with(kForgottenSaves)) continue;
+    line.remove_prefix(kForgottenSaves.size());
+    for (std::string_view level : Split(line, ',')) {
+      if (IsSafeLevelId(level)) levelIDs.emplace(level);
+    }
+  }
+  return levelIDs;
+}
+
+std::string WriteForgottenSaves(const std::set<std::string>& levelIDs) {
+  if (levelIDs.empty()) return "";
+  return std::string(kForgottenSaves) + Join(levelIDs, ",") + "\n";
 }
 
 }  // namespace lanternfold

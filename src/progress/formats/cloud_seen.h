@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,11 @@ using SeenKeys = std::map<std::string, LevelTimes>;
 // without times is left out.
 SeenKeys ReadSeenKeys(std::string_view text);
 std::string WriteSeenKeys(const SeenKeys& seen);
+
+// The levels whose save the store's latest save must not be, because this device won or erased
+// them while another program held the store's lock. They follow the groups in the same file, on a
+// line that no group can begin (":forget:red_1,red_2"); a file without one has none.
+std::set<std::string> ReadForgottenSaves(std::string_view text);
+std::string WriteForgottenSaves(const std::set<std::string>& levelIDs);
 
 }  // namespace lanternfold
