@@ -19,10 +19,16 @@ namespace {
 // holds its lock.
 constexpr std::chrono::seconds kQuietBeforeRemoval{60};
 
-// The storage writes text files, and keeps beside them what waited for their locks at a quit.
+// The storage writes text files, and keeps beside them what waited for their locks at a quit and
+// the records of erases.
 bool IsWrittenByStorage(std::string_view fileName) {
-  const std::optional<std::string> target = TargetOfWaitingName(fileName);
-  return IsTextFileName(target ? *target : fileName);
+  std::string name(fileName);
+  constexpr std::string_view kEraseSuffix = ".erasing";
+  if (name.ends_with(kEraseSuffix)) {
+    name.replace(name.size() - kEraseSuffix.size(), kEraseSuffix.size(), kWaitingSuffix);
+  }
+  const std::optional<std::string> target = TargetOfWaitingName(name);
+  return IsTextFileName(target ? *target : name);
 }
 
 bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem::Busy; }
@@ -44,10 +50,12 @@ void LevelManager::OnCreated() {
   if (EditionOf(edition).isMainGame) AddShippedPacks();
   // Before anything is read, so that it is read with what waited.
   if (!basePath_.empty()) TakeInWaitingFiles(basePath_);
+  if (!basePath_.empty()) FinishCutShortErases();
 }
 
 void LevelManager::Update() {
   notices_.ShowWaitingNotice();
+  RemoveEraseRecordOnceSaved();
   if (!HasWaitingWork()) {
     waitingSince_.reset();
     // A save that fails, and so may leave work or a notice waiting, wakes it.

@@ -93,6 +93,14 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   void RemoveHollowStars(const LevelSelect& ls);
   // Erases the pack's saves and times. The caller then saves the data and the pack's cloud key.
   void RemoveSaveData(const LevelSelect& ls);
+  // An erase of packs is recorded on disk before anything is removed, and the record goes once
+  // every file that it changes has been written: a start that finds a record finishes that erase,
+  // so one that was cut off is never left half done. Call BeginErase before the packs'
+  // RemoveSaveData, and EndErase once the progress and the cloud have been saved.
+  void BeginErase(const std::vector<const LevelSelect*>& packs);
+  void EndErase();
+  // The levels of erases that this start finished, whose saves the cloud forgets too.
+  const std::set<std::string>& LevelsErasedAtStart() const { return erasedAtStart_; }
 
   // Writes the save of the board being played, as the play side made it, under its `levelName`;
   // the storage adds the timestamp. A save without progress is removed. A copy writes or removes
@@ -186,6 +194,10 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   bool ApplyToLevelSave(const std::string& path, const WaitingParts& parts);
   void KeepWhatWaits();
   void KeepForNextStart(const std::string& path, const WaitingParts& parts);
+  // Finishes the erases whose records lie in the data folder, or leaves them for a later start.
+  void FinishCutShortErases();
+  bool FinishErase(const WaitingParts& record);
+  void RemoveEraseRecordOnceSaved();
   // Nothing for an id that may not name a file.
   std::optional<std::string> SavePathOf(std::string_view levelID) const;
   std::optional<std::string> ReadSave(std::string_view levelID);
@@ -220,6 +232,9 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   std::map<std::string, std::optional<std::string>, std::less<>> waitingRemovals_;
   // Files kept by earlier runs whose lock is held.
   std::vector<std::string> waitingFiles_;
+  // The record of this copy's erase, while what it changes waits to be written.
+  std::optional<std::string> eraseRecord_;
+  std::set<std::string> erasedAtStart_;
   // The frame time at which the work now waiting began to wait.
   std::optional<double> waitingSince_;
   std::optional<std::chrono::steady_clock::time_point> quitDeadline_;

@@ -243,6 +243,7 @@ void LevelManager::RemoveUnlessChanged(const std::string& levelID,
   const bool removed = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
     return !seen || onDisk == seen ? FileChange::Remove() : FileChange::Keep();
   }) || (files_.LastFailure().problem == SaveProblem::Unreadable && files_.Remove(path));
+  if (removed) DebugLog("removed the save of ", levelID);
   if (removed && knownSave_ && knownSave_->levelID == levelID) knownSave_->text.reset();
   if (!removed && files_.LastFailure().problem == SaveProblem::Busy) {
     waitingRemovals_[levelID] = seen;

@@ -53,6 +53,7 @@ void LevelManager::OnApplicationQuit() {
   files_.SetDeadline(deadline);
   isQuitting_ = true;
   KeepWhatWaits();
+  RemoveEraseRecordOnceSaved();
 }
 
 bool LevelManager::HasWaitingWork() const {

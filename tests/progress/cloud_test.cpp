@@ -105,6 +105,7 @@ TEST_F(Cloud, OnlyTheGamesOwnAbandonedWritesAreRemoved) {
       {"LNFSaveData.txt.4242.partial", true},
       {"red_1.txt.4242.partial", true},
       {"red_1.txt.4242.waiting.4343.partial", true},  // What a quit kept, cut short.
+      {"LNFSaveData.txt.4242.erasing.4343.partial", true},
       {"holiday.mp4.4242.waiting.4343.partial", false},
       {live, false},
       {liveShared, false},
@@ -589,7 +590,8 @@ class CloudErase : public Cloud {
     catalogue.replace(catalogue.find("pack:blue\n"), 10, "pack:blue\ntitle:Blue\n");
   }
 
-  // As a copy of the game left them that merged and quit, with a game of red_2 in progress.
+  // As a copy of the game left them that merged and quit, with games of red_2 and red_1 in
+  // progress; the store holds the one of red_2, which was played last.
   void StartWithWarmCompleted() {
     UseDevice("desk");
     RemoveFile(PathOf("LNFCloudSeen.txt"));
@@ -599,6 +601,7 @@ class CloudErase : public Cloud {
     const std::string save = SaveText("red_2", 100) + "\ncell,pos:1:1,value:5\n";
     Put("red_2.txt", save);
     Put(kRecentKey, save);
+    Put("red_1.txt", SaveText("red_1", 90) + "\ncell,pos:1:1,value:4\n");
     Boot();
     WaitForTheNextLook();
     Quit();
@@ -625,9 +628,11 @@ class CloudErase : public Cloud {
 };
 
 // A real copy of the game erases the packs and is killed at each line of its debug log in turn:
-// before the progress is written, after it and before the key is, and between the two packs'
-// merges of the key.
-// The progress file at the moment of the kill tells whether the erase had reached the disk.
+// before the erase is recorded, after it and before the game in progress goes, before the progress
+// is written, after it and before the key is, and between the two packs' merges of the key.
+// Whether the record or the progress had reached the disk at the moment of the kill tells whether
+// the erase had begun: then the next start finishes it, games in progress and the store's save of
+// the pack included, and otherwise nothing of it is done.
 TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
   for (int killedAt = 1;; ++killedAt) {
     ASSERT_LT(killedAt, 40);
@@ -647,18 +652,31 @@ TEST_F(CloudErase, KilledAtEachStepIsWholeOrNotDoneAtAll) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+    SCOPED_TRACE("killed at line " + std::to_string(killedAt));
     const std::string onDisk = File("LNFSaveData.txt").value_or("");
-    const bool erasedOnDisk = onDisk.find("red_") == std::string::npos;
-    EXPECT_EQ(erasedOnDisk, onDisk.find("blue_") == std::string::npos) << onDisk;
+    EXPECT_EQ(onDisk.find("red_") == std::string::npos, onDisk.find("blue_") == std::string::npos)
+        << onDisk;
+    const std::vector<std::string> files = ListFiles(platform.dataFolder);
+    const bool isRecorded = std::ranges::any_of(
+        files, [](const std::string& name) { return name.ends_with(".erasing"); });
+    const bool hasBegun = isRecorded || onDisk.find("red_") == std::string::npos;
     Boot();
     for (int look = 0; look < 2; ++look) WaitForTheNextLook();
     Quit();
-    SCOPED_TRACE("killed at line " + std::to_string(killedAt));
-    ExpectWarmErased(erasedOnDisk);
+    ExpectWarmErased(hasBegun);
+    EXPECT_EQ(PathExists(PathOf("red_1.txt")), !hasBegun);
+    EXPECT_EQ(PathExists(PathOf("red_2.txt")), !hasBegun);
+    EXPECT_EQ(ContainsText(File(kRecentKey).value_or(""), "red_2"), !hasBegun);
+    EXPECT_FALSE(std::ranges::any_of(ListFiles(platform.dataFolder), [](const std::string& name) {
+      return name.ends_with(".erasing");
+    }));
     if (WIFEXITED(status)) {
-      EXPECT_TRUE(erasedOnDisk);
+      EXPECT_TRUE(hasBegun);
       EXPECT_GT(killedAt, 3);
       break;
+    }
+    if (killedAt == 1) {
+      EXPECT_FALSE(hasBegun) << "the first line comes before anything is erased";
     }
   }
 }

@@ -66,6 +66,7 @@ void ProgressSettings::EraseProgressConfirmed() {
   NotificationManager::instance->CloseNotification();
   Tell("Erase Progress", "Progress has been reset for the selected puzzle packs.");
   const std::vector<const LevelSelect*> packs = GetSelectedLevelSelects();
+  LevelManager::instance->BeginErase(packs);
   for (const LevelSelect* pack : packs) LevelManager::instance->RemoveSaveData(*pack);
   // The progress file first: another copy on this device that sees the keys change then finds
   // the levels gone from the file too, and does not put them back. A game that stops before the
@@ -75,6 +76,7 @@ void ProgressSettings::EraseProgressConfirmed() {
   if (auto* cloud = Find<CloudManager>()) {
     for (const LevelSelect* pack : packs) cloud->ErasePackProgress(*pack);
   }
+  LevelManager::instance->EndErase();
 }
 
 void ProgressSettings::Start() {

@@ -51,6 +51,9 @@ Routine CloudManager::SynchronizeOnceLoaded() {
     keys.push_back(kCompletedLevelsPrefix + group);
   store_->WatchKeys(keys);
   LoadSeenKeys();
+  // An erase that the last run could not finish leaves the store's save of its levels behind.
+  const std::set<std::string>& erased = LevelManager::instance->LevelsErasedAtStart();
+  waitingForgotten_.insert(erased.begin(), erased.end());
   InitializeLocalData();
   hasLocalData_ = true;
   RequestSynchronization();
