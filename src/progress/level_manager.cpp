@@ -22,13 +22,9 @@ constexpr std::chrono::seconds kQuietBeforeRemoval{60};
 // The storage writes text files, and keeps beside them what waited for their locks at a quit and
 // the records of erases.
 bool IsWrittenByStorage(std::string_view fileName) {
-  std::string name(fileName);
-  constexpr std::string_view kEraseSuffix = ".erasing";
-  if (name.ends_with(kEraseSuffix)) {
-    name.replace(name.size() - kEraseSuffix.size(), kEraseSuffix.size(), kWaitingSuffix);
-  }
-  const std::optional<std::string> target = TargetOfWaitingName(name);
-  return IsTextFileName(target ? *target : name);
+  std::optional<std::string> target = TargetOfKeptName(fileName);
+  if (!target) target = TargetOfKeptName(fileName, kErasingSuffix);
+  return IsTextFileName(target ? *target : fileName);
 }
 
 bool IsBusy(const SaveFailure& failure) { return failure.problem == SaveProblem::Busy; }

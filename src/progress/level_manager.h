@@ -192,6 +192,7 @@ class LevelManager : public Service<LevelManager>, public SettingsStore {
   // True when the file is done with: written, or not one of this edition's.
   bool ApplyWaitingFile(const std::string& waitingPath);
   bool ApplyToLevelSave(const std::string& path, const WaitingParts& parts);
+  bool WriteKeptProgress(const WaitingParts& parts);
   void KeepWhatWaits();
   void KeepForNextStart(const std::string& path, const WaitingParts& parts);
   // Finishes the erases whose records lie in the data folder, or leaves them for a later start.

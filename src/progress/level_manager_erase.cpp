@@ -20,7 +20,6 @@
 namespace lanternfold {
 namespace {
 
-constexpr std::string_view kEraseSuffix = ".erasing";
 // Part names end at the first ":", which no level id holds.
 constexpr std::string_view kSavePart = "save ";
 
@@ -48,7 +47,7 @@ void LevelManager::BeginErase(const std::vector<const LevelSelect*>& packs) {
   }
   record["mine"] = WriteProgressFile(mine);
   record["before"] = WriteProgressFile(before);
-  const std::string path = savePath_ + "." + std::to_string(::getpid()) + std::string(kEraseSuffix);
+  const std::string path = KeptPathFor(savePath_, static_cast<int>(::getpid()), kErasingSuffix);
   // Without its record the erase still goes ahead, as it would on a disk that takes no new file.
   if (WriteFileAtomically(path, WriteWaitingFile(record))) {
     DebugLog("recorded the erase in ", path);
@@ -70,7 +69,7 @@ void LevelManager::FinishCutShortErases() {
   if (savePath_.empty()) return;
   const std::string progressName = savePath_.substr(basePath_.size() + 1);
   for (const std::string& name : ListFiles(basePath_)) {
-    if (!name.starts_with(progressName + ".") || !name.ends_with(kEraseSuffix)) continue;
+    if (TargetOfKeptName(name, kErasingSuffix) != progressName) continue;
     const std::string path = basePath_ + "/" + name;
     const std::optional<WaitingParts> record = ReadWaitingFile(files_.Read(path).value_or(""));
     if (!record) {
@@ -83,17 +82,9 @@ void LevelManager::FinishCutShortErases() {
 }
 
 bool LevelManager::FinishErase(const WaitingParts& record) {
-  const auto part = [&](std::string_view name) {
-    const auto found = record.find(name);
-    return found == record.end() ? std::string() : found->second;
-  };
-  bool isFinished = files_.Update(savePath_, [&](const std::optional<std::string>& onDisk) {
-    return FileChange::Write(WriteProgressFile(
-        MergeProgress(ReadProgressFile(part("mine")), ReadProgressFile(part("before")),
-                      ReadProgressFile(onDisk.value_or("")))));
-  });
+  bool isFinished = WriteKeptProgress(record);
   const bool isProgressErased = isFinished;
-  const std::string levels = part("levels");
+  const std::string levels = PartOf(record, "levels");
   for (std::string_view id : StoredLines(levels)) {
     if (isProgressErased) erasedAtStart_.emplace(id);
     const auto save = record.find(std::string(kSavePart) + std::string(id));

@@ -25,10 +25,10 @@ std::string MessagesText(const std::set<std::string>& seen) {
   return Join(seen, "", [](const std::string& id) { return id + "\n"; });
 }
 
-// The file that a file kept by WaitingPathFor goes into.
+// The file that a file kept by KeptPathFor goes into.
 std::string TargetPathOf(const std::string& waitingPath) {
   const std::filesystem::path waiting(waitingPath);
-  return (waiting.parent_path() / *TargetOfWaitingName(waiting.filename().string())).string();
+  return (waiting.parent_path() / *TargetOfKeptName(waiting.filename().string())).string();
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void LevelManager::NoteLongWait() {
 
 void LevelManager::TakeInWaitingFiles(const std::string& folder) {
   for (const std::string& name : ListFiles(folder)) {
-    if (TargetOfWaitingName(name)) waitingFiles_.push_back(folder + "/" + name);
+    if (TargetOfKeptName(name)) waitingFiles_.push_back(folder + "/" + name);
   }
   ApplyWaitingFiles();
 }
@@ -113,19 +113,12 @@ bool LevelManager::ApplyWaitingFile(const std::string& waitingPath) {
     DebugLog("not taking in ", waitingPath, ", which could not be read whole");
     return true;
   }
-  const auto part = [&](std::string_view name) {
-    const auto found = parts->find(name);
-    return found == parts->end() ? std::string() : found->second;
-  };
+  const auto part = [&](std::string_view name) { return PartOf(*parts, name); };
   bool applied = false;
   SavedWork work = SavedWork::Level;
   if (path == savePath_) {
     work = SavedWork::Progress;
-    applied = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
-      return FileChange::Write(WriteProgressFile(
-          MergeProgress(ReadProgressFile(part("mine")), ReadProgressFile(part("before")),
-                        ReadProgressFile(onDisk.value_or("")))));
-    });
+    applied = WriteKeptProgress(*parts);
   } else if (path == saveMessages_) {
     work = SavedWork::Progress;
     applied = files_.Update(path, [&](const std::optional<std::string>& onDisk) {
@@ -165,6 +158,16 @@ bool LevelManager::ApplyWaitingFile(const std::string& waitingPath) {
   return true;
 }
 
+// Progress that another run kept, `mine` beside what it had last read there, `before`, is merged
+// as that run's own save would have been.
+bool LevelManager::WriteKeptProgress(const WaitingParts& parts) {
+  return files_.Update(savePath_, [&](const std::optional<std::string>& onDisk) {
+    return FileChange::Write(WriteProgressFile(MergeProgress(
+        ReadProgressFile(PartOf(parts, "mine")), ReadProgressFile(PartOf(parts, "before")),
+        ReadProgressFile(onDisk.value_or("")))));
+  });
+}
+
 void LevelManager::KeepWhatWaits() {
   if (!isQuitting_) return;
   if (progressFileWaits_) {
@@ -202,7 +205,7 @@ void LevelManager::KeepWhatWaits() {
 }
 
 void LevelManager::KeepForNextStart(const std::string& path, const WaitingParts& parts) {
-  const std::string keptIn = WaitingPathFor(path, static_cast<int>(::getpid()));
+  const std::string keptIn = KeptPathFor(path, static_cast<int>(::getpid()));
   const bool isKept = WriteFileAtomically(keptIn, WriteWaitingFile(parts));
   notices_.OnKeptForNextStart(path, isKept ? keptIn : "");
 }

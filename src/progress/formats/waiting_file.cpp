@@ -43,13 +43,18 @@ std::optional<WaitingParts> ReadWaitingFile(std::string_view text) {
   return parts;
 }
 
-std::string WaitingPathFor(const std::string& path, int processId) {
-  return path + "." + std::to_string(processId) + std::string(kWaitingSuffix);
+std::string PartOf(const WaitingParts& parts, std::string_view name) {
+  const auto found = parts.find(name);
+  return found == parts.end() ? std::string() : found->second;
 }
 
-std::optional<std::string> TargetOfWaitingName(std::string_view name) {
-  if (!name.ends_with(kWaitingSuffix)) return std::nullopt;
-  name.remove_suffix(kWaitingSuffix.size());
+std::string KeptPathFor(const std::string& path, int processId, std::string_view suffix) {
+  return path + "." + std::to_string(processId) + std::string(suffix);
+}
+
+std::optional<std::string> TargetOfKeptName(std::string_view name, std::string_view suffix) {
+  if (!name.ends_with(suffix)) return std::nullopt;
+  name.remove_suffix(suffix.size());
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
   const std::string_view processId = name.substr(dot + 1);
